@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Sets up, builds and runs every test: once as the Release build, once
+# built with AddressSanitizer and UndefinedBehaviorSanitizer (any report
+# fails the run).
+set -euo pipefail
+here="$(cd "$(dirname "$0")/.." && pwd)"
+export QT_QPA_PLATFORM=offscreen
+
+bash "$here/scripts/setup.sh" "$here/build"
+(cd "$here/build" && ctest --output-on-failure --timeout 600)
+
+echo "Sanitizer-Lauf (AddressSanitizer, UndefinedBehaviorSanitizer)"
+bash "$here/scripts/setup.sh" "$here/build-sanitize" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DVELISTO_SANITIZE=ON -DVELISTO_BENCH=OFF
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+(cd "$here/build-sanitize" && ctest --output-on-failure --timeout 1200)

@@ -1,0 +1,33 @@
+// Velisto-Fotografie: creates the windows and runs until the main window closes.
+#include "main_window.h"
+#include "picture_io.h"
+#include "program_font.h"
+#include "qt_dialogs.h"
+#include "shared_state.h"
+
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationDisplayName(QStringLiteral("Velisto-Fotografie"));
+    QApplication::setFont(velisto::programFont());
+    velisto::raiseImageAllocationLimit();
+
+    // Standard dialogs speak German like the rest of the program.
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    QTranslator qtTranslator;
+    if (qtTranslator.load(QLocale(QLocale::German), QStringLiteral("qtbase"), QStringLiteral("_"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qtTranslator);
+
+    velisto::SharedState state;
+    velisto::QtDialogs dialogs;
+    velisto::TForm1 mainWindow(state, dialogs);
+    mainWindow.show();
+    mainWindow.activateWindow();
+    return QApplication::exec();
+}

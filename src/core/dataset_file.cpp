@@ -1,0 +1,64 @@
+#include "dataset_file.h"
+
+#include "arithmetic.h"
+#include "text_file.h"
+
+#include <QFileInfo>
+
+namespace velisto {
+
+QString companionName(const QString &imagePath)
+{
+    if (QFileInfo(imagePath).fileName().size() < 3)
+        return imagePath + QStringLiteral("dat");
+    return imagePath.chopped(3) + QStringLiteral("dat");
+}
+
+void EvalSpeichern(const QString &imagePath, const SharedState &state)
+{
+    QList<QByteArray> lines{state.PersonName, state.RecordDate, state.RecordTime};
+    for (int p = 0; p < kAuraPointCount; ++p) {
+        const Rgb &colour = state.AuraColor[p];
+        lines << QByteArray::number(colour.red) << QByteArray::number(colour.green)
+              << QByteArray::number(colour.blue);
+    }
+    for (int k = 1; k <= kChakraCount; ++k)
+        lines << QByteArray::number(state.ChakraIntensity[k]);
+    for (int p = 0; p < kAuraPointCount; ++p)
+        lines << QByteArray::number(state.AuraPoint[p].X) << QByteArray::number(state.AuraPoint[p].Y);
+    for (int k = 1; k <= kChakraCount; ++k)
+        lines << state.ChakraText[k];
+    writeTextLines(companionName(imagePath), lines);
+}
+
+bool EvalLaden(const QString &imagePath, SharedState &state)
+{
+    const QString path = companionName(imagePath);
+    if (!QFileInfo(path).isFile())
+        return false;
+
+    const QList<QByteArray> lines = readTextLines(path);
+    int next = 0;
+    auto text = [&]() { return next < lines.size() ? lines[next++] : (++next, QByteArray()); };
+    auto number = [&]() { return parseInteger(text()); };
+
+    state.PersonName = text();
+    state.RecordDate = text();
+    state.RecordTime = text();
+    for (int p = 0; p < kAuraPointCount; ++p) {
+        state.AuraColor[p].red = Low8(number());
+        state.AuraColor[p].green = Low8(number());
+        state.AuraColor[p].blue = Low8(number());
+    }
+    for (int k = 1; k <= kChakraCount; ++k)
+        state.ChakraIntensity[k] = Low8(number());
+    for (int p = 0; p < kAuraPointCount; ++p) {
+        state.AuraPoint[p].X = Low16(number());
+        state.AuraPoint[p].Y = Low16(number());
+    }
+    for (int k = 1; k <= kChakraCount; ++k)
+        state.ChakraText[k] = text();
+    return true;
+}
+
+} // namespace velisto

@@ -1,0 +1,27 @@
+#pragma once
+// The companion text file of a saved aura picture (62 lines): person, date,
+// time, the nine aura colours, the seven intensities, the nine aura points
+// and the seven texts the chakra values rest on.
+#include "shared_state.h"
+
+#include <QString>
+
+namespace velisto {
+
+constexpr int kDataSetLineCount = 62;
+
+// The companion of a picture: its name with the last three characters
+// replaced by "dat" (Anna.bmp -> Anna.dat). Where the file's own name is
+// shorter than three characters, "dat" is appended instead, so the
+// companion always stays in the picture's folder.
+QString companionName(const QString &imagePath);
+
+// Writes the companion of the picture from the state. Throws Error.
+void EvalSpeichern(const QString &imagePath, const SharedState &state);
+
+// Reads the companion of the picture into the state; returns false and
+// changes nothing when there is none. A bad number line throws Error, with
+// the values before it already stored.
+bool EvalLaden(const QString &imagePath, SharedState &state);
+
+} // namespace velisto

@@ -1,0 +1,176 @@
+#include "jpeg_decoder.h"
+
+#include "error.h"
+#include "picture_io.h"
+
+#include <QTransform>
+#include <csetjmp>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+extern "C" {
+#include <jpeglib.h>
+#include <jerror.h>
+}
+
+namespace velisto {
+namespace {
+
+// libjpeg reports errors through this manager: it jumps back to the decoder
+// with the message code, so a bad file becomes an exception, not an exit.
+struct ErrorManager {
+    jpeg_error_mgr base;
+    std::jmp_buf jumpBack;
+    int failedCode = 0;
+};
+
+void onError(j_common_ptr info)
+{
+    auto *manager = reinterpret_cast<ErrorManager *>(info->err);
+    manager->failedCode = manager->base.msg_code;
+    std::longjmp(manager->jumpBack, 1);
+}
+
+void onMessage(j_common_ptr info, int level)
+{
+    // A file that ends early only gets a warning from libjpeg (it pads with
+    // grey); treat it as the error it is for a photograph.
+    if (level < 0 && info->err->msg_code == JWRN_JPEG_EOF)
+        onError(info);
+}
+
+QString messageFor(int code, const QString &path)
+{
+    switch (code) {
+    case JERR_BAD_PRECISION:
+        return QStringLiteral("Das JPEG-Bild %1 hat mehr als 8 Bit je Farbwert und kann nicht gelesen werden.").arg(path);
+    case JWRN_JPEG_EOF:
+    case JERR_INPUT_EOF:
+    case JERR_INPUT_EMPTY:
+        return QStringLiteral("Das JPEG-Bild %1 ist unvollständig und kann nicht gelesen werden.").arg(path);
+    default:
+        return QStringLiteral("Das JPEG-Bild %1 ist beschädigt oder hat ein nicht unterstütztes Format.").arg(path);
+    }
+}
+
+// The EXIF orientation (1..8) of an APP1 marker, or 1 when it has none.
+int exifOrientation(const jpeg_saved_marker_ptr markers)
+{
+    for (jpeg_saved_marker_ptr marker = markers; marker; marker = marker->next) {
+        const JOCTET *data = marker->data;
+        const unsigned length = marker->data_length;
+        if (marker->marker != JPEG_APP0 + 1 || length < 14 || std::memcmp(data, "Exif\0\0", 6) != 0)
+            continue;
+        const JOCTET *tiff = data + 6;
+        const unsigned size = length - 6;
+        const bool little = tiff[0] == 'I';
+        auto read16 = [&](unsigned at) -> unsigned {
+            return little ? tiff[at] | tiff[at + 1] << 8 : tiff[at] << 8 | tiff[at + 1];
+        };
+        auto read32 = [&](unsigned at) -> unsigned {
+            return little ? read16(at) | read16(at + 2) << 16 : read16(at) << 16 | read16(at + 2);
+        };
+        const unsigned directory = read32(4);
+        if (directory + 2 > size)
+            return 1;
+        const unsigned entries = read16(directory);
+        for (unsigned i = 0; i < entries; ++i) {
+            const unsigned entry = directory + 2 + i * 12;
+            if (entry + 12 > size)
+                break;
+            if (read16(entry) == 0x0112) {
+                const unsigned value = read16(entry + 8);
+                return value >= 1 && value <= 8 ? static_cast<int>(value) : 1;
+            }
+        }
+    }
+    return 1;
+}
+
+QImage applyOrientation(const QImage &picture, int orientation)
+{
+    switch (orientation) {
+    case 2: return picture.mirrored(true, false);
+    case 3: return picture.transformed(QTransform().rotate(180));
+    case 4: return picture.mirrored(false, true);
+    case 5: return picture.transformed(QTransform().rotate(90)).mirrored(true, false);
+    case 6: return picture.transformed(QTransform().rotate(90));
+    case 7: return picture.transformed(QTransform().rotate(270)).mirrored(true, false);
+    case 8: return picture.transformed(QTransform().rotate(270));
+    default: return picture;
+    }
+}
+
+// CMYK as JPEG stores it (Adobe files hold it inverted) to RGB.
+void cmykRowToRgb(const JOCTET *cmyk, uchar *rgb, int width, bool inverted)
+{
+    for (int x = 0; x < width; ++x, cmyk += 4, rgb += 3) {
+        const int c = inverted ? cmyk[0] : 255 - cmyk[0];
+        const int m = inverted ? cmyk[1] : 255 - cmyk[1];
+        const int y = inverted ? cmyk[2] : 255 - cmyk[2];
+        const int k = inverted ? cmyk[3] : 255 - cmyk[3];
+        rgb[0] = static_cast<uchar>((c * k + 127) / 255);
+        rgb[1] = static_cast<uchar>((m * k + 127) / 255);
+        rgb[2] = static_cast<uchar>((y * k + 127) / 255);
+    }
+}
+
+} // namespace
+
+QImage decodeJpeg(const QByteArray &data, const QString &path)
+{
+    jpeg_decompress_struct info{};
+    ErrorManager errors;
+    info.err = jpeg_std_error(&errors.base);
+    errors.base.error_exit = onError;
+    errors.base.emit_message = onMessage;
+    // Everything that must survive the jump back lives outside this frame's
+    // registers: the picture is only assigned after the jump point.
+    QImage picture;
+    std::vector<JOCTET> cmykRow;
+
+    if (setjmp(errors.jumpBack)) {
+        jpeg_destroy_decompress(&info);
+        throw Error(messageFor(errors.failedCode, path));
+    }
+    jpeg_create_decompress(&info);
+    jpeg_mem_src(&info, reinterpret_cast<const unsigned char *>(data.constData()),
+                 static_cast<unsigned long>(data.size()));
+    jpeg_save_markers(&info, JPEG_APP0 + 1, 0xFFFF);
+    jpeg_read_header(&info, TRUE);
+
+    const bool cmyk = info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK;
+    info.out_color_space = cmyk ? JCS_CMYK : JCS_RGB;
+    const int orientation = exifOrientation(info.marker_list);
+    jpeg_start_decompress(&info);
+
+    const int width = static_cast<int>(info.output_width);
+    const int height = static_cast<int>(info.output_height);
+    if (width > kMaxPictureSide || height > kMaxPictureSide) {
+        jpeg_destroy_decompress(&info);
+        throw Error(QStringLiteral("Das Bild %1 ist zu groß; jede Seite darf höchstens %2 Pixel haben.")
+                        .arg(path)
+                        .arg(kMaxPictureSide));
+    }
+    picture = QImage(width, height, QImage::Format_RGB888);
+    if (picture.isNull()) {
+        jpeg_destroy_decompress(&info);
+        throw Error(QStringLiteral("Für das Bild %1 reicht der Arbeitsspeicher nicht.").arg(path));
+    }
+    if (cmyk)
+        cmykRow.resize(static_cast<size_t>(width) * 4);
+    const bool inverted = info.saw_Adobe_marker;
+    while (info.output_scanline < info.output_height) {
+        uchar *row = picture.scanLine(static_cast<int>(info.output_scanline));
+        JSAMPROW target = cmyk ? cmykRow.data() : row;
+        jpeg_read_scanlines(&info, &target, 1);
+        if (cmyk)
+            cmykRowToRgb(cmykRow.data(), row, width, inverted);
+    }
+    jpeg_finish_decompress(&info);
+    jpeg_destroy_decompress(&info);
+    return applyOrientation(picture, orientation);
+}
+
+} // namespace velisto

@@ -1,0 +1,12 @@
+#include "random_generator.h"
+
+#include <chrono>
+
+namespace velisto {
+
+void RandomGenerator::seedFromClock()
+{
+    seed(static_cast<std::uint64_t>(std::chrono::high_resolution_clock::now().time_since_epoch().count()));
+}
+
+} // namespace velisto

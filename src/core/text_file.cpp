@@ -1,0 +1,99 @@
+#include "text_file.h"
+
+#include "error.h"
+#include "windows1252.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <cerrno>
+#include <limits>
+
+namespace velisto {
+
+QString fileErrorMessage(int systemError)
+{
+    switch (systemError) {
+    case ENOENT:
+        return QStringLiteral("Datei nicht gefunden");
+    case EACCES:
+    case EPERM:
+    case EROFS:
+        return QStringLiteral("Dateizugriff verweigert");
+    case ENOSPC:
+        return QStringLiteral("Kein Speicherplatz mehr auf dem Datenträger");
+    default:
+        return QStringLiteral("E/A-Fehler %1").arg(systemError);
+    }
+}
+
+QList<QByteArray> readTextLines(const QString &path)
+{
+    QFile file(path);
+    errno = 0;
+    if (!file.open(QIODevice::ReadOnly))
+        throw Error(fileErrorMessage(errno != 0 ? errno : EIO));
+    const QByteArray content = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        throw Error(fileErrorMessage(errno != 0 ? errno : EIO));
+
+    QList<QByteArray> lines;
+    qsizetype start = 0;
+    const qsizetype size = content.size();
+    for (qsizetype i = 0; i < size; ++i) {
+        const char ch = content[i];
+        if (ch != '\r' && ch != '\n')
+            continue;
+        lines.append(content.mid(start, i - start));
+        if (ch == '\r' && i + 1 < size && content[i + 1] == '\n')
+            ++i;
+        start = i + 1;
+    }
+    if (start < size)
+        lines.append(content.mid(start));
+    return lines;
+}
+
+void writeTextLines(const QString &path, const QList<QByteArray> &lines)
+{
+    QByteArray content;
+    for (QByteArray line : lines) {
+        line.replace("\r\n", " ").replace('\r', ' ').replace('\n', ' ');
+        content.append(line).append("\r\n");
+    }
+    QSaveFile file(path);
+    errno = 0;
+    if (!file.open(QIODevice::WriteOnly))
+        throw Error(fileErrorMessage(errno != 0 ? errno : EIO));
+    if (file.write(content) != content.size() || !file.commit())
+        throw Error(fileErrorMessage(errno != 0 ? errno : EIO));
+}
+
+std::int32_t parseInteger(const QByteArray &line)
+{
+    bool valid = !line.isEmpty();
+    qsizetype pos = 0;
+    bool negative = false;
+    if (valid && (line[0] == '-' || line[0] == '+')) {
+        negative = line[0] == '-';
+        pos = 1;
+        valid = line.size() > 1;
+    }
+    long long value = 0;
+    for (; valid && pos < line.size(); ++pos) {
+        const char ch = line[pos];
+        if (ch < '0' || ch > '9') {
+            valid = false;
+            break;
+        }
+        value = value * 10 + (ch - '0');
+        if (value > 2147483648LL)
+            valid = false;
+    }
+    if (negative)
+        value = -value;
+    if (!valid || value > std::numeric_limits<std::int32_t>::max())
+        throw Error(QStringLiteral("'%1' ist kein gültiger Integerwert").arg(fromWindows1252(line)));
+    return static_cast<std::int32_t>(value);
+}
+
+} // namespace velisto

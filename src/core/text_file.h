@@ -1,0 +1,28 @@
+#pragma once
+// Whole-file reading and writing of the program's text files: lines of
+// Windows-1252 bytes, each ended by CR LF, numbers as decimal integers.
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <cstdint>
+
+namespace velisto {
+
+// All lines of the file, without their line ends. A line ends at CR LF, at a
+// lone LF or at a lone CR. Throws Error when the file cannot be read.
+QList<QByteArray> readTextLines(const QString &path);
+
+// Replaces the file with the given lines, each followed by CR LF. A line
+// break inside a value is written as one blank, so one value stays one line.
+// Writes to a temporary file renamed over the old one: a failed write leaves
+// the old file whole. Throws Error on failure.
+void writeTextLines(const QString &path, const QList<QByteArray> &lines);
+
+// A decimal integer line ("-12", "255") as a signed 32-bit value; anything
+// else (also an empty line) throws "'%s' ist kein gültiger Integerwert".
+std::int32_t parseInteger(const QByteArray &line);
+
+// The German text for a failed file operation, from the system's error number.
+QString fileErrorMessage(int systemError);
+
+} // namespace velisto

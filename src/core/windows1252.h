@@ -1,0 +1,16 @@
+#pragma once
+// Texts are held as the files hold them: Windows-1252 bytes. This codec turns
+// them into QString for showing and editing and back. It maps all 256 byte
+// values one to one (the five bytes Windows-1252 leaves unassigned become
+// U+0081, U+008D, U+008F, U+0090, U+009D), so any byte read is written back.
+#include <QByteArray>
+#include <QString>
+
+namespace velisto {
+
+QString fromWindows1252(const QByteArray &bytes);
+QByteArray toWindows1252(const QString &text);
+// True when every character of the text has a Windows-1252 byte.
+bool fitsWindows1252(const QString &text);
+
+} // namespace velisto

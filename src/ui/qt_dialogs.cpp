@@ -1,0 +1,57 @@
+#include "qt_dialogs.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QWidget>
+
+namespace velisto {
+namespace {
+
+// Qt hands activation back to no window when a dialog closes: give it back
+// to the window the dialog belonged to.
+void reactivate(QWidget *parent)
+{
+    if (parent && parent->isVisible())
+        parent->activateWindow();
+}
+
+} // namespace
+
+void QtDialogs::information(QWidget *parent, const QString &text)
+{
+    QMessageBox::information(parent, QApplication::applicationDisplayName(), text);
+    reactivate(parent);
+}
+
+void QtDialogs::error(QWidget *parent, const QString &text)
+{
+    QMessageBox::critical(parent, QApplication::applicationDisplayName(), text);
+    reactivate(parent);
+}
+
+bool QtDialogs::question(QWidget *parent, const QString &text)
+{
+    const bool yes = QMessageBox::question(parent, QApplication::applicationDisplayName(), text,
+                                           QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+    reactivate(parent);
+    return yes;
+}
+
+QString QtDialogs::openFileName(QWidget *parent, const QString &caption, const QString &initialPath,
+                                const QString &filter)
+{
+    const QString path = QFileDialog::getOpenFileName(parent, caption, initialPath, filter);
+    reactivate(parent);
+    return path;
+}
+
+QString QtDialogs::saveFileName(QWidget *parent, const QString &caption, const QString &initialPath,
+                                const QString &filter)
+{
+    const QString path = QFileDialog::getSaveFileName(parent, caption, initialPath, filter);
+    reactivate(parent);
+    return path;
+}
+
+} // namespace velisto

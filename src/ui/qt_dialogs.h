@@ -1,0 +1,18 @@
+#pragma once
+// The real dialogs the program shows.
+#include "dialogs.h"
+
+namespace velisto {
+
+class QtDialogs : public Dialogs {
+public:
+    void information(QWidget *parent, const QString &text) override;
+    void error(QWidget *parent, const QString &text) override;
+    bool question(QWidget *parent, const QString &text) override;
+    QString openFileName(QWidget *parent, const QString &caption, const QString &initialPath,
+                         const QString &filter) override;
+    QString saveFileName(QWidget *parent, const QString &caption, const QString &initialPath,
+                         const QString &filter) override;
+};
+
+} // namespace velisto
