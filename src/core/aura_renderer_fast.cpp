@@ -1,0 +1,295 @@
+// Why this is fast and still exact:
+// - Glow: a glow pixel is min(255, Round(rowColour * u) + Round(pixel * t)),
+//   where t and u depend only on the distance dx from the axis. Both roundings
+//   are looked up in two 256-entry tables per |dx|, built with the very
+//   expressions the literal renderer evaluates. Each row is painted by exactly
+//   one band (the first that reaches it), so rows are independent and are
+//   shared out among threads.
+// - Head disc: pass r blends a pixel by f_r(o, c) = min(255, Round(o * v_r) +
+//   Round(c * e_r)), o from the photograph, c from the working picture. A
+//   pixel is blended in every pass from its first pass r0 up to the last, so
+//   its result is T_r0(o, c), the composition of f_r0 ... f_R2. These 256x256
+//   tables are built from the last pass backwards, one pass at a time
+//   (T_r = T_r+1 after f_r), and applied to the ring of pixels whose first
+//   pass is r. The pixels on the two axes through chakra 6 are blended twice
+//   per pass (four times at the centre); they are few and computed directly.
+#include "aura_renderer_fast.h"
+
+#include "aura_renderer.h"
+#include "aura_renderer_rules.h"
+#include "error.h"
+
+#include <algorithm>
+#include <cstring>
+#include <thread>
+#include <vector>
+
+namespace velisto {
+namespace {
+
+struct GlowRow {
+    bool painted = false;
+    Rgb colour;
+};
+
+// Which rows the eight bands paint, and in which colour: the bands' loop
+// without the pixels.
+std::vector<GlowRow> planGlowRows(const SharedState &state, int height)
+{
+    std::vector<GlowRow> rows(height);
+    const auto &point = state.AuraPoint;
+    auto Y = [&](int k) { return static_cast<int>(point[k].Y); };
+    auto half = [](int span) { return static_cast<int>(Round(span / 2.0)); };
+    int firstFreeRow = 0;
+    auto band = [&](int k, int p, int n, int D1, int D2) {
+        const Rgb Cp = state.AuraColor[p];
+        const Rgb Cc = state.AuraColor[k];
+        const Rgb Cn = state.AuraColor[n];
+        const int Yp = Y(p);
+        const int Yc = Y(k);
+        int y = Yc - D1;
+        for (; y <= Yc + D2; ++y) {
+            if (y < firstFreeRow || y < 0 || y >= height)
+                continue;
+            GlowRow &row = rows[y];
+            row.painted = true;
+            row.colour.red = bandRowComponent(y, Cp.red, Cc.red, Cn.red, Yp, Yc, D1, D2);
+            row.colour.green = bandRowComponent(y, Cp.green, Cc.green, Cn.green, Yp, Yc, D1, D2);
+            row.colour.blue = bandRowComponent(y, Cp.blue, Cc.blue, Cn.blue, Yp, Yc, D1, D2);
+        }
+        firstFreeRow = y;
+    };
+    band(8, 8, 7, half(Y(8) - Y(8)), half(Y(7) - Y(8)));
+    for (int k = 7; k >= 2; --k)
+        band(k, k + 1, k - 1, half(Y(k) - Y(k + 1)), half(Y(k - 1) - Y(k)));
+    band(1, 2, 0, half(Y(1) - Y(2)), Y(0) - Y(1));
+    return rows;
+}
+
+// Per |dx|: 256 entries Round(value * u), then 256 entries Round(value * t).
+std::vector<std::uint8_t> glowTables(int halfWidth)
+{
+    std::vector<std::uint8_t> tables(static_cast<std::size_t>(halfWidth + 1) * 512);
+    if (halfWidth == 0)
+        return tables; // no glow at all (see paintGlowRows)
+    for (int dx = 0; dx <= halfWidth; ++dx) {
+        const double t = glowPhotoWeight(dx, halfWidth);
+        const double u = 1 - t;
+        std::uint8_t *table = tables.data() + static_cast<std::size_t>(dx) * 512;
+        for (int value = 0; value < 256; ++value) {
+            table[value] = static_cast<std::uint8_t>(Round(value * u));
+            table[256 + value] = static_cast<std::uint8_t>(Round(value * t));
+        }
+    }
+    return tables;
+}
+
+struct PictureView {
+    const uchar *photo;
+    qsizetype photoStride;
+    uchar *work;
+    qsizetype workStride;
+    int width;
+    int height;
+};
+
+// Copies rows [rowBegin, rowEnd) of the photograph, painting the glow into
+// the rows the bands paint.
+void paintGlowRows(const PictureView &view, const std::vector<GlowRow> &rows, const std::vector<std::uint8_t> &tables,
+                   int xc, int halfWidth, int rowBegin, int rowEnd)
+{
+    const qsizetype rowBytes = static_cast<qsizetype>(view.width) * 3;
+    const int first = std::max(0, xc - halfWidth);
+    const int last = std::min(view.width - 1, xc + halfWidth);
+    for (int y = rowBegin; y < rowEnd; ++y) {
+        const uchar *source = view.photo + y * view.photoStride;
+        uchar *target = view.work + y * view.workStride;
+        if (!rows[y].painted || halfWidth == 0 || first > last) {
+            std::memcpy(target, source, rowBytes);
+            continue;
+        }
+        std::memcpy(target, source, static_cast<std::size_t>(first) * 3);
+        std::memcpy(target + (last + 1) * 3, source + (last + 1) * 3, static_cast<std::size_t>(view.width - 1 - last) * 3);
+        const Rgb colour = rows[y].colour;
+        for (int x = first; x <= last; ++x) {
+            const int dx = x > xc ? x - xc : xc - x;
+            const std::uint8_t *table = tables.data() + static_cast<std::size_t>(dx) * 512;
+            const uchar *in = source + 3 * x;
+            uchar *out = target + 3 * x;
+            out[0] = static_cast<uchar>(std::min(255, table[colour.red] + table[256 + in[0]]));
+            out[1] = static_cast<uchar>(std::min(255, table[colour.green] + table[256 + in[1]]));
+            out[2] = static_cast<uchar>(std::min(255, table[colour.blue] + table[256 + in[2]]));
+        }
+    }
+}
+
+template <typename Work>
+void runOnThreads(unsigned threadCount, int itemCount, const Work &work)
+{
+    threadCount = std::max(1u, std::min<unsigned>(threadCount, static_cast<unsigned>(std::max(1, itemCount))));
+    std::vector<std::thread> helpers;
+    for (unsigned part = 1; part < threadCount; ++part) {
+        const int begin = static_cast<int>(static_cast<long long>(itemCount) * part / threadCount);
+        const int end = static_cast<int>(static_cast<long long>(itemCount) * (part + 1) / threadCount);
+        helpers.emplace_back([&work, begin, end] { work(begin, end); });
+    }
+    work(0, static_cast<int>(static_cast<long long>(itemCount) / threadCount));
+    for (std::thread &helper : helpers)
+        helper.join();
+}
+
+class HeadDisc {
+public:
+    HeadDisc(const PictureView &view, int x6, int y6, int radius) : m_view(view), m_x6(x6), m_y6(y6), m_radius(radius)
+    {
+        // Pass r's two roundings: Round(o * v_r) at [r][0..255], Round(c * e_r) at [r][256..511].
+        m_blend.resize(static_cast<std::size_t>(radius + 1) * 512);
+        for (int r = 1; r <= radius; ++r) {
+            const double e = headKeepWeight(r, radius);
+            const double v = 1 - e;
+            std::uint8_t *table = passTable(r);
+            for (int value = 0; value < 256; ++value) {
+                table[value] = static_cast<std::uint8_t>(Round(value * v));
+                table[256 + value] = static_cast<std::uint8_t>(Round(value * e));
+            }
+        }
+    }
+
+    void paint(unsigned threadCount)
+    {
+        blendAxes();
+        blendRings(threadCount);
+    }
+
+private:
+    std::uint8_t *passTable(int r) { return m_blend.data() + static_cast<std::size_t>(r) * 512; }
+
+    std::uint8_t blendOnce(int r, std::uint8_t o, std::uint8_t c)
+    {
+        const std::uint8_t *table = passTable(r);
+        return static_cast<std::uint8_t>(std::min(255, table[o] + table[256 + c]));
+    }
+
+    bool inside(long long x, long long y) const { return x >= 0 && y >= 0 && x < m_view.width && y < m_view.height; }
+
+    // A pixel blended `times` times in every pass from firstPass to the last.
+    void blendDirectly(long long x, long long y, int firstPass, int times)
+    {
+        if (!inside(x, y))
+            return;
+        const uchar *o = m_view.photo + y * m_view.photoStride + 3 * x;
+        uchar *c = m_view.work + y * m_view.workStride + 3 * x;
+        for (int channel = 0; channel < 3; ++channel) {
+            std::uint8_t value = c[channel];
+            for (int r = firstPass; r <= m_radius; ++r)
+                for (int n = 0; n < times; ++n)
+                    value = blendOnce(r, o[channel], value);
+            c[channel] = value;
+        }
+    }
+
+    void blendAxes()
+    {
+        blendDirectly(m_x6, m_y6, 1, 4);
+        for (int d = 1; d <= m_radius; ++d) {
+            blendDirectly(m_x6 + d, m_y6, d, 2);
+            blendDirectly(m_x6 - d, m_y6, d, 2);
+            blendDirectly(m_x6, m_y6 - d, d, 2);
+            blendDirectly(m_x6, m_y6 + d, d, 2);
+        }
+    }
+
+    void applyComposite(const std::vector<std::uint8_t> &composite, long long x, long long y)
+    {
+        if (!inside(x, y))
+            return;
+        const uchar *o = m_view.photo + y * m_view.photoStride + 3 * x;
+        uchar *c = m_view.work + y * m_view.workStride + 3 * x;
+        c[0] = composite[o[0] * 256 + c[0]];
+        c[1] = composite[o[1] * 256 + c[1]];
+        c[2] = composite[o[2] * 256 + c[2]];
+    }
+
+    // The pixels off both axes, ring by ring from the outermost first pass
+    // inwards, each with the composite of all its passes.
+    void blendRings(unsigned threadCount)
+    {
+        std::vector<std::uint8_t> later(65536);
+        std::vector<std::uint8_t> current(65536);
+        for (int o = 0; o < 256; ++o)
+            for (int c = 0; c < 256; ++c)
+                later[o * 256 + c] = static_cast<std::uint8_t>(c);
+        for (int r = m_radius; r >= 1; --r) {
+            const std::uint8_t *table = passTable(r);
+            runOnThreads(r > 32 ? threadCount : 1, 256, [&](int oBegin, int oEnd) {
+                for (int o = oBegin; o < oEnd; ++o) {
+                    const int keep = table[o];
+                    const std::uint8_t *laterRow = later.data() + o * 256;
+                    std::uint8_t *row = current.data() + o * 256;
+                    for (int c = 0; c < 256; ++c)
+                        row[c] = laterRow[std::min(255, keep + table[256 + c])];
+                }
+            });
+            for (int j = 1; j <= r - 1; ++j) {
+                const int from = headRowHalfLength(r - 1, j) + 1;
+                const int to = headRowHalfLength(r, j);
+                for (int i = from; i <= to; ++i) {
+                    applyComposite(current, m_x6 + i, m_y6 - j);
+                    applyComposite(current, m_x6 - i, m_y6 - j);
+                    applyComposite(current, m_x6 + i, m_y6 + j);
+                    applyComposite(current, m_x6 - i, m_y6 + j);
+                }
+            }
+            std::swap(later, current);
+        }
+    }
+
+    PictureView m_view;
+    long long m_x6;
+    long long m_y6;
+    int m_radius;
+    std::vector<std::uint8_t> m_blend;
+};
+
+} // namespace
+
+QImage renderAuraFast(const QImage &photoIn, SharedState &state, unsigned threadCount)
+{
+    const QImage photo = photoIn.format() == QImage::Format_RGB888 ? photoIn
+                                                                  : photoIn.convertToFormat(QImage::Format_RGB888);
+    auto &point = state.AuraPoint;
+    int S = 0;
+    for (int k = 1; k <= kChakraCount; ++k)
+        S += state.ChakraIntensity[k];
+    const int W = auraHalfWidth(photo.width(), S);
+    point[8].Y = 0;
+    point[0].Y = static_cast<std::uint16_t>(photo.height());
+    const int Xm = static_cast<int>(
+        Round((point[7].X + point[6].X + point[5].X + point[4].X + point[3].X + point[2].X + point[1].X) / 7.0));
+    for (AuraPointXY &p : point)
+        p.X = static_cast<std::uint16_t>(Xm);
+    if (!auraPointsRenderable(point))
+        throw Error(auraPointsOutOfOrderMessage());
+
+    QImage work(photo.size(), QImage::Format_RGB888);
+    const PictureView view{photo.constBits(), photo.bytesPerLine(), work.bits(), work.bytesPerLine(),
+                           photo.width(), photo.height()};
+
+    const std::vector<GlowRow> rows = planGlowRows(state, photo.height());
+    const std::vector<std::uint8_t> tables = glowTables(W);
+    runOnThreads(threadCount, photo.height(), [&](int begin, int end) {
+        paintGlowRows(view, rows, tables, Xm, W, begin, end);
+    });
+
+    const int R2 = headRadius(point[5].Y, point[7].Y);
+    if (R2 > 0)
+        HeadDisc(view, point[6].X, point[6].Y, R2).paint(threadCount);
+    return work;
+}
+
+QImage renderAura(const QImage &photo, SharedState &state)
+{
+    return renderAuraFast(photo, state, std::max(1u, std::thread::hardware_concurrency()));
+}
+
+} // namespace velisto
