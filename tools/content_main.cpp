@@ -1,0 +1,54 @@
+// velisto-content: draws every picture the program ships and converts the
+// German text sources into the program's Windows-1252 files.
+//   QT_QPA_PLATFORM=offscreen velisto-content <repository folder>
+#include "line_figures.h"
+#include "output_files.h"
+#include "person_photos.h"
+
+#include "error.h"
+
+#include <QGuiApplication>
+#include <cstdio>
+
+namespace {
+
+void drawLineFigures(const content::OutputFolders &out)
+{
+    content::writePng(content::chakraFigure(), out.resources, QStringLiteral("chakra_figure.png"));
+    content::writePng(content::bodyOutline(), out.resources, QStringLiteral("body_outline.png"));
+    content::writeBmp(content::positioningTemplate(1), out.data, QStringLiteral("bild9.bmp"));
+    content::writeBmp(content::positioningTemplate(6), out.data, QStringLiteral("bild10.bmp"));
+}
+
+void drawPhotographs(const content::OutputFolders &out)
+{
+    // 640 x 480, the shape of the photo window's picture area, so the person
+    // is shown undistorted; chakra 6 and chakra 1 lie well inside the
+    // positioning limits.
+    const QSize size(640, 480);
+    content::writeBmp(content::personPhotograph(size, content::gentlemanLook(), {}, 16, 452), out.photos,
+                      QStringLiteral("gentleman.bmp"));
+    const content::Backdrop studio{QColor(38, 40, 52), QColor(8, 8, 12)};
+    content::writeBmp(content::personPhotograph(size, content::ladyLook(), studio, 20, 446), out.data,
+                      QStringLiteral("bild11.bmp"));
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QGuiApplication app(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "Aufruf: velisto-content <Ordner des Repositorys>\n");
+        return 2;
+    }
+    try {
+        const content::OutputFolders out = content::outputFoldersBelow(QString::fromLocal8Bit(argv[1]));
+        drawLineFigures(out);
+        drawPhotographs(out);
+    } catch (const velisto::Error &error) {
+        std::fprintf(stderr, "%s\n", qPrintable(error.message()));
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,36 @@
+#pragma once
+// Painted "photographs" of a standing person, full length, seen from the
+// front: the default photograph, the photo window's start picture and the
+// sitters of the example aura photographs.
+#include <QColor>
+#include <QImage>
+#include <QSize>
+
+namespace content {
+
+enum class Outfit { Suit, Dress };
+
+struct PersonLook {
+    Outfit outfit = Outfit::Suit;
+    QColor skin{224, 182, 150};
+    QColor hair{72, 50, 34};
+    QColor garment{92, 102, 128};  // jacket or dress
+    QColor trousers{58, 62, 76};
+    QColor accent{150, 30, 40};    // tie or belt
+    bool longHair = false;
+};
+
+PersonLook gentlemanLook();
+PersonLook ladyLook();
+
+struct Backdrop {
+    QColor top{0, 0, 0};
+    QColor bottom{0, 0, 0};
+};
+
+// The person fills `figureHeight` pixels from `figureTop`, on the picture's
+// vertical centre line, in front of a vertical gradient backdrop.
+QImage personPhotograph(QSize size, const PersonLook &look, const Backdrop &backdrop, double figureTop,
+                        double figureHeight);
+
+} // namespace content
