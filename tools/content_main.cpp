@@ -1,9 +1,12 @@
 // velisto-content: draws every picture the program ships and converts the
 // German text sources into the program's Windows-1252 files.
 //   QT_QPA_PLATFORM=offscreen velisto-content <repository folder>
+#include "aura_pictures.h"
+#include "figurines.h"
 #include "line_figures.h"
 #include "output_files.h"
 #include "person_photos.h"
+#include "window_pictures.h"
 
 #include "error.h"
 
@@ -16,6 +19,8 @@ void drawLineFigures(const content::OutputFolders &out)
 {
     content::writePng(content::chakraFigure(), out.resources, QStringLiteral("chakra_figure.png"));
     content::writePng(content::bodyOutline(), out.resources, QStringLiteral("body_outline.png"));
+    for (int k = 1; k <= 7; ++k)
+        content::writePng(content::chakraFigurine(k), out.resources, QStringLiteral("chakra%1.png").arg(k));
     content::writeBmp(content::positioningTemplate(1), out.data, QStringLiteral("bild9.bmp"));
     content::writeBmp(content::positioningTemplate(6), out.data, QStringLiteral("bild10.bmp"));
 }
@@ -33,6 +38,28 @@ void drawPhotographs(const content::OutputFolders &out)
                       QStringLiteral("bild11.bmp"));
 }
 
+void drawAuraPictures(const content::OutputFolders &out)
+{
+    for (int i = 1; i <= 11; ++i)
+        content::writeBmp(content::helpPicture(i), out.data, QStringLiteral("bild%1.bmp").arg(i + 11));
+    content::writePng(content::helpDesignPicture(), out.resources, QStringLiteral("help_design.png"));
+    for (int i = 1; i <= 9; ++i)
+        content::writeBmp(content::editorBackground(i), out.data, QStringLiteral("m%1.bmp").arg(i));
+}
+
+void drawWindowPictures(const content::OutputFolders &out)
+{
+    content::writePng(content::evaluationArrow(content::ArrowBend::RightThenDown), out.resources,
+                      QStringLiteral("arrow_right.png"));
+    content::writePng(content::evaluationArrow(content::ArrowBend::LeftThenUp), out.resources,
+                      QStringLiteral("arrow_left.png"));
+    content::writePng(content::chartIcon(), out.resources, QStringLiteral("chart_icon.png"));
+    content::writePng(content::waitingPicture(), out.resources, QStringLiteral("waiting.png"));
+    const QImage icon = content::applicationIcon();
+    content::writePng(icon, out.resources, QStringLiteral("app_icon.png"));
+    content::writePng(icon, out.desktop, QStringLiteral("velisto-fotografie.png"));
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -46,6 +73,8 @@ int main(int argc, char *argv[])
         const content::OutputFolders out = content::outputFoldersBelow(QString::fromLocal8Bit(argv[1]));
         drawLineFigures(out);
         drawPhotographs(out);
+        drawAuraPictures(out);
+        drawWindowPictures(out);
     } catch (const velisto::Error &error) {
         std::fprintf(stderr, "%s\n", qPrintable(error.message()));
         return 1;

@@ -160,7 +160,6 @@ QImage personPhotograph(QSize size, const PersonLook &look, const Backdrop &back
     painter.fillRect(picture.rect(), wall);
     painter.setRenderHint(QPainter::Antialiasing);
 
-    const double scale = figureHeight / kFigureHeight;
     painter.setTransform(figureToTarget(size.width() / 2.0, figureTop, figureHeight));
     // Everything below is in figure units; pen widths scale with the figure.
     const double unit = 1.0;
@@ -178,8 +177,8 @@ QImage personPhotograph(QSize size, const PersonLook &look, const Backdrop &back
     else
         drawDress(painter, look, body, unit);
     drawHair(painter, look, unit);
-    drawFace(painter, look);
-    Q_UNUSED(scale);
+    if (look.faceDetails)
+        drawFace(painter, look);
     painter.end();
     return picture;
 }

@@ -18,6 +18,7 @@ struct PersonLook {
     QColor trousers{58, 62, 76};
     QColor accent{150, 30, 40};    // tie or belt
     bool longHair = false;
+    bool faceDetails = true;       // eyes, brows, nose and mouth
 };
 
 PersonLook gentlemanLook();
