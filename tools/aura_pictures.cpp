@@ -97,6 +97,12 @@ const Backdrop kPaper{QColor(246, 244, 238), QColor(222, 220, 214)};
 
 QImage renderAuraScene(const AuraScene &scene)
 {
+    velisto::SharedState state;
+    return renderAuraScene(scene, state);
+}
+
+QImage renderAuraScene(const AuraScene &scene, velisto::SharedState &state)
+{
     const QImage photo = personPhotograph(scene.size, scene.look, scene.backdrop, scene.figureTop, scene.figureHeight)
                              .convertToFormat(QImage::Format_RGB888);
     // The user's two clicks: root of the nose and pelvic floor of the figure.
@@ -104,7 +110,6 @@ QImage renderAuraScene(const AuraScene &scene)
     const QPointF brow = toPicture.map(chakraCentre(6));
     const QPointF pelvicFloor = toPicture.map(chakraCentre(1));
 
-    velisto::SharedState state;
     state.AuraPoint = velisto::interpolateAuraPoints(static_cast<std::uint16_t>(std::lround(brow.x())),
                                                      static_cast<std::uint16_t>(std::lround(brow.y())),
                                                      static_cast<std::uint16_t>(std::lround(pelvicFloor.y())),

@@ -5,6 +5,8 @@
 // fixed seed), rendered by the program's own renderer.
 #include "person_photos.h"
 
+#include "shared_state.h"
+
 #include <QImage>
 #include <QSize>
 #include <array>
@@ -25,6 +27,8 @@ struct AuraScene {
 };
 
 QImage renderAuraScene(const AuraScene &scene);
+// The same, leaving the aura data (points, colours, intensities) in `state`.
+QImage renderAuraScene(const AuraScene &scene, velisto::SharedState &state);
 
 // The help window's eleven pictures (400 x 400), bild12 .. bild22.
 QImage helpPicture(int index);

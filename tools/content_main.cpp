@@ -2,15 +2,20 @@
 // German text sources into the program's Windows-1252 files.
 //   QT_QPA_PLATFORM=offscreen velisto-content <repository folder>
 #include "aura_pictures.h"
+#include "example_datasets.h"
 #include "figurines.h"
 #include "line_figures.h"
 #include "output_files.h"
 #include "person_photos.h"
+#include "shipped_texts.h"
 #include "window_pictures.h"
 
 #include "error.h"
+#include "text_file.h"
 
+#include <QFile>
 #include <QGuiApplication>
+#include <QSaveFile>
 #include <cstdio>
 
 namespace {
@@ -60,6 +65,20 @@ void drawWindowPictures(const content::OutputFolders &out)
     content::writePng(icon, out.desktop, QStringLiteral("velisto-fotografie.png"));
 }
 
+void convertTexts(const content::OutputFolders &out)
+{
+    for (const content::ShippedText &text : content::shippedTexts()) {
+        QFile source(out.texts.filePath(text.source));
+        if (!source.open(QIODevice::ReadOnly))
+            throw velisto::Error(velisto::cannotOpenMessage(source.fileName()));
+        const QByteArray converted = content::toProgramText(source.readAll());
+        QSaveFile target(out.data.filePath(text.target));
+        if (!target.open(QIODevice::WriteOnly) || target.write(converted) != converted.size() || !target.commit())
+            throw velisto::Error(velisto::cannotOpenMessage(target.fileName()));
+        std::printf("%s  %lld Bytes\n", qPrintable(target.fileName()), static_cast<long long>(converted.size()));
+    }
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -71,10 +90,12 @@ int main(int argc, char *argv[])
     }
     try {
         const content::OutputFolders out = content::outputFoldersBelow(QString::fromLocal8Bit(argv[1]));
+        convertTexts(out);
         drawLineFigures(out);
         drawPhotographs(out);
         drawAuraPictures(out);
         drawWindowPictures(out);
+        content::writeExampleDataSets(out.auraEval, velisto::readTextLines(out.data.filePath(QStringLiteral("bild8.bmp"))));
     } catch (const velisto::Error &error) {
         std::fprintf(stderr, "%s\n", qPrintable(error.message()));
         return 1;

@@ -11,6 +11,7 @@ struct OutputFolders {
     QDir resources; // src/ui/resources
     QDir data;      // root/data
     QDir photos;    // root/Fotos
+    QDir auraEval;  // root/AuraEval
     QDir desktop;   // content/desktop
     QDir texts;     // content/texts (sources of the shipped texts)
 };
