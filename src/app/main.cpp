@@ -2,6 +2,7 @@
 #include "main_window.h"
 #include "picture_io.h"
 #include "program_font.h"
+#include "program_windows.h"
 #include "qt_dialogs.h"
 #include "shared_state.h"
 
@@ -24,10 +25,15 @@ int main(int argc, char *argv[])
                           QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&qtTranslator);
 
+    // The data root (AppDir) is the current directory; the main window takes
+    // it when it is created.
     velisto::SharedState state;
     velisto::QtDialogs dialogs;
-    velisto::TForm1 mainWindow(state, dialogs);
-    mainWindow.show();
-    mainWindow.activateWindow();
+    velisto::ProgramWindows windows(state, dialogs);
+    velisto::TForm1 *mainWindow = windows.registry().Form1;
+    mainWindow->show();
+    // Qt does not activate a shown window on every platform; the activation
+    // runs the main window's FormActivate.
+    mainWindow->activateWindow();
     return QApplication::exec();
 }

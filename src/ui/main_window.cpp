@@ -1,26 +1,373 @@
 #include "main_window.h"
 
-#include "dialogs.h"
+#include "aura_colors.h"
+#include "chakra_figure.h"
+#include "click_panel.h"
+#include "colour_chooser_window.h"
+#include "command_guard.h"
+#include "help_texts.h"
+#include "help_window.h"
+#include "photo_window.h"
+#include "picture_box.h"
 #include "program_font.h"
+#include "question_set_editor_window.h"
+#include "questionnaire_window.h"
+#include "settings_file.h"
 #include "shared_state.h"
+#include "window_geometry.h"
+#include "window_opening.h"
+#include "window_registry.h"
 
+#include <QCloseEvent>
 #include <QDir>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
 
 namespace velisto {
+namespace {
 
-TForm1::TForm1(SharedState &state, Dialogs &dialogs, QWidget *parent)
-    : QWidget(parent), m_state(state), m_dialogs(dialogs)
+constexpr QSize kClientSize(784, 464);
+constexpr QSize kNormalOuterSize(800, 500);
+constexpr int kFastestInterval = 1;
+constexpr int kSlowestInterval = 10000;
+constexpr int kIntervalStep = 250;
+
+QImage loadFigurePicture()
+{
+    QImage figure(QStringLiteral(":/pictures/chakra_figure.png"));
+    if (figure.isNull()) {
+        // Without the picture the markers still show, on black.
+        figure = QImage(kChakraFigureWidth, kChakraFigureHeight, QImage::Format_RGB32);
+        figure.fill(Qt::black);
+    }
+    return figure.convertToFormat(QImage::Format_RGB32);
+}
+
+QStringList memoLines(const QPlainTextEdit *memo)
+{
+    const QString text = memo->toPlainText();
+    return text.isEmpty() ? QStringList() : text.split(QLatin1Char('\n'));
+}
+
+} // namespace
+
+TForm1::TForm1(SharedState &state, Dialogs &dialogs, WindowRegistry &windows)
+    : ProgramWindow(state, dialogs, windows), m_figure(loadFigurePicture()), m_anchors(kClientSize)
 {
     setObjectName(QStringLiteral("Form1"));
-    // The data root is the directory the program was started in.
+    // FormCreate: the data root is the directory the program was started in.
     m_state.AppDir = QDir::currentPath();
     setWindowTitle(QStringLiteral("Velisto-Fotografie Version 01-01-2012"));
-    setFixedSize(784, 464);
+    // A single fixed border with system menu and minimise box.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setFixedSize(kClientSize);
     setFont(programFont());
-    setAutoFillBackground(true);
-    QPalette palette = this->palette();
+    setBackgroundColour(Qt::black);
+    createControls();
+    connectCommands();
+    centreOnScreen(this);
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setTimerType(Qt::PreciseTimer);
+    Timer1->setInterval(m_interval);
+    connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
+    Timer1->start();
+}
+
+QPushButton *TForm1::addButton(const char *name, const QString &caption, const QRect &place, int pixelSize,
+                               bool bold)
+{
+    auto *button = new QPushButton(caption, this);
+    button->setObjectName(QLatin1String(name));
+    button->setFont(programFont(pixelSize, bold));
+    m_anchors.add(button, place, AnchorLeft);
+    return button;
+}
+
+ClickPanel *TForm1::addPanel(const char *name, const QString &caption, const QRect &place)
+{
+    auto *panel = new ClickPanel(caption, this);
+    panel->setObjectName(QLatin1String(name));
+    panel->setFont(programFont(13));
+    QPalette palette = panel->palette();
     palette.setColor(QPalette::Window, Qt::black);
-    setPalette(palette);
+    palette.setColor(QPalette::WindowText, Qt::white);
+    panel->setPalette(palette);
+    m_anchors.add(panel, place, AnchorRight);
+    return panel;
+}
+
+void TForm1::createControls()
+{
+    // Created bottom to top: the colour field, the figure, the label, then
+    // the buttons and panels.
+    Image1 = new PictureBox(this);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    m_anchors.add(Image1, QRect(228, 116, 223, 137), AnchorLeft | AnchorTop);
+    Image1->setPicture(m_field.surface());
+    Image1->hide();
+
+    Image2 = new PictureBox(this);
+    Image2->setObjectName(QStringLiteral("Image2"));
+    Image2->setAttribute(Qt::WA_OpaquePaintEvent);
+    m_anchors.add(Image2, QRect(0, 0, 715, 469), AnchorAll);
+    Image2->setPicture(m_field.surface());
+
+    Image3 = new PictureBox(this);
+    Image3->setObjectName(QStringLiteral("Image3"));
+    m_anchors.add(Image3, QRect(647, 34, 135, 385), AnchorRight);
+    Image3->setPicture(transparentCopy(m_figure));
+
+    Label5 = new QLabel(this);
+    Label5->setObjectName(QStringLiteral("Label5"));
+    Label5->setFont(programFont(11));
+    Label5->setAutoFillBackground(true);
+    QPalette labelPalette = Label5->palette();
+    labelPalette.setColor(QPalette::Window, Qt::black);
+    labelPalette.setColor(QPalette::WindowText, Qt::white);
+    Label5->setPalette(labelPalette);
+    m_anchors.add(Label5, QRect(694, 412, 47, 13), AnchorRight);
+    updateIntervalLabel();
+
+    Button7 = addButton("Button7", QStringLiteral("Vollbildschirm"), QRect(24, 44, 155, 30), 11, true);
+    Button1 = addButton("Button1", QStringLiteral("Chakrenfarbe auswählen"), QRect(24, 92, 155, 30));
+    Button2 = addButton("Button2", QStringLiteral("Fragenset wählen/abändern"), QRect(24, 141, 155, 30));
+    Button3 = addButton("Button3", QStringLiteral("1 Datensatz laden"), QRect(24, 189, 155, 30));
+    Button4 = addButton("Button4", QStringLiteral("2 Datensätze vergleichen   "), QRect(24, 237, 155, 30));
+    Button8 = addButton("Button8", QStringLiteral("Start mit Zufallsgenerator"), QRect(24, 285, 155, 30), 11, true);
+    Button5 = addButton("Button5", QStringLiteral("Start mit Fragenkatalog"), QRect(24, 336, 155, 30), 11, true);
+    Button9 = addButton("Button9", QStringLiteral("?"), QRect(198, 336, 30, 30), 16, true);
+    Button6 = addButton("Button6", QStringLiteral("Ende"), QRect(24, 382, 155, 30));
+    QWidget *tabOrder[] = {Button1, Button2, Button3, Button4, Button5, Button6, Button7, Button8, Button9};
+    for (std::size_t i = 1; i < std::size(tabOrder); ++i)
+        setTabOrder(tabOrder[i - 1], tabOrder[i]);
+
+    Panel3 = addPanel("Panel3", QStringLiteral("Schneller"), QRect(662, 12, 109, 19));
+    Panel2 = addPanel("Panel2", QStringLiteral("Langsamer"), QRect(664, 432, 109, 19));
+}
+
+void TForm1::connectCommands()
+{
+    // Every command runs inside the default error handler.
+    auto command = [this](void (TForm1::*handler)()) {
+        return [this, handler] { runCommand(this, m_dialogs, [this, handler] { (this->*handler)(); }); };
+    };
+    connect(Button1, &QPushButton::clicked, this, command(&TForm1::Button1Click));
+    connect(Button2, &QPushButton::clicked, this, command(&TForm1::Button2Click));
+    connect(Button5, &QPushButton::clicked, this, command(&TForm1::Button5Click));
+    connect(Button6, &QPushButton::clicked, this, command(&TForm1::Button6Click));
+    connect(Button7, &QPushButton::clicked, this, command(&TForm1::Button7Click));
+    connect(Button8, &QPushButton::clicked, this, command(&TForm1::Button8Click));
+    connect(Button9, &QPushButton::clicked, this, command(&TForm1::Button9Click));
+    connect(Panel2, &ClickPanel::clicked, this, command(&TForm1::Panel2Click));
+    connect(Panel3, &ClickPanel::clicked, this, command(&TForm1::Panel3Click));
+    connect(Panel2, &ClickPanel::mouseDown, this, command(&TForm1::Panel2MouseDown));
+    connect(Panel2, &ClickPanel::mouseUp, this, command(&TForm1::Panel2MouseUp));
+    connect(Panel3, &ClickPanel::mouseDown, this, command(&TForm1::Panel3MouseDown));
+    connect(Panel3, &ClickPanel::mouseUp, this, command(&TForm1::Panel3MouseUp));
+}
+
+void TForm1::FormActivate()
+{
+    // Loading stops with an error box on a malformed file; the remaining
+    // steps are then left out this time.
+    if (!Laden(m_state))
+        setBackgroundColour(QColor(255, 0, 0));
+    paintMarkers();
+    m_field.LevelFloor = 100;
+    m_field.LevelStep = 25;
+    m_state.Random.seedFromClock();
+    Timer1->start();
+}
+
+void TForm1::paintMarkers()
+{
+    paintChakraMarkers(m_figure, m_state.ChakraColor);
+    Image3->setPicture(transparentCopy(m_figure));
+}
+
+void TForm1::Button1Click()
+{
+    openWindow(m_state, m_windows, *m_windows.Form2, 2, QStringLiteral("Hilfe zu Chakrafarbe auswählen"));
+}
+
+void TForm1::Button2Click()
+{
+    openWindow(m_state, m_windows, *m_windows.Form3, 3, QStringLiteral("Hilfe zu Fragenset wählen/abändern"));
+}
+
+void TForm1::Button5Click()
+{
+    openWindow(m_state, m_windows, *m_windows.Form4, 4, QStringLiteral("Hilfe zu Start mit Fragenkatalog Teil 1"));
+    m_windows.Form4->setWindowTitle(QStringLiteral("Start mit Fragenkatalog Teil 1"));
+}
+
+void TForm1::Button6Click()
+{
+    m_endSaveFailed = !runCommand(this, m_dialogs, [this] { Speichern(m_state); });
+    close();
+}
+
+void TForm1::FormClose()
+{
+    Timer1->stop();
+    // When "Ende" could not save, its error was shown already; the program
+    // ends anyway, without a second box.
+    if (!m_endSaveFailed)
+        runCommand(this, m_dialogs, [this] { Speichern(m_state); });
+    m_endSaveFailed = false;
+}
+
+void TForm1::closeEvent(QCloseEvent *event)
+{
+    FormClose();
+    // Always possible to end the program, also when saving failed.
+    event->accept();
+}
+
+void TForm1::Button7Click()
+{
+    if (!isFullScreenMode(this)) {
+        enterFullScreen(this);
+        Button7->setText(QStringLiteral("Normale Größe"));
+    } else {
+        leaveFullScreen(this, kNormalOuterSize);
+        Button7->setText(QStringLiteral("Vollbildschirm"));
+    }
+}
+
+void TForm1::resizeEvent(QResizeEvent *event)
+{
+    ProgramWindow::resizeEvent(event);
+    m_anchors.apply(size());
+}
+
+void TForm1::Button8Click()
+{
+    for (int k = 1; k <= kChakraCount; ++k)
+        m_state.ChakraText[k] = RandomNotice();
+    openWindow(m_state, m_windows, *m_windows.Form5, 5, QStringLiteral("Hilfe zu Start mit Zufallsgenerator"));
+    m_windows.Form5->setWindowTitle(QStringLiteral("Start mit Zufallsgenerator"));
+    RandomColors(m_state);
+}
+
+void TForm1::Button9Click()
+{
+    GetHilfeText(1);
+    m_windows.FormHilfe->showAndActivate();
+    m_windows.FormHilfe->setWindowTitle(QStringLiteral("Hilfe zur Velisto-Fotografie"));
+}
+
+void TForm1::Panel3Click()
+{
+    Panel2->setEnabled(true);
+    if (m_interval > 251) {
+        m_interval -= kIntervalStep;
+    } else {
+        m_interval = kFastestInterval;
+        Panel3->setEnabled(false);
+    }
+    Timer1->setInterval(m_interval);
+    updateIntervalLabel();
+}
+
+void TForm1::Panel2Click()
+{
+    if (!Panel3->isEnabled()) {
+        Panel3->setEnabled(true);
+        // Counted from 0, so the next step gives 250 again.
+        m_interval = 0;
+    }
+    if (m_interval < kSlowestInterval) {
+        m_interval += kIntervalStep;
+    } else {
+        m_interval = kSlowestInterval;
+        Panel2->setEnabled(false);
+    }
+    Timer1->setInterval(m_interval);
+    updateIntervalLabel();
+}
+
+void TForm1::updateIntervalLabel()
+{
+    // Seconds with exactly three decimals and a decimal point, whatever the
+    // locale.
+    Label5->setText(QStringLiteral("%1.%2 sec").arg(m_interval / 1000).arg(m_interval % 1000, 3, 10, QLatin1Char('0')));
+}
+
+void TForm1::Panel3MouseDown() { Panel3->setColour(QColor(rgbFromBgr(m_state.ChakraColor[7]))); }
+void TForm1::Panel3MouseUp() { Panel3->setColour(Qt::black); }
+void TForm1::Panel2MouseDown() { Panel2->setColour(QColor(rgbFromBgr(m_state.ChakraColor[1]))); }
+void TForm1::Panel2MouseUp() { Panel2->setColour(Qt::black); }
+
+void TForm1::Timer1Timer() { ScreenColor(static_cast<std::uint8_t>(1 + m_state.Random.below(kColourPatternCount))); }
+
+void TForm1::ScreenColor(std::uint8_t p)
+{
+    m_field.drawPattern(p);
+    Image1->setPicture(m_field.surface());
+    Image2->setPicture(m_field.surface());
+    m_field.advanceLevels();
+}
+
+void TForm1::GetHilfeText(std::uint8_t n)
+{
+    TFormHilfe *help = m_windows.FormHilfe;
+    help->Memo1->clear();
+    help->setHelpLines(helpTextLines(m_state.AppDir, n));
+}
+
+void TForm1::PutGetErlauterungText(std::uint8_t mode, std::uint8_t n)
+{
+    if (mode == 1) {
+        const std::optional<QStringList> lines = readExplanationText(m_state.AppDir, n);
+        if (!lines)
+            return;
+        const QString text = lines->join(QLatin1Char('\n'));
+        m_windows.Form3->Memo8->setPlainText(text);
+        m_windows.Form4->Memo3->setPlainText(text);
+    } else if (mode == 2) {
+        writeExplanationText(m_state.AppDir, n, memoLines(m_windows.Form3->Memo8));
+    }
+}
+
+void TForm1::suspendForOtherWindow()
+{
+    Timer1->stop();
+    setEnabled(false);
+}
+
+void TForm1::resumeAfterOtherWindow()
+{
+    setEnabled(true);
+    raise();
+    // Activating a window Qt still counts as active sends nothing: then the
+    // activation work runs here.
+    if (isActiveWindow())
+        runFormActivate();
+    else
+        activateWindow();
+}
+
+bool TForm1::event(QEvent *event)
+{
+    if (event->type() == QEvent::WindowActivate && !isEnabled()) {
+        // A click on the blocked main window activates it on a real X
+        // server: pass the activation on to the window in use.
+        QWidget *help = m_windows.FormHilfe;
+        QWidget *inUse = help && help->isVisible() ? help : m_windows.openWindow();
+        if (inUse) {
+            inUse->activateWindow();
+            return QWidget::event(event);
+        }
+        // No window is in use any more: the main window is free again.
+        setEnabled(true);
+    }
+    return ProgramWindow::event(event);
 }
 
 } // namespace velisto

@@ -1,0 +1,45 @@
+#include "anchors.h"
+
+#include <QWidget>
+
+namespace velisto {
+namespace {
+
+// One axis: start and length of a control for a change `delta` of the
+// client length.
+void anchorAxis(int &start, int &length, bool nearEdge, bool farEdge, int delta)
+{
+    if (nearEdge && farEdge)
+        length += delta;
+    else if (farEdge)
+        start += delta;
+    else if (!nearEdge)
+        start += delta / 2;
+}
+
+} // namespace
+
+QRect anchoredRect(const QRect &design, Anchors anchors, const QSize &designClient, const QSize &client)
+{
+    int left = design.x();
+    int width = design.width();
+    int top = design.y();
+    int height = design.height();
+    anchorAxis(left, width, anchors & AnchorLeft, anchors & AnchorRight, client.width() - designClient.width());
+    anchorAxis(top, height, anchors & AnchorTop, anchors & AnchorBottom, client.height() - designClient.height());
+    return QRect(left, top, width, height);
+}
+
+void AnchorKeeper::add(QWidget *control, const QRect &design, Anchors anchors)
+{
+    control->setGeometry(design);
+    m_entries.append(Entry{control, design, anchors});
+}
+
+void AnchorKeeper::apply(const QSize &client) const
+{
+    for (const Entry &entry : m_entries)
+        entry.control->setGeometry(anchoredRect(entry.design, entry.anchors, m_designClient, client));
+}
+
+} // namespace velisto

@@ -1,0 +1,110 @@
+#include "help_window.h"
+
+#include "command_guard.h"
+#include "error.h"
+#include "help_texts.h"
+#include "main_window.h"
+#include "picture_box.h"
+#include "picture_io.h"
+#include "program_font.h"
+#include "shared_state.h"
+#include "window_geometry.h"
+#include "window_registry.h"
+
+#include <QCloseEvent>
+#include <QTextBlockFormat>
+#include <QTextCursor>
+#include <QTextEdit>
+
+namespace velisto {
+namespace {
+
+QImage designPicture()
+{
+    QImage picture(QStringLiteral(":/pictures/help_design.png"));
+    if (picture.isNull()) {
+        picture = QImage(400, 400, QImage::Format_RGB32);
+        picture.fill(QColor(0xEE, 0xEE, 0xEE));
+    }
+    return picture;
+}
+
+} // namespace
+
+TFormHilfe::TFormHilfe(SharedState &state, Dialogs &dialogs, WindowRegistry &windows)
+    : ProgramWindow(state, dialogs, windows)
+{
+    setObjectName(QStringLiteral("FormHilfe"));
+    setWindowTitle(QStringLiteral("?"));
+    // Stays on top of all windows, and as a window of its own (not a child
+    // of the disabled main window) it takes input while the main window
+    // does not.
+    setWindowFlags(Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                   | Qt::WindowCloseButtonHint);
+    setAttribute(Qt::WA_QuitOnClose, false);
+    setFixedSize(574, 243);
+    setFont(programFont());
+    setBackgroundColour(QColor(192, 192, 192));
+
+    Image1 = new PictureBox(this);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setGeometry(-28, -4, 271, 271);
+    Image1->setPicture(designPicture());
+
+    Memo1 = new QTextEdit(this);
+    Memo1->setObjectName(QStringLiteral("Memo1"));
+    Memo1->setGeometry(225, -1, 349, 245);
+    Memo1->setReadOnly(true);
+    Memo1->setFrameStyle(QFrame::NoFrame);
+    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QPalette memoPalette = Memo1->palette();
+    memoPalette.setColor(QPalette::Base, memoPalette.color(QPalette::Button));
+    Memo1->setPalette(memoPalette);
+    centreOnScreen(this);
+}
+
+void TFormHilfe::setHelpLines(const QStringList &lines)
+{
+    Memo1->setPlainText(lines.join(QLatin1Char('\n')));
+    QTextCursor cursor(Memo1->document());
+    cursor.select(QTextCursor::Document);
+    QTextBlockFormat centred;
+    centred.setAlignment(Qt::AlignHCenter);
+    cursor.mergeBlockFormat(centred);
+}
+
+QStringList TFormHilfe::helpLines() const { return Memo1->toPlainText().split(QLatin1Char('\n')); }
+
+void TFormHilfe::FormActivate()
+{
+    m_windows.Form1->suspendForOtherWindow();
+    setBackgroundColour(QColor(0xEE, 0xEE, 0xEE));
+    const int index = m_state.Random.below(kHelpPictureCount);
+    try {
+        Image1->setPicture(loadPicture(helpPicturePath(m_state.AppDir, index)));
+    } catch (const Error &) {
+        // A missing or unreadable picture is no reason to interrupt the
+        // help: the window keeps the picture it shows.
+    }
+}
+
+void TFormHilfe::FormClose()
+{
+    TForm1 *mainWindow = m_windows.Form1;
+    mainWindow->setEnabled(true);
+    // Qt hands the activation to no window: give it to the window below,
+    // whose FormActivate disables the main window again.
+    if (ProgramWindow *below = m_windows.openWindow())
+        below->showAndActivate();
+    else
+        mainWindow->resumeAfterOtherWindow();
+}
+
+void TFormHilfe::closeEvent(QCloseEvent *event)
+{
+    runCommand(this, m_dialogs, [this] { FormClose(); });
+    event->accept();
+}
+
+} // namespace velisto

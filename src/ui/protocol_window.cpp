@@ -1,0 +1,63 @@
+#include "protocol_window.h"
+
+#include "command_guard.h"
+#include "help_window.h"
+#include "main_window.h"
+#include "program_font.h"
+#include "shared_state.h"
+#include "window_geometry.h"
+#include "window_registry.h"
+
+#include <QCloseEvent>
+
+namespace velisto {
+
+ProtocolWindow::ProtocolWindow(SharedState &state, Dialogs &dialogs, WindowRegistry &windows,
+                               const QString &objectName, const QString &caption, const QSize &clientSize)
+    : ProgramWindow(state, dialogs, windows)
+{
+    setObjectName(objectName);
+    setWindowTitle(caption);
+    setFont(programFont());
+    // A fixed dialog frame: no resizing, no maximise box.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowCloseButtonHint);
+    setFixedSize(clientSize);
+    // Only the main window's closing ends the program.
+    setAttribute(Qt::WA_QuitOnClose, false);
+    centreOnScreen(this);
+}
+
+void ProtocolWindow::disableMainWindow() { m_windows.Form1->suspendForOtherWindow(); }
+
+bool ProtocolWindow::takeFreshOpen()
+{
+    if (m_state.FreshOpen != 1)
+        return false;
+    m_state.FreshOpen = 0;
+    return true;
+}
+
+void ProtocolWindow::FormActivate()
+{
+    disableMainWindow();
+    if (!takeFreshOpen())
+        return;
+    ReleaseMain = 1;
+    PrepareFreshOpening();
+}
+
+void ProtocolWindow::FormClose()
+{
+    m_windows.FormHilfe->hide();
+    if (ReleaseMain == 1)
+        m_windows.Form1->resumeAfterOtherWindow();
+}
+
+void ProtocolWindow::closeEvent(QCloseEvent *event)
+{
+    runCommand(this, m_dialogs, [this] { FormClose(); });
+    event->accept();
+}
+
+} // namespace velisto

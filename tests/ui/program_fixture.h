@@ -1,0 +1,67 @@
+#pragma once
+// A program for window tests: a fresh data root (with an empty data folder)
+// as the current directory while the eight windows are created, a fixed
+// random seed, and scripted dialogs.
+#include "help_window.h"
+#include "main_window.h"
+#include "program_windows.h"
+#include "scripted_dialogs.h"
+#include "settings_file.h"
+#include "shared_state.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+namespace velisto {
+
+class ProgramFixture {
+public:
+    ProgramFixture()
+    {
+        QDir().mkpath(root.path() + QStringLiteral("/data"));
+        const QString previous = QDir::currentPath();
+        QDir::setCurrent(root.path());
+        state.Random.fixSeed(20120101);
+        program = std::make_unique<ProgramWindows>(state, dialogs);
+        QDir::setCurrent(previous);
+    }
+
+    TForm1 &main() { return *program->registry().Form1; }
+    TFormHilfe &help() { return *program->registry().FormHilfe; }
+    WindowRegistry &windows() { return program->registry(); }
+    QString dataFile(const QString &name) const { return root.path() + QStringLiteral("/data/") + name; }
+
+    // A settings file with the given chakra colours (1..7, 0x00BBGGRR).
+    void writeSettings(const std::array<std::int32_t, 8> &colours) const
+    {
+        SharedState stored;
+        stored.AppDir = root.path();
+        stored.ChakraColor = colours;
+        stored.QuestionSetNo = 2;
+        Speichern(stored);
+    }
+
+    void writeFile(const QString &name, const QByteArray &bytes) const
+    {
+        QFile file(dataFile(name));
+        if (file.open(QIODevice::WriteOnly))
+            file.write(bytes);
+    }
+
+    // Shows the main window as the program starts it.
+    void start()
+    {
+        main().show();
+        main().activateWindow();
+    }
+
+    QTemporaryDir root;
+    SharedState state;
+    ScriptedDialogs dialogs;
+    std::unique_ptr<ProgramWindows> program;
+};
+
+} // namespace velisto

@@ -1,0 +1,236 @@
+// The window protocol: opening a window sets FreshOpen and loads its help
+// text; while it is open the main window is disabled and its colour field
+// stopped; closing gives the main window back, except on a hand-over. Also
+// the help window's texts, pictures and explanation texts.
+#include "colour_chooser_window.h"
+#include "photo_window.h"
+#include "picture_box.h"
+#include "picture_io.h"
+#include "program_fixture.h"
+#include "question_set_editor_window.h"
+#include "questionnaire_window.h"
+#include "window_opening.h"
+
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTextEdit>
+#include <QTimer>
+
+using namespace velisto;
+
+namespace {
+
+ProtocolWindow *windowNamed(WindowRegistry &windows, const QString &name)
+{
+    for (QWidget *window : QApplication::topLevelWidgets())
+        if (window->objectName() == name)
+            return qobject_cast<ProtocolWindow *>(window);
+    Q_UNUSED(windows);
+    return nullptr;
+}
+
+} // namespace
+
+class TestWindowProtocol : public QObject {
+    Q_OBJECT
+private slots:
+    void openersDisableTheMainWindowUntilTheirWindowCloses_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<int>("helpNumber");
+        QTest::addColumn<QString>("helpCaption");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("colour chooser") << "Button1" << "Form2" << 2 << "Hilfe zu Chakrafarbe auswählen"
+                                        << "Chakrenfarbe auswählen";
+        QTest::newRow("question sets") << "Button2" << "Form3" << 3 << "Hilfe zu Fragenset wählen/abändern"
+                                       << "Fragenset wählen/abändern";
+        QTest::newRow("questionnaire") << "Button5" << "Form4" << 4 << "Hilfe zu Start mit Fragenkatalog Teil 1"
+                                       << "Start mit Fragenkatalog Teil 1";
+        QTest::newRow("random start") << "Button8" << "Form5" << 5 << "Hilfe zu Start mit Zufallsgenerator"
+                                      << "Start mit Zufallsgenerator";
+    }
+    void openersDisableTheMainWindowUntilTheirWindowCloses()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, window);
+        QFETCH(int, helpNumber);
+        QFETCH(QString, helpCaption);
+        QFETCH(QString, caption);
+        ProgramFixture program;
+        program.writeFile(QStringLiteral("Hilfe%1.txt").arg(helpNumber), "Hilfe " + QByteArray::number(helpNumber) + "\r\n");
+        program.start();
+        TForm1 &main = program.main();
+        QTRY_VERIFY(main.Timer1->isActive());
+        ProtocolWindow *opened = windowNamed(program.windows(), window);
+        QVERIFY(opened);
+
+        for (int round = 0; round < 2; ++round) {
+            QTest::mouseClick(main.findChild<QPushButton *>(button), Qt::LeftButton);
+            QVERIFY(opened->isVisible());
+            QCOMPARE(opened->windowTitle(), caption);
+            QCOMPARE(program.state.FreshOpen, std::uint8_t(0));
+            QCOMPARE(opened->ReleaseMain, std::uint8_t(1));
+            QVERIFY(!program.help().isVisible());
+            QCOMPARE(program.help().windowTitle(), helpCaption);
+            QCOMPARE(program.help().helpLines(), (QStringList{" ", QStringLiteral("Hilfe %1").arg(helpNumber)}));
+            QVERIFY(!main.isEnabled());
+            QVERIFY(!main.Timer1->isActive());
+            QTRY_VERIFY(opened->isActiveWindow());
+            // Its activation by Qt keeps the main window disabled.
+            QVERIFY(!main.isEnabled());
+            QVERIFY(!main.Timer1->isActive());
+
+            opened->close();
+            QVERIFY(main.isEnabled());
+            QVERIFY(!program.help().isVisible());
+            QTRY_VERIFY(main.isActiveWindow());
+            QTRY_VERIFY(main.Timer1->isActive());
+        }
+    }
+
+    void helpOverAnotherWindowGivesItTheActivationBack()
+    {
+        ProgramFixture program;
+        program.start();
+        TForm1 &main = program.main();
+        QTRY_VERIFY(main.Timer1->isActive());
+        QTest::mouseClick(main.Button1, Qt::LeftButton);
+        TForm2 &chooser = *program.windows().Form2;
+        QTRY_VERIFY(chooser.isActiveWindow());
+        // The chooser's "?" shows the help window.
+        program.help().showAndActivate();
+        QVERIFY(program.help().isVisible());
+        QVERIFY(!main.isEnabled());
+        QTRY_VERIFY(program.help().isActiveWindow());
+        program.help().close();
+        QTRY_VERIFY(chooser.isActiveWindow());
+        QVERIFY(!main.isEnabled());
+        QVERIFY(!main.Timer1->isActive());
+        QCOMPARE(program.dialogs.errors, QStringList());
+        // Closing the chooser hides a help window shown over it.
+        program.help().showAndActivate();
+        chooser.close();
+        QVERIFY(!program.help().isVisible());
+        QVERIFY(main.isEnabled());
+        QTRY_VERIFY(main.Timer1->isActive());
+    }
+
+    void handOverKeepsTheMainWindowDisabled()
+    {
+        ProgramFixture program;
+        program.start();
+        TForm1 &main = program.main();
+        QTRY_VERIFY(main.Timer1->isActive());
+        QTest::mouseClick(main.Button5, Qt::LeftButton);
+        TForm4 &questionnaire = *program.windows().Form4;
+        TForm5 &photo = *program.windows().Form5;
+        questionnaire.ReleaseMain = 0;
+        questionnaire.close();
+        QVERIFY(!main.isEnabled());
+        openWindow(program.state, program.windows(), photo, 5, QStringLiteral("Hilfe zu Start mit Fragenkatalog Teil 2"));
+        QTRY_VERIFY(photo.isActiveWindow());
+        QVERIFY(!main.isEnabled());
+        QVERIFY(!main.Timer1->isActive());
+        photo.close();
+        QVERIFY(main.isEnabled());
+        QTRY_VERIFY(main.Timer1->isActive());
+    }
+
+    void helpTextWithoutFile_data()
+    {
+        QTest::addColumn<int>("number");
+        QTest::newRow("0") << 0;
+        QTest::newRow("8") << 8;
+    }
+    void helpTextWithoutFile()
+    {
+        QFETCH(int, number);
+        ProgramFixture program;
+        program.writeFile(QStringLiteral("Hilfe1.txt"), "eins\r\n");
+        program.main().GetHilfeText(1);
+        program.main().GetHilfeText(static_cast<std::uint8_t>(number));
+        QCOMPARE(program.help().helpLines(), QStringList{QStringLiteral(" ")});
+    }
+
+    void helpTextOfThreeLinesGivesFour()
+    {
+        ProgramFixture program;
+        program.writeFile(QStringLiteral("Hilfe6.txt"), "Erste Zeile\r\nZweite\r\nDritte \x80\r\n");
+        program.main().GetHilfeText(6);
+        QCOMPARE(program.help().helpLines(), (QStringList{" ", "Erste Zeile", "Zweite", "Dritte €"}));
+        QCOMPARE(program.help().Memo1->alignment(), Qt::AlignHCenter);
+    }
+
+    void helpPictureIsChosenAtRandomAndAMissingOneIsPassedOver()
+    {
+        ProgramFixture program;
+        program.start();
+        QTRY_VERIFY(program.main().Timer1->isActive());
+        const QImage design = program.help().Image1->picture();
+        // No pictures at all: the design picture stays, no error box.
+        QTest::mouseClick(program.main().Button9, Qt::LeftButton);
+        QCOMPARE(program.help().Image1->picture(), design);
+        QVERIFY(program.dialogs.errors.isEmpty());
+        program.help().close();
+        QTRY_VERIFY(program.main().Timer1->isActive());
+
+        // With all eleven pictures, each of a size of its own, activations
+        // show them at random.
+        for (int i = 0; i < 11; ++i) {
+            QImage picture(10 + i, 10, QImage::Format_RGB888);
+            picture.fill(Qt::darkCyan);
+            savePictureBmp(picture, program.dataFile(QStringLiteral("bild%1.bmp").arg(12 + i)));
+        }
+        QSet<int> widths;
+        for (int run = 0; run < 12; ++run) {
+            program.help().FormActivate();
+            widths.insert(program.help().Image1->picture().width());
+        }
+        QVERIFY(widths.size() > 1);
+        for (int width : widths)
+            QVERIFY(width >= 10 && width <= 20);
+
+        // An unreadable picture keeps the one shown.
+        const QImage shown = program.help().Image1->picture();
+        for (int i = 0; i < 11; ++i)
+            program.writeFile(QStringLiteral("bild%1.bmp").arg(12 + i), "kein Bild");
+        program.help().FormActivate();
+        QCOMPARE(program.help().Image1->picture(), shown);
+        QVERIFY(program.dialogs.errors.isEmpty());
+    }
+
+    void explanationIsLoadedIntoBothMemos()
+    {
+        ProgramFixture program;
+        TForm3 &editor = *program.windows().Form3;
+        TForm4 &questionnaire = *program.windows().Form4;
+        program.writeFile(QStringLiteral("Erlauter2.txt"), "Zwei\r\nZeilen \xFC\r\n");
+        program.main().PutGetErlauterungText(1, 2);
+        QCOMPARE(editor.Memo8->toPlainText(), QStringLiteral("Zwei\nZeilen ü"));
+        QCOMPARE(questionnaire.Memo3->toPlainText(), QStringLiteral("Zwei\nZeilen ü"));
+        // Set 3 has no file: both memos keep set 2's text.
+        program.main().PutGetErlauterungText(1, 3);
+        QCOMPARE(editor.Memo8->toPlainText(), QStringLiteral("Zwei\nZeilen ü"));
+        QCOMPARE(questionnaire.Memo3->toPlainText(), QStringLiteral("Zwei\nZeilen ü"));
+    }
+
+    void explanationIsSavedFromTheEditorOnlyIntoAnExistingFile()
+    {
+        ProgramFixture program;
+        TForm3 &editor = *program.windows().Form3;
+        program.writeFile(QStringLiteral("Erlauter4.txt"), "alt\r\n");
+        editor.Memo8->setPlainText(QStringLiteral("Neu\nmit Größe"));
+        program.windows().Form4->Memo3->setPlainText(QStringLiteral("nicht diese"));
+        program.main().PutGetErlauterungText(2, 4);
+        program.main().PutGetErlauterungText(2, 5);
+        program.main().PutGetErlauterungText(3, 4);
+        QFile saved(program.dataFile(QStringLiteral("Erlauter4.txt")));
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        QCOMPARE(saved.readAll(), QByteArray("Neu\r\nmit Gr\xF6\xDF" "e\r\n"));
+        QVERIFY(!QFile::exists(program.dataFile(QStringLiteral("Erlauter5.txt"))));
+    }
+};
+
+QTEST_MAIN(TestWindowProtocol)
+#include "tst_window_protocol.moc"
