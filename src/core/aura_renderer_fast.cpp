@@ -18,6 +18,7 @@
 #include "aura_renderer.h"
 #include "aura_renderer_rules.h"
 #include "error.h"
+#include "large_picture.h"
 
 #include <algorithm>
 #include <cstring>
@@ -94,31 +95,43 @@ struct PictureView {
 };
 
 // Copies rows [rowBegin, rowEnd) of the photograph, painting the glow into
-// the rows the bands paint.
+// the rows the bands paint. The glow goes column block by column block, so
+// the tables of one block stay in the nearest cache while all rows pass.
 void paintGlowRows(const PictureView &view, const std::vector<GlowRow> &rows, const std::vector<std::uint8_t> &tables,
                    int xc, int halfWidth, int rowBegin, int rowEnd)
 {
     const qsizetype rowBytes = static_cast<qsizetype>(view.width) * 3;
     const int first = std::max(0, xc - halfWidth);
     const int last = std::min(view.width - 1, xc + halfWidth);
+    const bool glow = halfWidth > 0 && first <= last;
     for (int y = rowBegin; y < rowEnd; ++y) {
         const uchar *source = view.photo + y * view.photoStride;
         uchar *target = view.work + y * view.workStride;
-        if (!rows[y].painted || halfWidth == 0 || first > last) {
+        if (!glow || !rows[y].painted) {
             std::memcpy(target, source, rowBytes);
             continue;
         }
         std::memcpy(target, source, static_cast<std::size_t>(first) * 3);
         std::memcpy(target + (last + 1) * 3, source + (last + 1) * 3, static_cast<std::size_t>(view.width - 1 - last) * 3);
-        const Rgb colour = rows[y].colour;
-        for (int x = first; x <= last; ++x) {
-            const int dx = x > xc ? x - xc : xc - x;
-            const std::uint8_t *table = tables.data() + static_cast<std::size_t>(dx) * 512;
-            const uchar *in = source + 3 * x;
-            uchar *out = target + 3 * x;
-            out[0] = static_cast<uchar>(std::min(255, table[colour.red] + table[256 + in[0]]));
-            out[1] = static_cast<uchar>(std::min(255, table[colour.green] + table[256 + in[1]]));
-            out[2] = static_cast<uchar>(std::min(255, table[colour.blue] + table[256 + in[2]]));
+    }
+    if (!glow)
+        return;
+    constexpr int kBlockColumns = 32;
+    for (int blockFirst = first; blockFirst <= last; blockFirst += kBlockColumns) {
+        const int blockLast = std::min(last, blockFirst + kBlockColumns - 1);
+        for (int y = rowBegin; y < rowEnd; ++y) {
+            if (!rows[y].painted)
+                continue;
+            const Rgb colour = rows[y].colour;
+            const uchar *in = view.photo + y * view.photoStride + 3 * blockFirst;
+            uchar *out = view.work + y * view.workStride + 3 * blockFirst;
+            for (int x = blockFirst; x <= blockLast; ++x, in += 3, out += 3) {
+                const int dx = x > xc ? x - xc : xc - x;
+                const std::uint8_t *table = tables.data() + static_cast<std::size_t>(dx) * 512;
+                out[0] = static_cast<uchar>(std::min(255, table[colour.red] + table[256 + in[0]]));
+                out[1] = static_cast<uchar>(std::min(255, table[colour.green] + table[256 + in[1]]));
+                out[2] = static_cast<uchar>(std::min(255, table[colour.blue] + table[256 + in[2]]));
+            }
         }
     }
 }
@@ -199,45 +212,53 @@ private:
         }
     }
 
-    void applyComposite(const std::vector<std::uint8_t> &composite, long long x, long long y)
-    {
-        if (!inside(x, y))
-            return;
-        const uchar *o = m_view.photo + y * m_view.photoStride + 3 * x;
-        uchar *c = m_view.work + y * m_view.workStride + 3 * x;
-        c[0] = composite[o[0] * 256 + c[0]];
-        c[1] = composite[o[1] * 256 + c[1]];
-        c[2] = composite[o[2] * 256 + c[2]];
-    }
-
     // The pixels off both axes, ring by ring from the outermost first pass
-    // inwards, each with the composite of all its passes.
+    // inwards, each with the composite of all its passes. The composites of
+    // different photograph values o are independent, so each thread builds
+    // and applies them for its own range of o, channel by channel.
     void blendRings(unsigned threadCount)
     {
-        std::vector<std::uint8_t> later(65536);
-        std::vector<std::uint8_t> current(65536);
-        for (int o = 0; o < 256; ++o)
+        runOnThreads(threadCount, 256, [this](int oBegin, int oEnd) { blendRingsFor(oBegin, oEnd); });
+    }
+
+    void blendRingsFor(int oBegin, int oEnd)
+    {
+        const int span = oEnd - oBegin;
+        if (span <= 0)
+            return;
+        std::vector<std::uint8_t> later(static_cast<std::size_t>(span) * 256);
+        std::vector<std::uint8_t> current(static_cast<std::size_t>(span) * 256);
+        for (int o = 0; o < span; ++o)
             for (int c = 0; c < 256; ++c)
                 later[o * 256 + c] = static_cast<std::uint8_t>(c);
         for (int r = m_radius; r >= 1; --r) {
             const std::uint8_t *table = passTable(r);
-            runOnThreads(r > 32 ? threadCount : 1, 256, [&](int oBegin, int oEnd) {
-                for (int o = oBegin; o < oEnd; ++o) {
-                    const int keep = table[o];
-                    const std::uint8_t *laterRow = later.data() + o * 256;
-                    std::uint8_t *row = current.data() + o * 256;
-                    for (int c = 0; c < 256; ++c)
-                        row[c] = laterRow[std::min(255, keep + table[256 + c])];
+            for (int o = 0; o < span; ++o) {
+                const int keep = table[oBegin + o];
+                const std::uint8_t *laterRow = later.data() + o * 256;
+                std::uint8_t *row = current.data() + o * 256;
+                for (int c = 0; c < 256; ++c)
+                    row[c] = laterRow[std::min(255, keep + table[256 + c])];
+            }
+            auto apply = [&](long long x, long long y) {
+                if (!inside(x, y))
+                    return;
+                const uchar *o = m_view.photo + y * m_view.photoStride + 3 * x;
+                uchar *c = m_view.work + y * m_view.workStride + 3 * x;
+                for (int channel = 0; channel < 3; ++channel) {
+                    const int own = o[channel] - oBegin;
+                    if (own >= 0 && own < span)
+                        c[channel] = current[own * 256 + c[channel]];
                 }
-            });
+            };
             for (int j = 1; j <= r - 1; ++j) {
                 const int from = headRowHalfLength(r - 1, j) + 1;
                 const int to = headRowHalfLength(r, j);
                 for (int i = from; i <= to; ++i) {
-                    applyComposite(current, m_x6 + i, m_y6 - j);
-                    applyComposite(current, m_x6 - i, m_y6 - j);
-                    applyComposite(current, m_x6 + i, m_y6 + j);
-                    applyComposite(current, m_x6 - i, m_y6 + j);
+                    apply(m_x6 + i, m_y6 - j);
+                    apply(m_x6 - i, m_y6 - j);
+                    apply(m_x6 + i, m_y6 + j);
+                    apply(m_x6 - i, m_y6 + j);
                 }
             }
             std::swap(later, current);
@@ -271,7 +292,9 @@ QImage renderAuraFast(const QImage &photoIn, SharedState &state, unsigned thread
     if (!auraPointsRenderable(point))
         throw Error(auraPointsOutOfOrderMessage());
 
-    QImage work(photo.size(), QImage::Format_RGB888);
+    QImage work = newRgb888Picture(photo.width(), photo.height());
+    if (work.isNull())
+        throw Error(QStringLiteral("Für das Aurabild reicht der Arbeitsspeicher nicht."));
     const PictureView view{photo.constBits(), photo.bytesPerLine(), work.bits(), work.bytesPerLine(),
                            photo.width(), photo.height()};
 

@@ -2,14 +2,18 @@
 
 #include "error.h"
 #include "jpeg_decoder.h"
+#include "large_picture.h"
 #include "text_file.h"
 
 #include <QBuffer>
 #include <QFile>
 #include <QImageReader>
-#include <QImageWriter>
 #include <QSaveFile>
+#include <algorithm>
 #include <cerrno>
+#include <climits>
+#include <cstring>
+#include <vector>
 
 namespace velisto {
 namespace {
@@ -37,6 +41,116 @@ QImage decodeWithQt(QByteArray &data, const QString &path)
     return picture.convertToFormat(QImage::Format_RGB888);
 }
 
+quint32 littleEndian32(const uchar *bytes)
+{
+    return quint32(bytes[0]) | quint32(bytes[1]) << 8 | quint32(bytes[2]) << 16 | quint32(bytes[3]) << 24;
+}
+
+// The common camera case, an uncompressed 24-bit BMP, read straight into the
+// picture's rows: its rows are laid out as the picture's (BGR, padded to
+// whole 32-bit words), so the file goes in with one read and is then turned
+// upright and to RGB in place. Returns a null picture for every other kind
+// of BMP, which Qt's reader then takes.
+QImage readTwentyFourBitBmp(QFile &file, const QString &path)
+{
+    uchar header[54];
+    if (file.peek(reinterpret_cast<char *>(header), sizeof header) != qint64(sizeof header))
+        return QImage();
+    const quint32 pixelOffset = littleEndian32(header + 10);
+    const quint32 infoSize = littleEndian32(header + 14);
+    const qint32 width = qint32(littleEndian32(header + 18));
+    const qint32 signedHeight = qint32(littleEndian32(header + 22));
+    const int planes = header[26] | header[27] << 8;
+    const int bitsPerPixel = header[28] | header[29] << 8;
+    const quint32 compression = littleEndian32(header + 30);
+    if (header[0] != 'B' || header[1] != 'M' || infoSize < 40 || planes != 1 || bitsPerPixel != 24
+        || compression != 0 || width <= 0 || signedHeight == 0 || signedHeight == INT_MIN
+        || pixelOffset < 14 + infoSize)
+        return QImage();
+    const bool bottomUp = signedHeight > 0;
+    const int height = bottomUp ? signedHeight : -signedHeight;
+    if (width > kMaxPictureSide || height > kMaxPictureSide)
+        throw Error(tooLargeMessage(path, QSize(width, height)));
+    const qint64 fileRowBytes = (qint64(width) * 3 + 3) / 4 * 4;
+    if (file.size() < qint64(pixelOffset) + fileRowBytes * height)
+        return QImage();
+    QImage picture = newRgb888Picture(width, height);
+    if (picture.isNull() || picture.bytesPerLine() != fileRowBytes)
+        return QImage();
+    uchar *pixels = picture.bits();
+    if (!file.seek(pixelOffset) || file.read(reinterpret_cast<char *>(pixels), fileRowBytes * height) != fileRowBytes * height)
+        throw Error(cannotOpenMessage(path));
+    auto toRgb = [width](uchar *row) {
+        for (int x = 0; x < width; ++x)
+            std::swap(row[3 * x], row[3 * x + 2]);
+    };
+    if (bottomUp) {
+        std::vector<uchar> spare(static_cast<std::size_t>(fileRowBytes));
+        for (int top = 0, bottom = height - 1; top < bottom; ++top, --bottom) {
+            uchar *upper = pixels + top * fileRowBytes;
+            uchar *lower = pixels + bottom * fileRowBytes;
+            std::memcpy(spare.data(), upper, spare.size());
+            std::memcpy(upper, lower, spare.size());
+            std::memcpy(lower, spare.data(), spare.size());
+        }
+    }
+    for (int y = 0; y < height; ++y)
+        toRgb(pixels + y * fileRowBytes);
+    return picture;
+}
+
+// A 24-bit BMP file of the picture: the 54-byte header, then the rows bottom
+// up as BGR, each padded to whole 32-bit words. Written in slices of rows so
+// no second copy of a large picture is needed.
+bool writeTwentyFourBitBmp(QIODevice &device, const QImage &picture)
+{
+    const int width = picture.width();
+    const int height = picture.height();
+    const quint32 rowBytes = quint32((qint64(width) * 3 + 3) / 4 * 4);
+    const quint32 pixelBytes = rowBytes * quint32(height);
+    uchar header[54] = {};
+    auto put16 = [&header](int at, quint32 value) {
+        header[at] = uchar(value);
+        header[at + 1] = uchar(value >> 8);
+    };
+    auto put32 = [&header](int at, quint32 value) {
+        for (int i = 0; i < 4; ++i)
+            header[at + i] = uchar(value >> (8 * i));
+    };
+    header[0] = 'B';
+    header[1] = 'M';
+    put32(2, 54 + pixelBytes);
+    put32(10, 54);
+    put32(14, 40);
+    put32(18, quint32(width));
+    put32(22, quint32(height));
+    put16(26, 1);
+    put16(28, 24);
+    put32(34, pixelBytes);
+    put32(38, quint32(std::max(0, picture.dotsPerMeterX())));
+    put32(42, quint32(std::max(0, picture.dotsPerMeterY())));
+    if (device.write(reinterpret_cast<const char *>(header), sizeof header) != qint64(sizeof header))
+        return false;
+    const int rowsPerSlice = std::max(1, int((1 << 20) / std::max<quint32>(rowBytes, 1)));
+    std::vector<char> slice(static_cast<std::size_t>(rowBytes) * std::min(rowsPerSlice, std::max(height, 1)), 0);
+    for (int y = height - 1; y >= 0;) {
+        int filled = 0;
+        for (; filled < rowsPerSlice && y >= 0; ++filled, --y) {
+            const uchar *source = picture.constScanLine(y);
+            uchar *target = reinterpret_cast<uchar *>(slice.data()) + std::size_t(filled) * rowBytes;
+            for (int x = 0; x < width; ++x) {
+                target[3 * x] = source[3 * x + 2];
+                target[3 * x + 1] = source[3 * x + 1];
+                target[3 * x + 2] = source[3 * x];
+            }
+        }
+        const qint64 bytes = qint64(filled) * rowBytes;
+        if (device.write(slice.data(), bytes) != bytes)
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 void raiseImageAllocationLimit()
@@ -50,6 +164,9 @@ QImage loadPicture(const QString &path)
     errno = 0;
     if (!file.open(QIODevice::ReadOnly))
         throw Error(cannotOpenMessage(path));
+    QImage bmp = readTwentyFourBitBmp(file, path);
+    if (!bmp.isNull())
+        return bmp;
     QByteArray data = file.readAll();
     if (data.startsWith("\xFF\xD8"))
         return decodeJpeg(data, path);
@@ -62,8 +179,9 @@ void savePictureBmp(const QImage &picture, const QString &path)
     errno = 0;
     if (!file.open(QIODevice::WriteOnly))
         throw Error(fileErrorMessage(errno != 0 ? errno : EIO));
-    QImageWriter writer(&file, "bmp");
-    if (!writer.write(picture.convertToFormat(QImage::Format_RGB888)) || !file.commit())
+    const QImage rgb = picture.format() == QImage::Format_RGB888 ? picture
+                                                                   : picture.convertToFormat(QImage::Format_RGB888);
+    if (!writeTwentyFourBitBmp(file, rgb) || !file.commit())
         throw Error(fileErrorMessage(errno != 0 ? errno : EIO));
 }
 

@@ -1,0 +1,188 @@
+// The aura renderer on a 6000 x 4000 photograph with all intensities 100,
+// chakra 6 at (3000, 600) and chakra 1 at (3000, 2200): the literal
+// renderer, the fast one, a plain copy of the picture as the floor, and the
+// whole batch run (load BMP, render, save BMP and companion) against a
+// straightforward pixel-by-pixel run. Prints the ratios at the end.
+#include "aura_colors.h"
+#include "aura_renderer.h"
+#include "aura_renderer_fast.h"
+#include "dataset_file.h"
+#include "picture_io.h"
+#include "positioning.h"
+#include "straightforward_render.h"
+
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <map>
+#include <string>
+
+using namespace velisto;
+
+namespace {
+
+constexpr int kWidth = 6000;
+constexpr int kHeight = 4000;
+
+// A photograph-like picture: smooth gradients with some texture.
+const QImage &photograph()
+{
+    static const QImage picture = [] {
+        QImage image(kWidth, kHeight, QImage::Format_RGB888);
+        for (int y = 0; y < kHeight; ++y) {
+            uchar *line = image.scanLine(y);
+            for (int x = 0; x < kWidth; ++x) {
+                line[3 * x] = static_cast<uchar>((x * 255) / kWidth ^ (y & 15));
+                line[3 * x + 1] = static_cast<uchar>((y * 255) / kHeight + ((x * 7 + y * 3) & 31));
+                line[3 * x + 2] = static_cast<uchar>(((x + y) * 255) / (kWidth + kHeight) ^ (x & 7));
+            }
+        }
+        return image;
+    }();
+    return picture;
+}
+
+SharedState benchmarkState()
+{
+    SharedState state;
+    const std::int32_t colours[8] = {0, 0x0000FF, 0x00A5FF, 0x00FFFF, 0x008000, 0xFF0000, 0x82004B, 0xEE82EE};
+    for (int k = 1; k <= kChakraCount; ++k) {
+        state.ChakraColor[k] = colours[k];
+        state.ChakraIntensity[k] = 100;
+    }
+    SelectColors(state);
+    state.AuraPoint = interpolateAuraPoints(3000, 600, 2200, kHeight);
+    return state;
+}
+
+struct Files {
+    QTemporaryDir folder;
+    QString photo = folder.filePath(QStringLiteral("photo.bmp"));
+    Files() { savePictureBmp(photograph(), photo); }
+};
+
+const Files &files()
+{
+    static const Files instance;
+    return instance;
+}
+
+void BM_PlainCopy(benchmark::State &run)
+{
+    const QImage &photo = photograph();
+    for (auto _ : run) {
+        QImage copy = photo.copy();
+        benchmark::DoNotOptimize(copy.constBits());
+    }
+}
+
+void BM_RenderReference(benchmark::State &run)
+{
+    for (auto _ : run) {
+        SharedState state = benchmarkState();
+        QImage aura = renderAuraReference(photograph(), state);
+        benchmark::DoNotOptimize(aura.constBits());
+    }
+}
+
+void BM_RenderFast(benchmark::State &run)
+{
+    for (auto _ : run) {
+        SharedState state = benchmarkState();
+        QImage aura = renderAura(photograph(), state);
+        benchmark::DoNotOptimize(aura.constBits());
+    }
+}
+
+void BM_RenderFastOneThread(benchmark::State &run)
+{
+    for (auto _ : run) {
+        SharedState state = benchmarkState();
+        QImage aura = renderAuraFast(photograph(), state, 1);
+        benchmark::DoNotOptimize(aura.constBits());
+    }
+}
+
+// The steps of velisto-render: load, render, save the picture and its companion.
+void BM_WholeRun(benchmark::State &run)
+{
+    const QString output = files().folder.filePath(QStringLiteral("aura.bmp"));
+    for (auto _ : run) {
+        SharedState state = benchmarkState();
+        QImage aura = renderAura(loadPicture(files().photo), state);
+        savePictureBmp(aura, output);
+        EvalSpeichern(output, state);
+    }
+}
+
+void BM_WholeRunStraightforward(benchmark::State &run)
+{
+    const QString output = files().folder.filePath(QStringLiteral("aura-straightforward.bmp"));
+    for (auto _ : run) {
+        SharedState state = benchmarkState();
+        straightforwardRun(files().photo, output, state);
+    }
+}
+
+BENCHMARK(BM_PlainCopy)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_RenderReference)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(BM_RenderFast)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_RenderFastOneThread)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_WholeRun)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_WholeRunStraightforward)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+// Keeps each benchmark's wall time per iteration for the ratios.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run> &runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run &each : runs) {
+            if (each.run_type == Run::RT_Iteration)
+                seconds[each.benchmark_name()] = each.real_accumulated_time / static_cast<double>(each.iterations);
+        }
+    }
+    std::map<std::string, double> seconds;
+};
+
+void printRatio(const RatioReporter &reporter, const char *what, const std::string &slow, const std::string &fast)
+{
+    const auto slowTime = reporter.seconds.find(slow);
+    const auto fastTime = reporter.seconds.find(fast);
+    if (slowTime == reporter.seconds.end() || fastTime == reporter.seconds.end())
+        return;
+    std::printf("%-52s %8.1fx  (%s / %s)\n", what, slowTime->second / fastTime->second, slow.c_str(), fast.c_str());
+}
+
+// The figures mean nothing unless all renderers agree to the byte.
+void checkSameBytes()
+{
+    SharedState referenceState = benchmarkState();
+    SharedState fastState = benchmarkState();
+    SharedState plainState = benchmarkState();
+    const QImage reference = renderAuraReference(photograph(), referenceState);
+    const bool fastSame = renderAura(photograph(), fastState) == reference;
+    const bool plainSame =
+        straightforwardRender(photograph(), plainState).convertToFormat(QImage::Format_RGB888) == reference;
+    std::printf("fast renderer gives the reference's bytes: %s\n", fastSame ? "yes" : "NO");
+    std::printf("straightforward renderer gives the reference's bytes: %s\n", plainSame ? "yes" : "NO");
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    raiseImageAllocationLimit();
+    benchmark::Initialize(&argc, argv);
+    checkSameBytes();
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    printRatio(reporter, "reference / fast renderer (need >= 20):", "BM_RenderReference/iterations:1/real_time",
+               "BM_RenderFast/real_time");
+    printRatio(reporter, "fast renderer / plain copy (need <= 10):", "BM_RenderFast/real_time",
+               "BM_PlainCopy/real_time");
+    printRatio(reporter, "straightforward run / whole run (need >= 10):",
+               "BM_WholeRunStraightforward/iterations:1/real_time", "BM_WholeRun/real_time");
+    benchmark::Shutdown();
+    return 0;
+}
