@@ -163,7 +163,13 @@ private slots:
             QVERIFY2(fitsWindows1252(line), qPrintable(line));
             expected += toWindows1252(line) + "\r\n";
         }
-        QCOMPARE(readAll(kRoot + QStringLiteral("/data/") + shipped), expected);
+        const QString path = kRoot + QStringLiteral("/data/") + shipped;
+        QCOMPARE(readAll(path), expected);
+        try {
+            QCOMPARE(readTextLines(path).size(), lines.size());
+        } catch (const Error &error) {
+            QFAIL(qPrintable(error.message()));
+        }
     }
 
     void settingsLoadWithoutError()
