@@ -20,7 +20,7 @@
 
 namespace {
 
-void drawLineFigures(const content::OutputFolders &out)
+void drawFigures(const content::OutputFolders &out)
 {
     content::writePng(content::chakraFigure(), out.resources, QStringLiteral("chakra_figure.png"));
     content::writePng(content::bodyOutline(), out.resources, QStringLiteral("body_outline.png"));
@@ -32,14 +32,12 @@ void drawLineFigures(const content::OutputFolders &out)
 
 void drawPhotographs(const content::OutputFolders &out)
 {
-    // 640 x 480, the shape of the photo window's picture area, so the person
-    // is shown undistorted; chakra 6 and chakra 1 lie well inside the
-    // positioning limits.
-    const QSize size(640, 480);
-    content::writeBmp(content::personPhotograph(size, content::gentlemanLook(), {}, 16, 452), out.photos,
-                      QStringLiteral("gentleman.bmp"));
+    const content::PhotoFraming framing;
+    content::writeBmp(content::personPhotograph(framing.size, content::gentlemanLook(), {}, framing.figureTop,
+                                                framing.figureHeight),
+                      out.photos, QStringLiteral("gentleman.bmp"));
     const content::Backdrop studio{QColor(38, 40, 52), QColor(8, 8, 12)};
-    content::writeBmp(content::personPhotograph(size, content::ladyLook(), studio, 20, 446), out.data,
+    content::writeBmp(content::personPhotograph(framing.size, content::ladyLook(), studio, 20, 446), out.data,
                       QStringLiteral("bild11.bmp"));
 }
 
@@ -91,7 +89,7 @@ int main(int argc, char *argv[])
     try {
         const content::OutputFolders out = content::outputFoldersBelow(QString::fromLocal8Bit(argv[1]));
         convertTexts(out);
-        drawLineFigures(out);
+        drawFigures(out);
         drawPhotographs(out);
         drawAuraPictures(out);
         drawWindowPictures(out);

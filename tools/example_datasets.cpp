@@ -32,7 +32,10 @@ void writeExampleDataSets(const QDir &auraEval, const QList<QByteArray> &setting
         throw velisto::Error(QStringLiteral("Die Einstellungsdatei ist zu kurz"));
 
     for (const ExampleSession &session : sessions) {
-        AuraScene scene{QSize(640, 480), gentlemanLook(), Backdrop{}, 16, 452, {}, session.intensities, std::nullopt};
+        // The default photograph, as a user would take it for a first try.
+        const PhotoFraming framing;
+        AuraScene scene{framing.size, gentlemanLook(), Backdrop{}, framing.figureTop, framing.figureHeight, {},
+                        session.intensities, std::nullopt};
         for (int k = 1; k <= 7; ++k)
             scene.chakraColours[static_cast<std::size_t>(k)] = traditionalChakraColour(k);
         velisto::SharedState state;

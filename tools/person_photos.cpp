@@ -27,13 +27,13 @@ QPainterPath polygonPath(std::initializer_list<QPointF> points)
 
 // Darkens the region towards its outline, as light falling from the front
 // darkens the sides of a rounded body, and lights it from the upper left.
-void shadeRegion(QPainter &painter, const QPainterPath &region, double scale)
+void shadeRegion(QPainter &painter, const QPainterPath &region)
 {
     painter.save();
     painter.setClipPath(region, Qt::IntersectClip);
     painter.setBrush(Qt::NoBrush);
     for (const auto &[width, alpha] : {std::pair{9.0, 40}, {5.0, 45}, {2.2, 60}}) {
-        painter.setPen(QPen(QColor(0, 0, 0, alpha), width * scale));
+        painter.setPen(QPen(QColor(0, 0, 0, alpha), width));
         painter.drawPath(region);
     }
     const QRectF bounds = region.boundingRect();
@@ -45,10 +45,10 @@ void shadeRegion(QPainter &painter, const QPainterPath &region, double scale)
     painter.restore();
 }
 
-void fillShaded(QPainter &painter, const QPainterPath &region, const QColor &colour, double scale)
+void fillShaded(QPainter &painter, const QPainterPath &region, const QColor &colour)
 {
     painter.fillPath(region, colour);
-    shadeRegion(painter, region, scale);
+    shadeRegion(painter, region);
 }
 
 void drawFace(QPainter &painter, const PersonLook &look)
@@ -75,16 +75,16 @@ void drawFace(QPainter &painter, const PersonLook &look)
     painter.restore();
 }
 
-void drawSuit(QPainter &painter, const PersonLook &look, const QPainterPath &body, double scale)
+void drawSuit(QPainter &painter, const PersonLook &look, const QPainterPath &body)
 {
     // Trousers, then shoes, then the jacket with its sleeves over them.
-    fillShaded(painter, body.intersected(box(30, 165, 80, 313)), look.trousers, scale);
+    fillShaded(painter, body.intersected(box(30, 165, 80, 313)), look.trousers);
     painter.setPen(QPen(look.trousers.darker(160), 0.8));
     painter.drawLine(QPointF(55, 188), QPointF(55, 190));
-    fillShaded(painter, body.intersected(box(20, 313, 90, 330)), QColor(48, 32, 24), scale);
+    fillShaded(painter, body.intersected(box(20, 313, 90, 330)), QColor(48, 32, 24));
 
     const QPainterPath jacket = body.intersected(box(0, 66, 107, 177));
-    fillShaded(painter, jacket, look.garment, scale);
+    fillShaded(painter, jacket, look.garment);
     // Shirt, tie and lapels in the opening of the jacket.
     const QPainterPath shirt = polygonPath({{48.5, 66}, {61.5, 66}, {55, 113}});
     painter.fillPath(shirt, QColor(236, 236, 232));
@@ -100,14 +100,14 @@ void drawSuit(QPainter &painter, const PersonLook &look, const QPainterPath &bod
         painter.drawEllipse(QPointF(56.8, y), 1.1, 1.1);
 }
 
-void drawDress(QPainter &painter, const PersonLook &look, const QPainterPath &body, double scale)
+void drawDress(QPainter &painter, const PersonLook &look, const QPainterPath &body)
 {
-    fillShaded(painter, body.intersected(box(20, 300, 90, 330)), QColor(120, 40, 50), scale);
+    fillShaded(painter, body.intersected(box(20, 300, 90, 330)), QColor(120, 40, 50));
     // A bodice with short sleeves and a skirt flaring to below the knee.
     const QPainterPath bodice = body.intersected(box(0, 68, 107, 150)).subtracted(box(0, 102, 31, 150))
                                     .subtracted(box(79, 102, 107, 150));
     const QPainterPath skirt = polygonPath({{35.5, 146}, {74.5, 146}, {81, 200}, {84, 262}, {26, 262}, {29, 200}});
-    fillShaded(painter, bodice.united(skirt), look.garment, scale);
+    fillShaded(painter, bodice.united(skirt), look.garment);
     painter.setPen(QPen(look.garment.darker(150), 0.9));
     for (double x : {44.0, 55.0, 66.0})
         painter.drawLine(QPointF(x + (x - 55) * 0.1, 152), QPointF(x + (x - 55) * 0.45, 260));
@@ -115,7 +115,7 @@ void drawDress(QPainter &painter, const PersonLook &look, const QPainterPath &bo
     painter.fillPath(polygonPath({{48, 66}, {62, 66}, {55, 80}}), look.skin);
 }
 
-void drawHair(QPainter &painter, const PersonLook &look, double scale)
+void drawHair(QPainter &painter, const PersonLook &look)
 {
     QPainterPath hair;
     if (look.longHair) {
@@ -127,7 +127,7 @@ void drawHair(QPainter &painter, const PersonLook &look, double scale)
         hair = mirroredPath({{55, 10},   {63.5, 12}, {69, 18.5}, {70.4, 28}, {68.6, 28.5},
                              {66.5, 22.5}, {60, 20.5}, {55, 20.5}});
     }
-    fillShaded(painter, hair, look.hair, scale);
+    fillShaded(painter, hair, look.hair);
 }
 
 } // namespace
@@ -162,7 +162,6 @@ QImage personPhotograph(QSize size, const PersonLook &look, const Backdrop &back
 
     painter.setTransform(figureToTarget(size.width() / 2.0, figureTop, figureHeight));
     // Everything below is in figure units; pen widths scale with the figure.
-    const double unit = 1.0;
     if (look.longHair) {
         // Hair falling behind the shoulders is drawn before the body.
         painter.fillPath(mirroredPath({{55, 30}, {70, 30}, {74, 60}, {71, 84}, {55, 86}}).subtracted(bodyPath()),
@@ -170,13 +169,13 @@ QImage personPhotograph(QSize size, const PersonLook &look, const Backdrop &back
     }
     const QPainterPath body = bodyPath();
     const QPainterPath head = headPath();
-    fillShaded(painter, body, look.skin, unit);
-    fillShaded(painter, head, look.skin, unit);
+    fillShaded(painter, body, look.skin);
+    fillShaded(painter, head, look.skin);
     if (look.outfit == Outfit::Suit)
-        drawSuit(painter, look, body, unit);
+        drawSuit(painter, look, body);
     else
-        drawDress(painter, look, body, unit);
-    drawHair(painter, look, unit);
+        drawDress(painter, look, body);
+    drawHair(painter, look);
     if (look.faceDetails)
         drawFace(painter, look);
     painter.end();

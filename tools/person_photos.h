@@ -29,6 +29,15 @@ struct Backdrop {
     QColor bottom{0, 0, 0};
 };
 
+// How the default photograph frames its person: 640 x 480, the shape of
+// the photo window's picture area, so the person is shown undistorted, with
+// chakra 6 and chakra 1 well inside the positioning limits.
+struct PhotoFraming {
+    QSize size{640, 480};
+    double figureTop = 16;
+    double figureHeight = 452;
+};
+
 // The person fills `figureHeight` pixels from `figureTop`, on the picture's
 // vertical centre line, in front of a vertical gradient backdrop.
 QImage personPhotograph(QSize size, const PersonLook &look, const Backdrop &backdrop, double figureTop,
