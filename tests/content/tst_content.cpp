@@ -4,6 +4,7 @@
 // pictures fit the places the windows show them in.
 #include "test_paths.h"
 
+#include "dataset_file.h"
 #include "error.h"
 #include "picture_io.h"
 #include "program_font.h"
@@ -104,6 +105,34 @@ private slots:
     {
         // Saving never creates AuraEval: the data root must bring it along.
         QVERIFY(QFileInfo(kRoot + QStringLiteral("/AuraEval")).isDir());
+    }
+
+    void exampleDataSetsLoadAndCanBeCompared()
+    {
+        const QStringList pictures =
+            QDir(kRoot + QStringLiteral("/AuraEval")).entryList({QStringLiteral("*.bmp")}, QDir::Files, QDir::Name);
+        QCOMPARE(pictures.size(), 2);
+        std::array<QByteArray, kChakraCount + 1> firstTexts{};
+        for (const QString &name : pictures) {
+            const QString path = kRoot + QStringLiteral("/AuraEval/") + name;
+            SharedState state;
+            try {
+                QVERIFY(!loadPicture(path).isNull());
+                QVERIFY(EvalLaden(path, state));
+            } catch (const Error &error) {
+                QFAIL(qPrintable(error.message()));
+            }
+            QVERIFY(!state.PersonName.isEmpty());
+            for (int k = 1; k <= kChakraCount; ++k) {
+                QVERIFY(state.ChakraIntensity[k] <= 100);
+                QVERIFY(!state.ChakraText[k].isEmpty());
+            }
+            // Made with the same question set, so comparing them asks nothing.
+            if (name == pictures.first())
+                firstTexts = state.ChakraText;
+            else
+                QCOMPARE(state.ChakraText, firstTexts);
+        }
     }
 
     void picturesLoadInTheirSizes_data()
