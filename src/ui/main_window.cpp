@@ -148,6 +148,8 @@ void TForm1::createControls()
 
     Panel3 = addPanel("Panel3", QStringLiteral("Schneller"), QRect(662, 12, 109, 19));
     Panel2 = addPanel("Panel2", QStringLiteral("Langsamer"), QRect(664, 432, 109, 19));
+    // The first button in tab order has the keyboard focus when the window opens.
+    Button1->setFocus();
 }
 
 void TForm1::connectCommands()
@@ -224,6 +226,12 @@ void TForm1::FormClose()
 
 void TForm1::closeEvent(QCloseEvent *event)
 {
+    // While another window is in use the main window takes no input, and
+    // that includes its close box.
+    if (!isEnabled()) {
+        event->ignore();
+        return;
+    }
     FormClose();
     // Always possible to end the program, also when saving failed.
     event->accept();

@@ -29,6 +29,19 @@ ProtocolWindow *windowNamed(WindowRegistry &windows, const QString &name)
     return nullptr;
 }
 
+class ActivationCounter : public QObject {
+public:
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::WindowActivate)
+            ++count;
+        return false;
+    }
+};
+
 } // namespace
 
 class TestWindowProtocol : public QObject {
@@ -114,6 +127,29 @@ private slots:
         QVERIFY(!program.help().isVisible());
         QVERIFY(main.isEnabled());
         QTRY_VERIFY(main.Timer1->isActive());
+    }
+
+    void blockedMainWindowPassesItsActivationOn()
+    {
+        ProgramFixture program;
+        program.start();
+        TForm1 &main = program.main();
+        QTRY_VERIFY(main.Timer1->isActive());
+        QTest::mouseClick(main.Button2, Qt::LeftButton);
+        TForm3 &editor = *program.windows().Form3;
+        QTRY_VERIFY(editor.isActiveWindow());
+        ActivationCounter editorActivations;
+        editor.installEventFilter(&editorActivations);
+        // A click on the blocked main window activates it on a real X server.
+        main.activateWindow();
+        QTRY_COMPARE(editorActivations.count, 1);
+        QVERIFY(editor.isActiveWindow());
+        QVERIFY(!main.isEnabled());
+        QVERIFY(!main.Timer1->isActive());
+        // Its close box does nothing meanwhile.
+        QVERIFY(!main.close());
+        QVERIFY(main.isVisible());
+        QVERIFY(!QFile::exists(settingsFilePath(program.state.AppDir)));
     }
 
     void handOverKeepsTheMainWindowDisabled()
