@@ -1,0 +1,379 @@
+// velisto-render end to end: the built program is run on small BMP and JPEG
+// photographs made here, and its picture and companion file are compared
+// with what the core gives for the same steps; rejected clicks and wrong
+// arguments leave nothing behind. Also the record date and time formats.
+#include "aura_colors.h"
+#include "aura_renderer.h"
+#include "dataset_file.h"
+#include "picture_io.h"
+#include "positioning.h"
+#include "record_time.h"
+#include "settings_file.h"
+#include "text_file.h"
+#include "windows1252.h"
+
+#include <QProcess>
+#include <cerrno>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace velisto;
+
+namespace {
+
+struct RunResult {
+    int exitCode = -1;
+    QString errorOutput;
+};
+
+RunResult runRender(const QString &workingDirectory, const QStringList &arguments)
+{
+    QProcess process;
+    process.setWorkingDirectory(workingDirectory);
+    process.start(QStringLiteral(VELISTO_RENDER_PATH), arguments);
+    RunResult result;
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
+        return result;
+    result.exitCode = process.exitCode();
+    result.errorOutput = QString::fromUtf8(process.readAllStandardError());
+    return result;
+}
+
+QImage photograph(int width, int height)
+{
+    QImage picture(width, height, QImage::Format_RGB888);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            picture.setPixel(x, y, qRgb((x * 9 + y) % 256, (y * 5) % 256, (x * y) % 256));
+    return picture;
+}
+
+// A data root whose settings file gives the chakra colours and makes
+// question set 3 the active one.
+SharedState writeSettings(const QString &root)
+{
+    SharedState settings;
+    settings.AppDir = root;
+    QDir(root).mkpath(QStringLiteral("data"));
+    const std::int32_t colours[8] = {0, 0x0000FF, 0x00A5FF, 0x00FFFF, 0x008000, 0xFF0000, 0x82004B, 0xEE82EE};
+    for (int k = 1; k <= kChakraCount; ++k)
+        settings.ChakraColor[k] = colours[k];
+    settings.QuestionSetNo = 3;
+    for (int set = 1; set <= kQuestionSetCount; ++set) {
+        settings.QuestionSets[set].Title = "Katalog " + QByteArray::number(set);
+        for (int k = 1; k <= kChakraCount; ++k)
+            settings.QuestionSets[set].Questions[k] =
+                toWindows1252(QStringLiteral("Frage %1 zu Chakra %2: wie fühlst du dich?").arg(set).arg(k));
+    }
+    Speichern(settings);
+    return settings;
+}
+
+// The state the program would hold after positioning and colouring.
+SharedState placed(const SharedState &base, int x6, int y6, int y1, int height)
+{
+    SharedState state = base;
+    state.AuraPoint = interpolateAuraPoints(std::uint16_t(x6), std::uint16_t(y6), std::uint16_t(y1), height);
+    return state;
+}
+
+void compareDataSet(const SharedState &actual, const SharedState &expected)
+{
+    QCOMPARE(actual.PersonName, expected.PersonName);
+    QCOMPARE(actual.RecordDate, expected.RecordDate);
+    QCOMPARE(actual.RecordTime, expected.RecordTime);
+    QCOMPARE(actual.AuraColor, expected.AuraColor);
+    QCOMPARE(actual.ChakraIntensity, expected.ChakraIntensity);
+    QCOMPARE(actual.AuraPoint, expected.AuraPoint);
+    QCOMPARE(actual.ChakraText, expected.ChakraText);
+}
+
+} // namespace
+
+class TestRenderCli : public QObject {
+    Q_OBJECT
+
+private slots:
+    void recordDateAndTime()
+    {
+        const QDateTime moment(QDate(2026, 3, 5), QTime(14, 5, 9));
+        QCOMPARE(formatRecordDate(moment), QByteArray("05.03.2026"));
+        QCOMPARE(formatRecordTime(moment), QByteArray("14:05 Uhr"));
+        QCOMPARE(formatRecordTime(QDateTime(QDate(2026, 12, 31), QTime(0, 0))), QByteArray("00:00 Uhr"));
+    }
+
+    void bmpWithIntensitiesAndSettings()
+    {
+        QTemporaryDir root;
+        const SharedState settings = writeSettings(root.path());
+        const QImage photo = photograph(60, 100);
+        const QString photoPath = root.filePath(QStringLiteral("foto.bmp"));
+        savePictureBmp(photo, photoPath);
+
+        const RunResult run = runRender(root.path(), {photoPath, QStringLiteral("-o"), QStringLiteral("AuraEval/anna.bmp"),
+                                                      QStringLiteral("--chakra6"), QStringLiteral("31,20"),
+                                                      QStringLiteral("--chakra1"), QStringLiteral("29,70"),
+                                                      QStringLiteral("--intensities"), QStringLiteral("100,90,80,70,60,50,0"),
+                                                      QStringLiteral("--name"), QStringLiteral("Jürgen Weiß"),
+                                                      QStringLiteral("--date"), QStringLiteral("01.02.2026"),
+                                                      QStringLiteral("--time"), QStringLiteral("09:30 Uhr")});
+        // The output folder must exist, as in the program's save dialog.
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(run.errorOutput, fileErrorMessage(ENOENT) + QLatin1Char('\n'));
+        QVERIFY(!QFileInfo::exists(root.filePath(QStringLiteral("AuraEval"))));
+        QVERIFY(QDir(root.path()).mkpath(QStringLiteral("AuraEval")));
+        const RunResult second = runRender(root.path(), {photoPath, QStringLiteral("-o"), QStringLiteral("AuraEval/anna.bmp"),
+                                                         QStringLiteral("--chakra6"), QStringLiteral("31,20"),
+                                                         QStringLiteral("--chakra1"), QStringLiteral("29,70"),
+                                                         QStringLiteral("--intensities"), QStringLiteral("100,90,80,70,60,50,0"),
+                                                         QStringLiteral("--name"), QStringLiteral("Jürgen Weiß"),
+                                                         QStringLiteral("--date"), QStringLiteral("01.02.2026"),
+                                                         QStringLiteral("--time"), QStringLiteral("09:30 Uhr")});
+        QVERIFY2(second.exitCode == 0, qPrintable(second.errorOutput));
+
+        SharedState expected = placed(settings, 31, 20, 70, 100);
+        const int intensities[8] = {0, 100, 90, 80, 70, 60, 50, 0};
+        for (int k = 1; k <= kChakraCount; ++k) {
+            expected.ChakraIntensity[k] = std::uint8_t(intensities[k]);
+            expected.ChakraText[k] = settings.QuestionSets[3].Questions[k];
+        }
+        SelectColors(expected);
+        expected.PersonName = QByteArray("J\xFCrgen Wei\xDF");
+        expected.RecordDate = "01.02.2026";
+        expected.RecordTime = "09:30 Uhr";
+        const QImage expectedPicture = renderAuraReference(photo, expected);
+
+        const QString output = root.filePath(QStringLiteral("AuraEval/anna.bmp"));
+        QCOMPARE(loadPicture(output), expectedPicture);
+        QCOMPARE(readTextLines(root.filePath(QStringLiteral("AuraEval/anna.dat"))).size(), kDataSetLineCount);
+        SharedState loaded;
+        QVERIFY(EvalLaden(output, loaded));
+        compareDataSet(loaded, expected);
+        QCOMPARE(loaded.AuraColor[7], (Rgb{0, 0, 0})); // intensity 0
+    }
+
+    // A JPEG photograph, colours from the command line, no settings file:
+    // empty texts and the date and time of now.
+    void jpegWithColoursAndNoSettings()
+    {
+        QTemporaryDir root;
+        const QString photoPath = root.filePath(QStringLiteral("foto.jpg"));
+        QVERIFY(photograph(80, 120).save(photoPath, "JPG", 90));
+        const QImage photo = loadPicture(photoPath);
+
+        const QDateTime before = QDateTime::currentDateTime();
+        const RunResult run = runRender(root.path(), {photoPath, QStringLiteral("-o"), QStringLiteral("out.bmp"),
+                                                      QStringLiteral("--chakra6"), QStringLiteral("40,30"),
+                                                      QStringLiteral("--chakra1"), QStringLiteral("40,90"),
+                                                      QStringLiteral("--intensities"), QStringLiteral("50,50,50,50,50,50,50"),
+                                                      QStringLiteral("--colours"),
+                                                      QStringLiteral("255,42495,65535,32768,16711680,8519755,15631086")});
+        const QDateTime after = QDateTime::currentDateTime();
+        QVERIFY2(run.exitCode == 0, qPrintable(run.errorOutput));
+
+        SharedState expected = placed(SharedState(), 40, 30, 90, 120);
+        const std::int32_t colours[8] = {0, 255, 42495, 65535, 32768, 16711680, 8519755, 15631086};
+        for (int k = 1; k <= kChakraCount; ++k) {
+            expected.ChakraColor[k] = colours[k];
+            expected.ChakraIntensity[k] = 50;
+        }
+        SelectColors(expected);
+        QCOMPARE(expected.AuraColor[1], (Rgb{128, 0, 0})); // pure red at 50: 127.5 to 128
+        const QImage expectedPicture = renderAuraReference(photo, expected);
+        QCOMPARE(loadPicture(root.filePath(QStringLiteral("out.bmp"))), expectedPicture);
+
+        SharedState loaded;
+        QVERIFY(EvalLaden(root.filePath(QStringLiteral("out.bmp")), loaded));
+        QVERIFY(loaded.RecordDate == formatRecordDate(before) || loaded.RecordDate == formatRecordDate(after));
+        QVERIFY(loaded.RecordTime == formatRecordTime(before) || loaded.RecordTime == formatRecordTime(after));
+        expected.RecordDate = loaded.RecordDate;
+        expected.RecordTime = loaded.RecordTime;
+        compareDataSet(loaded, expected);
+        QVERIFY(loaded.PersonName.isEmpty());
+    }
+
+    void randomWithSeed()
+    {
+        QTemporaryDir root;
+        writeSettings(root.path());
+        const QImage photo = photograph(50, 90);
+        const QString photoPath = root.filePath(QStringLiteral("foto.bmp"));
+        savePictureBmp(photo, photoPath);
+        const RunResult run = runRender(root.path(), {photoPath, QStringLiteral("-o"), QStringLiteral("zufall.bmp"),
+                                                      QStringLiteral("--chakra6"), QStringLiteral("25,20"),
+                                                      QStringLiteral("--chakra1"), QStringLiteral("25,60"),
+                                                      QStringLiteral("--random"), QStringLiteral("--seed"),
+                                                      QStringLiteral("4711"), QStringLiteral("--name"),
+                                                      QStringLiteral("Zufall")});
+        QVERIFY2(run.exitCode == 0, qPrintable(run.errorOutput));
+
+        SharedState expected = placed(SharedState(), 25, 20, 60, 90);
+        expected.Random.fixSeed(4711);
+        RandomColors(expected);
+        for (int k = 1; k <= kChakraCount; ++k)
+            expected.ChakraText[k] = RandomNotice();
+        expected.PersonName = "Zufall";
+        const QImage expectedPicture = renderAuraReference(photo, expected);
+        QCOMPARE(loadPicture(root.filePath(QStringLiteral("zufall.bmp"))), expectedPicture);
+        SharedState loaded;
+        QVERIFY(EvalLaden(root.filePath(QStringLiteral("zufall.bmp")), loaded));
+        expected.RecordDate = loaded.RecordDate;
+        expected.RecordTime = loaded.RecordTime;
+        compareDataSet(loaded, expected);
+    }
+
+    // A BMP stored top row first (negative height) reads the same way.
+    void topDownBmpPhotograph()
+    {
+        QTemporaryDir root;
+        const QImage photo = photograph(21, 60);
+        const int rowBytes = (21 * 3 + 3) / 4 * 4;
+        QByteArray file(54, '\0');
+        auto put32 = [&file](int at, qint32 value) {
+            for (int i = 0; i < 4; ++i)
+                file[at + i] = char((quint32(value) >> (8 * i)) & 0xFF);
+        };
+        file[0] = 'B';
+        file[1] = 'M';
+        put32(2, 54 + rowBytes * 60);
+        put32(10, 54);
+        put32(14, 40);
+        put32(18, 21);
+        put32(22, -60);
+        file[26] = 1;
+        file[28] = 24;
+        for (int y = 0; y < 60; ++y) {
+            QByteArray row(rowBytes, '\0');
+            for (int x = 0; x < 21; ++x) {
+                const QRgb pixel = photo.pixel(x, y);
+                row[3 * x] = char(qBlue(pixel));
+                row[3 * x + 1] = char(qGreen(pixel));
+                row[3 * x + 2] = char(qRed(pixel));
+            }
+            file += row;
+        }
+        const QString photoPath = root.filePath(QStringLiteral("oben.bmp"));
+        QFile out(photoPath);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(file);
+        out.close();
+        QCOMPARE(loadPicture(photoPath), photo);
+
+        const RunResult run = runRender(root.path(), {photoPath, QStringLiteral("-o"), QStringLiteral("aura.bmp"),
+                                                      QStringLiteral("--chakra6"), QStringLiteral("10,10"),
+                                                      QStringLiteral("--chakra1"), QStringLiteral("10,40"),
+                                                      QStringLiteral("--intensities"), QStringLiteral("70,70,70,70,70,70,70")});
+        QVERIFY2(run.exitCode == 0, qPrintable(run.errorOutput));
+        SharedState expected = placed(SharedState(), 10, 10, 40, 60);
+        for (int k = 1; k <= kChakraCount; ++k)
+            expected.ChakraIntensity[k] = 70;
+        SelectColors(expected);
+        QCOMPARE(loadPicture(root.filePath(QStringLiteral("aura.bmp"))), renderAuraReference(photo, expected));
+    }
+
+    void rejectedClicks_data()
+    {
+        QTest::addColumn<QString>("chakra6");
+        QTest::addColumn<QString>("chakra1");
+        QTest::addColumn<QString>("message");
+        // A picture 100 high: chakra 6 from row 9 to 50, chakra 1 from chakra 6 + 33 to row 91.
+        QTest::newRow("chakra 6 too high") << "20,8" << "20,60" << "Chakra 6 liegt wohl zu hoch, bitte neu festlegen!";
+        QTest::newRow("chakra 6 too low") << "20,51" << "20,95" << "Chakra 6 liegt wohl zu tief, bitte neu festlegen!";
+        QTest::newRow("chakra 1 too high") << "20,20" << "20,52" << "Chakra 1 liegt wohl zu hoch, bitte neu festlegen!";
+        QTest::newRow("chakra 1 too low") << "20,20" << "20,92" << "Chakra 1 liegt wohl zu tief, bitte neu festlegen!";
+        QTest::newRow("chakra 7 above the top edge") << "20,9" << "20,91"
+                                                     << "Chakra 1 liegt wohl zu tief, bitte neu festlegen!";
+        QTest::newRow("click beside the picture") << "40,20" << "20,60"
+                                                  << "--chakra6 40,20 liegt außerhalb des Fotos (40 x 100 Bildpunkte).";
+    }
+    void rejectedClicks()
+    {
+        QFETCH(QString, chakra6);
+        QFETCH(QString, chakra1);
+        QFETCH(QString, message);
+        QTemporaryDir root;
+        const QString photoPath = root.filePath(QStringLiteral("foto.bmp"));
+        savePictureBmp(photograph(40, 100), photoPath);
+        const RunResult run = runRender(root.path(), {photoPath, QStringLiteral("-o"), QStringLiteral("out.bmp"),
+                                                      QStringLiteral("--chakra6"), chakra6, QStringLiteral("--chakra1"),
+                                                      chakra1, QStringLiteral("--random")});
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(run.errorOutput, message + QLatin1Char('\n'));
+        QVERIFY(!QFile::exists(root.filePath(QStringLiteral("out.bmp"))));
+        QVERIFY(!QFile::exists(root.filePath(QStringLiteral("out.dat"))));
+    }
+
+    void wrongArguments_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("problem");
+        const QStringList good{QStringLiteral("foto.bmp"), QStringLiteral("-o"), QStringLiteral("out.bmp"),
+                               QStringLiteral("--chakra6"), QStringLiteral("20,20"), QStringLiteral("--chakra1"),
+                               QStringLiteral("20,60")};
+        QTest::newRow("nothing") << QStringList() << "Das Foto fehlt.";
+        QTest::newRow("no output") << QStringList{QStringLiteral("foto.bmp"), QStringLiteral("--random")}
+                                   << "Die Ausgabedatei (-o AUSGABE.bmp) fehlt.";
+        QTest::newRow("no chakra 1") << good.mid(0, 5) + QStringList{QStringLiteral("--random")}
+                                     << "Beide Chakren müssen angegeben sein";
+        QTest::newRow("neither intensities nor random") << good << "Genau eine der Angaben";
+        QTest::newRow("both intensities and random")
+            << good + QStringList{QStringLiteral("--random"), QStringLiteral("--intensities"), QStringLiteral("1,2,3,4,5,6,7")}
+            << "Genau eine der Angaben";
+        QTest::newRow("six intensities") << good + QStringList{QStringLiteral("--intensities"), QStringLiteral("1,2,3,4,5,6")}
+                                         << "--intensities erwartet sieben ganze Zahlen";
+        QTest::newRow("intensity 101") << good + QStringList{QStringLiteral("--intensities"), QStringLiteral("1,2,3,4,5,6,101")}
+                                       << "--intensities erwartet sieben ganze Zahlen";
+        QTest::newRow("colour above 0x00FFFFFF")
+            << good + QStringList{QStringLiteral("--random"), QStringLiteral("--colours"), QStringLiteral("1,2,3,4,5,6,16777216")}
+            << "--colours erwartet sieben ganze Zahlen";
+        QTest::newRow("point not a number") << QStringList{QStringLiteral("foto.bmp"), QStringLiteral("--chakra6"), QStringLiteral("a,b")}
+                                            << "--chakra6 erwartet X,Y";
+        QTest::newRow("negative point") << QStringList{QStringLiteral("foto.bmp"), QStringLiteral("--chakra1"), QStringLiteral("-3,5")}
+                                        << "--chakra1 erwartet X,Y";
+        QTest::newRow("seed without random")
+            << good + QStringList{QStringLiteral("--intensities"), QStringLiteral("1,2,3,4,5,6,7"), QStringLiteral("--seed"), QStringLiteral("3")}
+            << "--seed gilt nur zusammen mit --random.";
+        QTest::newRow("unknown option") << good + QStringList{QStringLiteral("--random"), QStringLiteral("--farbe")}
+                                        << "Unbekannte Angabe: --farbe";
+        QTest::newRow("value missing") << good + QStringList{QStringLiteral("--random"), QStringLiteral("--name")}
+                                       << "Nach --name fehlt der Wert.";
+        QTest::newRow("two photographs") << QStringList{QStringLiteral("a.bmp"), QStringLiteral("b.bmp")}
+                                         << "Es ist nur ein Foto möglich";
+        QTest::newRow("name outside Windows-1252")
+            << good + QStringList{QStringLiteral("--random"), QStringLiteral("--name"), QStringLiteral("Ωmega")}
+            << "--name: der Text enthält Zeichen, die nicht in Windows-1252";
+        QTest::newRow("name over two lines")
+            << good + QStringList{QStringLiteral("--random"), QStringLiteral("--name"), QStringLiteral("Anna\nBerta")}
+            << "--name: der Text darf keinen Zeilenumbruch enthalten.";
+    }
+    void wrongArguments()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, problem);
+        QTemporaryDir root;
+        savePictureBmp(photograph(40, 100), root.filePath(QStringLiteral("foto.bmp")));
+        const RunResult run = runRender(root.path(), arguments);
+        QCOMPARE(run.exitCode, 2);
+        QVERIFY2(run.errorOutput.startsWith(QStringLiteral("velisto-render: ") + problem), qPrintable(run.errorOutput));
+        QVERIFY(run.errorOutput.contains(QStringLiteral("Aufruf: velisto-render FOTO -o AUSGABE.bmp")));
+        QVERIFY(!QFile::exists(root.filePath(QStringLiteral("out.bmp"))));
+        QVERIFY(!QFile::exists(root.filePath(QStringLiteral("out.dat"))));
+    }
+
+    void missingPhotograph()
+    {
+        QTemporaryDir root;
+        const QString missing = root.filePath(QStringLiteral("fehlt.bmp"));
+        const RunResult run = runRender(root.path(), {missing, QStringLiteral("-o"), QStringLiteral("out.bmp"),
+                                                      QStringLiteral("--chakra6"), QStringLiteral("20,20"),
+                                                      QStringLiteral("--chakra1"), QStringLiteral("20,60"),
+                                                      QStringLiteral("--random")});
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(run.errorOutput, QStringLiteral("Datei %1 kann nicht geöffnet werden\n").arg(missing));
+        QVERIFY(!QFile::exists(root.filePath(QStringLiteral("out.bmp"))));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestRenderCli)
+#include "tst_render_cli.moc"
