@@ -173,6 +173,26 @@ private slots:
         QTRY_VERIFY(main.Timer1->isActive());
     }
 
+    void helpWindowLook()
+    {
+        ProgramFixture program;
+        TFormHilfe &help = program.help();
+        QVERIFY(help.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        QCOMPARE(help.size(), QSize(574, 243));
+        QCOMPARE(help.Image1->geometry(), QRect(-28, -4, 271, 271));
+        QCOMPARE(help.Memo1->geometry(), QRect(225, -1, 349, 245));
+        QVERIFY(help.Memo1->isReadOnly());
+        QCOMPARE(help.Memo1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+        QCOMPARE(help.palette().color(QPalette::Window), QColor(192, 192, 192));
+        program.start();
+        QTRY_VERIFY(program.main().Timer1->isActive());
+        QTest::mouseClick(program.main().Button9, Qt::LeftButton);
+        QCOMPARE(help.palette().color(QPalette::Window), QColor(0xEE, 0xEE, 0xEE));
+        help.close();
+        QTRY_VERIFY(program.main().Timer1->isActive());
+        QCOMPARE(help.palette().color(QPalette::Window), QColor(0xEE, 0xEE, 0xEE));
+    }
+
     void helpTextWithoutFile_data()
     {
         QTest::addColumn<int>("number");
