@@ -1,0 +1,86 @@
+// The main window at the shortest interval (1 ms), offscreen: how long one
+// colour-field frame takes from tick to painted display, and how long a
+// queued event (as a click is) waits while the field runs.
+#include "main_window.h"
+#include "picture_box.h"
+#include "program_windows.h"
+#include "qt_dialogs.h"
+#include "shared_state.h"
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QTimer>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// Ends the loop when the watched widget has been painted.
+class PaintWatcher : public QObject {
+public:
+    explicit PaintWatcher(QEventLoop &loop) : m_loop(loop) {}
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            m_loop.quit();
+        return false;
+    }
+
+private:
+    QEventLoop &m_loop;
+};
+
+struct RunningMainWindow {
+    velisto::SharedState state;
+    velisto::QtDialogs dialogs;
+    velisto::ProgramWindows windows{state, dialogs};
+    velisto::TForm1 &main = *windows.registry().Form1;
+
+    RunningMainWindow()
+    {
+        main.show();
+        main.activateWindow();
+        QEventLoop settle;
+        QTimer::singleShot(100, &settle, &QEventLoop::quit);
+        settle.exec();
+        // "Schneller" twice: 500 -> 250 -> 1 ms.
+        main.Panel3Click();
+        main.Panel3Click();
+    }
+};
+
+void BM_FramePainted(benchmark::State &state)
+{
+    RunningMainWindow program;
+    QEventLoop loop;
+    PaintWatcher watcher(loop);
+    program.main.Image2->installEventFilter(&watcher);
+    for (auto _ : state)
+        loop.exec();
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_FramePainted)->Unit(benchmark::kMicrosecond);
+
+void BM_QueuedEventWhileRunning(benchmark::State &state)
+{
+    RunningMainWindow program;
+    QEventLoop loop;
+    for (auto _ : state) {
+        QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
+        loop.exec();
+    }
+}
+BENCHMARK(BM_QueuedEventWhileRunning)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
