@@ -133,7 +133,7 @@ void TForm1::createControls()
     m_anchors.add(Label5, QRect(694, 412, 47, 13), AnchorRight);
     updateIntervalLabel();
 
-    Button7 = addButton("Button7", QStringLiteral("Vollbildschirm"), QRect(24, 44, 155, 30), 11, true);
+    Button7 = addButton("Button7", fullScreenCaption(), QRect(24, 44, 155, 30), 11, true);
     Button1 = addButton("Button1", QStringLiteral("Chakrenfarbe auswählen"), QRect(24, 92, 155, 30));
     Button2 = addButton("Button2", QStringLiteral("Fragenset wählen/abändern"), QRect(24, 141, 155, 30));
     Button3 = addButton("Button3", QStringLiteral("1 Datensatz laden"), QRect(24, 189, 155, 30));
@@ -241,10 +241,10 @@ void TForm1::Button7Click()
 {
     if (!isFullScreenMode(this)) {
         enterFullScreen(this);
-        Button7->setText(QStringLiteral("Normale Größe"));
+        Button7->setText(normalSizeCaption());
     } else {
         leaveFullScreen(this, kNormalOuterSize);
-        Button7->setText(QStringLiteral("Vollbildschirm"));
+        Button7->setText(fullScreenCaption());
     }
 }
 

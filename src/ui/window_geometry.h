@@ -2,10 +2,15 @@
 // Placing windows on the screen: centring, and the full-screen toggle that
 // the windows with a "Vollbildschirm" button share.
 #include <QSize>
+#include <QString>
 
 class QWidget;
 
 namespace velisto {
+
+// The captions of a full-screen button: in normal mode, in full-screen mode.
+inline QString fullScreenCaption() { return QStringLiteral("Vollbildschirm"); }
+inline QString normalSizeCaption() { return QStringLiteral("Normale Größe"); }
 
 // Centres the window, frame included, on the available screen area.
 void centreOnScreen(QWidget *window);
