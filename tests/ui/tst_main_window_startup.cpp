@@ -39,6 +39,8 @@ private slots:
         QCOMPARE(QDir(program.state.AppDir).canonicalPath(), QDir(program.root.path()).canonicalPath());
         QCOMPARE(program.main().windowTitle(), QStringLiteral("Velisto-Fotografie Version 01-01-2012"));
         QCOMPARE(program.main().size(), QSize(784, 464));
+        QCOMPARE(program.main().figure().size(), QSize(kChakraFigureWidth, kChakraFigureHeight));
+        QVERIFY(!program.main().Image1->isVisible());
     }
 
     void otherWindowsStartHidden_data()
