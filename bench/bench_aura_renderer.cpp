@@ -7,6 +7,7 @@
 #include "aura_renderer.h"
 #include "aura_renderer_fast.h"
 #include "dataset_file.h"
+#include "large_picture.h"
 #include "picture_io.h"
 #include "positioning.h"
 #include "straightforward_render.h"
@@ -14,6 +15,7 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <string>
 
@@ -76,6 +78,19 @@ void BM_PlainCopy(benchmark::State &run)
     }
 }
 
+// The strictest floor: the bytes copied into a fresh picture that the kernel
+// backs with huge pages (as the fast renderer's result is), so that nearly
+// only the memory traffic is left.
+void BM_PlainCopyHugePages(benchmark::State &run)
+{
+    const QImage &photo = photograph();
+    for (auto _ : run) {
+        QImage copy = newRgb888Picture(photo.width(), photo.height());
+        std::memcpy(copy.bits(), photo.constBits(), static_cast<std::size_t>(photo.sizeInBytes()));
+        benchmark::DoNotOptimize(copy.constBits());
+    }
+}
+
 void BM_RenderReference(benchmark::State &run)
 {
     for (auto _ : run) {
@@ -125,6 +140,7 @@ void BM_WholeRunStraightforward(benchmark::State &run)
 }
 
 BENCHMARK(BM_PlainCopy)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_PlainCopyHugePages)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_RenderReference)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 BENCHMARK(BM_RenderFast)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_RenderFastOneThread)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -181,6 +197,10 @@ int main(int argc, char **argv)
                "BM_RenderFast/real_time");
     printRatio(reporter, "fast renderer / plain copy (need <= 10):", "BM_RenderFast/real_time",
                "BM_PlainCopy/real_time");
+    printRatio(reporter, "fast renderer / huge-page memcpy:", "BM_RenderFast/real_time",
+               "BM_PlainCopyHugePages/real_time");
+    printRatio(reporter, "fast renderer on one thread / huge-page memcpy:", "BM_RenderFastOneThread/real_time",
+               "BM_PlainCopyHugePages/real_time");
     printRatio(reporter, "straightforward run / whole run (need >= 10):",
                "BM_WholeRunStraightforward/iterations:1/real_time", "BM_WholeRun/real_time");
     benchmark::Shutdown();

@@ -21,6 +21,9 @@
 #include "large_picture.h"
 
 #include <algorithm>
+#if defined(__GNUC__) && defined(__x86_64__)
+#include <immintrin.h>
+#endif
 #include <cstring>
 #include <thread>
 #include <vector>
@@ -94,39 +97,51 @@ struct PictureView {
     int height;
 };
 
-// Copies rows [rowBegin, rowEnd) of the photograph, painting the glow into
-// the rows the bands paint. The glow goes column block by column block, so
-// the tables of one block stay in the nearest cache while all rows pass.
-void paintGlowRows(const PictureView &view, const std::vector<GlowRow> &rows, const std::vector<std::uint8_t> &tables,
-                   int xc, int halfWidth, int rowBegin, int rowEnd)
+struct GlowJob {
+    PictureView view;
+    const std::vector<GlowRow> *rows;
+    int xc;
+    int halfWidth;
+    int first; // the glow's columns within the picture
+    int last;
+    bool painted(int y) const { return (*rows)[y].painted; }
+};
+
+// Copies rows [rowBegin, rowEnd) of the photograph where no glow goes: the
+// rows no band paints and the columns beside the glow.
+void copyOutsideGlow(const GlowJob &job, bool glow, int rowBegin, int rowEnd)
 {
+    const PictureView &view = job.view;
     const qsizetype rowBytes = static_cast<qsizetype>(view.width) * 3;
-    const int first = std::max(0, xc - halfWidth);
-    const int last = std::min(view.width - 1, xc + halfWidth);
-    const bool glow = halfWidth > 0 && first <= last;
     for (int y = rowBegin; y < rowEnd; ++y) {
         const uchar *source = view.photo + y * view.photoStride;
         uchar *target = view.work + y * view.workStride;
-        if (!glow || !rows[y].painted) {
+        if (!glow || !job.painted(y)) {
             std::memcpy(target, source, rowBytes);
             continue;
         }
-        std::memcpy(target, source, static_cast<std::size_t>(first) * 3);
-        std::memcpy(target + (last + 1) * 3, source + (last + 1) * 3, static_cast<std::size_t>(view.width - 1 - last) * 3);
+        std::memcpy(target, source, static_cast<std::size_t>(job.first) * 3);
+        std::memcpy(target + (job.last + 1) * 3, source + (job.last + 1) * 3,
+                    static_cast<std::size_t>(view.width - 1 - job.last) * 3);
     }
-    if (!glow)
-        return;
+}
+
+// The glow from the per-|dx| tables, column block by column block, so the
+// tables of one block stay in the nearest cache while all rows pass.
+void paintGlowPortable(const GlowJob &job, const std::vector<std::uint8_t> &tables, int rowBegin, int rowEnd)
+{
+    const PictureView &view = job.view;
     constexpr int kBlockColumns = 32;
-    for (int blockFirst = first; blockFirst <= last; blockFirst += kBlockColumns) {
-        const int blockLast = std::min(last, blockFirst + kBlockColumns - 1);
+    for (int blockFirst = job.first; blockFirst <= job.last; blockFirst += kBlockColumns) {
+        const int blockLast = std::min(job.last, blockFirst + kBlockColumns - 1);
         for (int y = rowBegin; y < rowEnd; ++y) {
-            if (!rows[y].painted)
+            if (!job.painted(y))
                 continue;
-            const Rgb colour = rows[y].colour;
+            const Rgb colour = (*job.rows)[y].colour;
             const uchar *in = view.photo + y * view.photoStride + 3 * blockFirst;
             uchar *out = view.work + y * view.workStride + 3 * blockFirst;
             for (int x = blockFirst; x <= blockLast; ++x, in += 3, out += 3) {
-                const int dx = x > xc ? x - xc : xc - x;
+                const int dx = x > job.xc ? x - job.xc : job.xc - x;
                 const std::uint8_t *table = tables.data() + static_cast<std::size_t>(dx) * 512;
                 out[0] = static_cast<uchar>(std::min(255, table[colour.red] + table[256 + in[0]]));
                 out[1] = static_cast<uchar>(std::min(255, table[colour.green] + table[256 + in[1]]));
@@ -135,6 +150,82 @@ void paintGlowRows(const PictureView &view, const std::vector<GlowRow> &rows, co
         }
     }
 }
+
+// The weights t and u = 1 - t of every byte of the glow's columns (three per
+// pixel), computed as the literal renderer computes them.
+struct ByteWeights {
+    std::vector<double> t;
+    std::vector<double> u;
+};
+
+ByteWeights byteWeights(const GlowJob &job)
+{
+    ByteWeights weights;
+    const std::size_t bytes = static_cast<std::size_t>(job.last - job.first + 1) * 3;
+    weights.t.resize(bytes);
+    weights.u.resize(bytes);
+    for (int x = job.first; x <= job.last; ++x) {
+        const double t = glowPhotoWeight(x - job.xc, job.halfWidth);
+        const double u = 1 - t;
+        for (int channel = 0; channel < 3; ++channel) {
+            weights.t[static_cast<std::size_t>(x - job.first) * 3 + channel] = t;
+            weights.u[static_cast<std::size_t>(x - job.first) * 3 + channel] = u;
+        }
+    }
+    return weights;
+}
+
+#if defined(__GNUC__) && defined(__x86_64__)
+#define VELISTO_HAVE_AVX512_KERNELS 1
+// The glow in double precision, eight bytes at a time: the products are the
+// literal renderer's, the conversion rounds to nearest with halves to even
+// (the processor's default rounding, as Round), and the saturating narrowing
+// to bytes stores a sum above 255 as 255.
+__attribute__((target("avx2,avx512f,avx512vl"))) void paintGlowAvx512(const GlowJob &job, const ByteWeights &weights,
+                                                                        int rowBegin, int rowEnd)
+{
+    const PictureView &view = job.view;
+    constexpr int kBlockBytes = 3 * 128; // 128 pixels: 6 KB of weights stay in the nearest cache
+    const int glowBytes = (job.last - job.first + 1) * 3;
+    for (int blockBegin = 0; blockBegin < glowBytes; blockBegin += kBlockBytes) {
+        const int blockEnd = std::min(glowBytes, blockBegin + kBlockBytes);
+        for (int y = rowBegin; y < rowEnd; ++y) {
+            if (!job.painted(y))
+                continue;
+            const Rgb colour = (*job.rows)[y].colour;
+            const double channel[3] = {double(colour.red), double(colour.green), double(colour.blue)};
+            // The row colour of eight bytes in a row starting at channel 0, 1 or 2.
+            __m512d rowColour[3];
+            for (int phase = 0; phase < 3; ++phase) {
+                alignas(64) double lanes[8];
+                for (int i = 0; i < 8; ++i)
+                    lanes[i] = channel[(phase + i) % 3];
+                rowColour[phase] = _mm512_load_pd(lanes);
+            }
+            const uchar *in = view.photo + y * view.photoStride + 3 * job.first;
+            uchar *out = view.work + y * view.workStride + 3 * job.first;
+            int b = blockBegin;
+            for (; b + 8 <= blockEnd; b += 8) {
+                const __m512d pixel = _mm512_cvtepi32_pd(_mm256_cvtepu8_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i *>(in + b))));
+                const __m256i photoPart = _mm512_cvtpd_epi32(_mm512_mul_pd(pixel, _mm512_loadu_pd(weights.t.data() + b)));
+                const __m256i glowPart = _mm512_cvtpd_epi32(_mm512_mul_pd(rowColour[b % 3], _mm512_loadu_pd(weights.u.data() + b)));
+                _mm_storel_epi64(reinterpret_cast<__m128i *>(out + b), _mm256_cvtusepi32_epi8(_mm256_add_epi32(photoPart, glowPart)));
+            }
+            for (; b < blockEnd; ++b) {
+                const long long sum = Round(channel[b % 3] * weights.u[b]) + Round(in[b] * weights.t[b]);
+                out[b] = ClampByte(sum);
+            }
+        }
+    }
+}
+
+bool avx512GlowAvailable()
+{
+    static const bool available = __builtin_cpu_supports("avx2") && __builtin_cpu_supports("avx512f")
+        && __builtin_cpu_supports("avx512vl");
+    return available;
+}
+#endif
 
 template <typename Work>
 void runOnThreads(unsigned threadCount, int itemCount, const Work &work)
@@ -151,9 +242,74 @@ void runOnThreads(unsigned threadCount, int itemCount, const Work &work)
         helper.join();
 }
 
+// One step of the head disc's composites for the photograph values
+// oBegin .. oBegin + span - 1: current[o][c] = later[o][min(255, V[o] + E[c])],
+// where pass holds V[o] = Round(o * v) at [0..255] and E[c] = Round(c * e) at
+// [256..511].
+void composePassPortable(const std::uint8_t *later, std::uint8_t *current, const std::uint8_t *pass, int oBegin,
+                         int span)
+{
+    for (int o = 0; o < span; ++o) {
+        const int keep = pass[oBegin + o];
+        const std::uint8_t *laterRow = later + o * 256;
+        std::uint8_t *row = current + o * 256;
+        for (int c = 0; c < 256; ++c)
+            row[c] = laterRow[std::min(255, keep + pass[256 + c])];
+    }
+}
+
+#ifdef VELISTO_HAVE_AVX512_KERNELS
+// The same step with AVX-512 VBMI byte permutes: a saturating byte add gives
+// min(255, a + b) exactly, and two two-register permutes look up all 256
+// entries of a composite row, 64 at a time.
+__attribute__((target("avx512f,avx512bw,avx512vbmi"))) void
+composePassVbmi(const std::uint8_t *later, std::uint8_t *current, const std::uint8_t *pass, int oBegin, int span)
+{
+    __m512i photoShare[4];
+    for (int q = 0; q < 4; ++q)
+        photoShare[q] = _mm512_loadu_si512(pass + 256 + 64 * q);
+    for (int o = 0; o < span; ++o) {
+        const __m512i keep = _mm512_set1_epi8(static_cast<char>(pass[oBegin + o]));
+        const std::uint8_t *laterRow = later + o * 256;
+        const __m512i l0 = _mm512_loadu_si512(laterRow);
+        const __m512i l1 = _mm512_loadu_si512(laterRow + 64);
+        const __m512i l2 = _mm512_loadu_si512(laterRow + 128);
+        const __m512i l3 = _mm512_loadu_si512(laterRow + 192);
+        std::uint8_t *row = current + o * 256;
+        for (int q = 0; q < 4; ++q) {
+            const __m512i index = _mm512_adds_epu8(keep, photoShare[q]);
+            const __m512i low = _mm512_permutex2var_epi8(l0, index, l1);
+            const __m512i high = _mm512_permutex2var_epi8(l2, index, l3);
+            const __mmask64 upperHalf = _mm512_movepi8_mask(index);
+            _mm512_storeu_si512(row + 64 * q, _mm512_mask_blend_epi8(upperHalf, low, high));
+        }
+    }
+}
+
+bool vbmiAvailable()
+{
+    static const bool available = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw")
+        && __builtin_cpu_supports("avx512vbmi");
+    return available;
+}
+#endif
+
+using ComposePass = void (*)(const std::uint8_t *, std::uint8_t *, const std::uint8_t *, int, int);
+
+ComposePass composePassFor(RenderKernel kernel)
+{
+#ifdef VELISTO_HAVE_AVX512_KERNELS
+    if (kernel == RenderKernel::Automatic && vbmiAvailable())
+        return composePassVbmi;
+#endif
+    (void)kernel;
+    return composePassPortable;
+}
+
 class HeadDisc {
 public:
-    HeadDisc(const PictureView &view, int x6, int y6, int radius) : m_view(view), m_x6(x6), m_y6(y6), m_radius(radius)
+    HeadDisc(const PictureView &view, int x6, int y6, int radius, RenderKernel kernel)
+        : m_view(view), m_x6(x6), m_y6(y6), m_radius(radius), m_composePass(composePassFor(kernel))
     {
         // Pass r's two roundings: Round(o * v_r) at [r][0..255], Round(c * e_r) at [r][256..511].
         m_blend.resize(static_cast<std::size_t>(radius + 1) * 512);
@@ -232,14 +388,7 @@ private:
             for (int c = 0; c < 256; ++c)
                 later[o * 256 + c] = static_cast<std::uint8_t>(c);
         for (int r = m_radius; r >= 1; --r) {
-            const std::uint8_t *table = passTable(r);
-            for (int o = 0; o < span; ++o) {
-                const int keep = table[oBegin + o];
-                const std::uint8_t *laterRow = later.data() + o * 256;
-                std::uint8_t *row = current.data() + o * 256;
-                for (int c = 0; c < 256; ++c)
-                    row[c] = laterRow[std::min(255, keep + table[256 + c])];
-            }
+            m_composePass(later.data(), current.data(), passTable(r), oBegin, span);
             auto apply = [&](long long x, long long y) {
                 if (!inside(x, y))
                     return;
@@ -269,12 +418,13 @@ private:
     long long m_x6;
     long long m_y6;
     int m_radius;
+    ComposePass m_composePass;
     std::vector<std::uint8_t> m_blend;
 };
 
 } // namespace
 
-QImage renderAuraFast(const QImage &photoIn, SharedState &state, unsigned threadCount)
+QImage renderAuraFast(const QImage &photoIn, SharedState &state, unsigned threadCount, RenderKernel kernel)
 {
     const QImage photo = photoIn.format() == QImage::Format_RGB888 ? photoIn
                                                                   : photoIn.convertToFormat(QImage::Format_RGB888);
@@ -299,14 +449,34 @@ QImage renderAuraFast(const QImage &photoIn, SharedState &state, unsigned thread
                            photo.width(), photo.height()};
 
     const std::vector<GlowRow> rows = planGlowRows(state, photo.height());
-    const std::vector<std::uint8_t> tables = glowTables(W);
+    const GlowJob glow{view, &rows, Xm, W, std::max(0, Xm - W), std::min(photo.width() - 1, Xm + W)};
+    const bool anyGlow = W > 0 && glow.first <= glow.last;
+    bool vectorGlow = false;
+#ifdef VELISTO_HAVE_AVX512_KERNELS
+    vectorGlow = anyGlow && kernel == RenderKernel::Automatic && avx512GlowAvailable();
+#endif
+    std::vector<std::uint8_t> tables;
+    ByteWeights weights;
+    if (anyGlow && vectorGlow)
+        weights = byteWeights(glow);
+    else if (anyGlow)
+        tables = glowTables(W);
     runOnThreads(threadCount, photo.height(), [&](int begin, int end) {
-        paintGlowRows(view, rows, tables, Xm, W, begin, end);
+        copyOutsideGlow(glow, anyGlow, begin, end);
+        if (!anyGlow)
+            return;
+#ifdef VELISTO_HAVE_AVX512_KERNELS
+        if (vectorGlow) {
+            paintGlowAvx512(glow, weights, begin, end);
+            return;
+        }
+#endif
+        paintGlowPortable(glow, tables, begin, end);
     });
 
     const int R2 = headRadius(point[5].Y, point[7].Y);
     if (R2 > 0)
-        HeadDisc(view, point[6].X, point[6].Y, R2).paint(threadCount);
+        HeadDisc(view, point[6].X, point[6].Y, R2, kernel).paint(threadCount);
     return work;
 }
 

@@ -7,8 +7,14 @@
 
 namespace velisto {
 
-// renderAura with a given number of threads (1 or more); every count gives
-// the same bytes.
-QImage renderAuraFast(const QImage &photo, SharedState &state, unsigned threadCount);
+// Where the processor has AVX-512, the glow is computed eight bytes at a time
+// and the head disc's tables are combined with byte permutes (Automatic);
+// Portable uses plain lookup tables everywhere. Both give the same bytes.
+enum class RenderKernel { Automatic, Portable };
+
+// renderAura with a given number of threads (1 or more); every count and
+// kernel gives the same bytes.
+QImage renderAuraFast(const QImage &photo, SharedState &state, unsigned threadCount,
+                      RenderKernel kernel = RenderKernel::Automatic);
 
 } // namespace velisto

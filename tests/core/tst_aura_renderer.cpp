@@ -2,6 +2,7 @@
 // glow's weights, the head disc, and what the renderer writes back.
 #include "arithmetic.h"
 #include "aura_renderer.h"
+#include "aura_renderer_fast.h"
 #include "aura_renderer_reference.h"
 #include "aura_renderer_rules.h"
 #include "error.h"
@@ -165,6 +166,14 @@ private slots:
         for (int y : {0, 7, 19}) {
             QCOMPARE(pixelAt(renderer.picture(), 6, y), (Rgb{value, value, value}));
             QCOMPARE(pixelAt(renderer.picture(), 10, y), (Rgb{value, value, value}));
+        }
+        // The fast renderer's glow with both kernels, on rows outside the head disc (rows 1..7).
+        for (RenderKernel kernel : {RenderKernel::Automatic, RenderKernel::Portable}) {
+            SharedState fastState = state;
+            const QImage photo = filled(17, 20, qRgb(photoComponent, photoComponent, photoComponent));
+            const QImage fast = renderAuraFast(photo, fastState, 1, kernel);
+            QCOMPARE(pixelAt(fast, 6, 0), (Rgb{value, value, value}));
+            QCOMPARE(pixelAt(fast, 10, 19), (Rgb{value, value, value}));
         }
     }
 

@@ -1,6 +1,7 @@
 // The fast renderer gives exactly the reference's bytes: on many seeded
 // random small pictures and placements (also near the edges, with the glow
-// wider than the picture, with all intensities 0), and on every thread count.
+// wider than the picture, with all intensities 0), on every thread count and
+// with both kernels (vector and portable).
 #include "aura_renderer.h"
 #include "aura_renderer_fast.h"
 #include "aura_renderer_rules.h"
@@ -45,11 +46,15 @@ RandomCase makeCase(unsigned seed, int maxWidth, int maxHeight)
         result.photo = QImage(width, height, QImage::Format_RGB888);
         break;
     }
+    // Some pictures and colours mostly white, where glow sums reach 256 and
+    // must be stored as 255.
+    const bool white = between(random, 0, 3) == 0;
+    auto component = [&] { return static_cast<std::uint8_t>(white && between(random, 0, 4) > 0 ? 255 : between(random, 0, 255)); };
     QImage &photo = result.photo;
     for (int y = 0; y < photo.height(); ++y) {
         uchar *line = photo.scanLine(y);
         for (int x = 0; x < photo.width() * 3; ++x)
-            line[x] = static_cast<uchar>(between(random, 0, 255));
+            line[x] = component();
     }
     // Sometimes the chakras' X differ: the renderer puts them on their mean.
     if (between(random, 0, 4) == 0) {
@@ -57,8 +62,7 @@ RandomCase makeCase(unsigned seed, int maxWidth, int maxHeight)
             result.state.AuraPoint[k].X = std::uint16_t(between(random, 0, photo.width() - 1));
     }
     for (Rgb &colour : result.state.AuraColor)
-        colour = Rgb{std::uint8_t(between(random, 0, 255)), std::uint8_t(between(random, 0, 255)),
-                     std::uint8_t(between(random, 0, 255))};
+        colour = Rgb{component(), component(), component()};
     const int intensityKind = between(random, 0, 5);
     for (int k = 1; k <= kChakraCount; ++k)
         result.state.ChakraIntensity[k] = std::uint8_t(intensityKind == 0 ? 0
@@ -96,12 +100,14 @@ private slots:
             intensitySum += sample.state.ChakraIntensity[k];
         if (auraHalfWidth(sample.photo.width(), intensitySum) > 0)
             QVERIFY(reference != sample.photo); // the glow did paint
-        for (unsigned threads : {1u, 2u, 3u}) {
-            SharedState fastState = sample.state;
-            const QImage fast = renderAuraFast(sample.photo, fastState, threads);
-            QCOMPARE(fast.format(), QImage::Format_RGB888);
-            QCOMPARE(fast, reference);
-            QCOMPARE(fastState.AuraPoint, referenceState.AuraPoint);
+        for (RenderKernel kernel : {RenderKernel::Automatic, RenderKernel::Portable}) {
+            for (unsigned threads : {1u, 2u, 3u}) {
+                SharedState fastState = sample.state;
+                const QImage fast = renderAuraFast(sample.photo, fastState, threads, kernel);
+                QCOMPARE(fast.format(), QImage::Format_RGB888);
+                QCOMPARE(fast, reference);
+                QCOMPARE(fastState.AuraPoint, referenceState.AuraPoint);
+            }
         }
     }
 
