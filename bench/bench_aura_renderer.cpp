@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <string>
@@ -130,6 +131,21 @@ void BM_WholeRun(benchmark::State &run)
     }
 }
 
+// The built program itself on the BMP, started as a user would start it.
+void BM_VelistoRenderProgram(benchmark::State &run)
+{
+    const QString folder = files().folder.path();
+    const QByteArray command = QStringLiteral("cd '%1' && '%2' photo.bmp -o program.bmp --chakra6 3000,600 "
+                                              "--chakra1 3000,2200 --intensities 100,100,100,100,100,100,100 "
+                                              "--colours 255,42495,65535,32768,16711680,8519755,15631086")
+                                   .arg(folder, QStringLiteral(VELISTO_RENDER_PATH))
+                                   .toLocal8Bit();
+    for (auto _ : run) {
+        if (std::system(command.constData()) != 0)
+            run.SkipWithError("velisto-render failed");
+    }
+}
+
 void BM_WholeRunStraightforward(benchmark::State &run)
 {
     const QString output = files().folder.filePath(QStringLiteral("aura-straightforward.bmp"));
@@ -144,7 +160,8 @@ BENCHMARK(BM_PlainCopyHugePages)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_RenderReference)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 BENCHMARK(BM_RenderFast)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_RenderFastOneThread)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_WholeRun)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_WholeRun)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+BENCHMARK(BM_VelistoRenderProgram)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 BENCHMARK(BM_WholeRunStraightforward)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 // Keeps each benchmark's wall time per iteration for the ratios.
@@ -202,7 +219,9 @@ int main(int argc, char **argv)
     printRatio(reporter, "fast renderer on one thread / huge-page memcpy:", "BM_RenderFastOneThread/real_time",
                "BM_PlainCopyHugePages/real_time");
     printRatio(reporter, "straightforward run / whole run (need >= 10):",
-               "BM_WholeRunStraightforward/iterations:1/real_time", "BM_WholeRun/real_time");
+               "BM_WholeRunStraightforward/iterations:1/real_time", "BM_WholeRun/iterations:5/real_time");
+    printRatio(reporter, "straightforward run / velisto-render program (need >= 10):",
+               "BM_WholeRunStraightforward/iterations:1/real_time", "BM_VelistoRenderProgram/iterations:5/real_time");
     benchmark::Shutdown();
     return 0;
 }
