@@ -1,10 +1,13 @@
 // Why this is fast and still exact:
 // - Glow: a glow pixel is min(255, Round(rowColour * u) + Round(pixel * t)),
-//   where t and u depend only on the distance dx from the axis. Both roundings
-//   are looked up in two 256-entry tables per |dx|, built with the very
-//   expressions the literal renderer evaluates. Each row is painted by exactly
-//   one band (the first that reaches it), so rows are independent and are
-//   shared out among threads.
+//   where t and u depend only on the distance dx from the axis. With AVX-512
+//   both products are computed eight bytes at a time in double precision,
+//   exactly as the literal renderer computes them, and rounded by the
+//   processor's default rounding (nearest, halves to even: Round). Without it
+//   both roundings are looked up in two 256-entry tables per |dx|, built with
+//   the same expressions. Each row is painted by exactly one band (the first
+//   that reaches it), so rows are independent and are shared out among
+//   threads.
 // - Head disc: pass r blends a pixel by f_r(o, c) = min(255, Round(o * v_r) +
 //   Round(c * e_r)), o from the photograph, c from the working picture. A
 //   pixel is blended in every pass from its first pass r0 up to the last, so

@@ -7,6 +7,11 @@ namespace velisto {
 ClickScale clickScale(int displayWidth, int displayHeight, int pictureWidth, int pictureHeight)
 {
     ClickScale scale;
+    if (displayWidth <= 0 || displayHeight <= 0 || pictureWidth <= 0 || pictureHeight <= 0) {
+        // Nothing shown: no click can land; keep the numbers finite.
+        scale.H = pictureHeight;
+        return scale;
+    }
     scale.ScaleX = static_cast<double>(pictureWidth) / displayWidth;
     scale.ScaleY = static_cast<double>(pictureHeight) / displayHeight;
     scale.MarkerPenWidth = static_cast<int>(Round(25 * scale.ScaleX / scale.ScaleY));
