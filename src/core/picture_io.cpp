@@ -104,6 +104,8 @@ QImage readTwentyFourBitBmp(QFile &file, const QString &path)
 // no second copy of a large picture is needed.
 bool writeTwentyFourBitBmp(QIODevice &device, const QImage &picture)
 {
+    if (picture.isNull())
+        return false;
     const int width = picture.width();
     const int height = picture.height();
     const quint32 rowBytes = quint32((qint64(width) * 3 + 3) / 4 * 4);
