@@ -204,8 +204,7 @@ private slots:
                                                       QStringLiteral("--chakra6"), QStringLiteral("25,20"),
                                                       QStringLiteral("--chakra1"), QStringLiteral("25,60"),
                                                       QStringLiteral("--random"), QStringLiteral("--seed"),
-                                                      QStringLiteral("4711"), QStringLiteral("--name"),
-                                                      QStringLiteral("Zufall")});
+                                                      QStringLiteral("4711"), QStringLiteral("--name=Zufall")});
         QVERIFY2(run.exitCode == 0, qPrintable(run.errorOutput));
 
         SharedState expected = placed(SharedState(), 25, 20, 60, 90);
@@ -338,6 +337,11 @@ private slots:
                                         << "Unbekannte Angabe: --farbe";
         QTest::newRow("value missing") << good + QStringList{QStringLiteral("--random"), QStringLiteral("--name")}
                                        << "Nach --name fehlt der Wert.";
+        QTest::newRow("value given to --random") << good + QStringList{QStringLiteral("--random=ja")}
+                                                 << "--random hat keinen Wert.";
+        QTest::newRow("option given twice")
+            << good + QStringList{QStringLiteral("--random"), QStringLiteral("--chakra6=1,1")}
+            << "Die Angabe --chakra6 steht mehrfach da.";
         QTest::newRow("two photographs") << QStringList{QStringLiteral("a.bmp"), QStringLiteral("b.bmp")}
                                          << "Es ist nur ein Foto möglich";
         QTest::newRow("name outside Windows-1252")
