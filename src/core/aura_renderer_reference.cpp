@@ -7,7 +7,7 @@
 namespace velisto {
 
 AuraReferenceRenderer::AuraReferenceRenderer(const QImage &photo, SharedState &state)
-    : m_p(photo), m_q(photo.copy()), m_state(state)
+    : m_p(photo.convertToFormat(QImage::Format_RGB888)), m_q(m_p.copy()), m_state(state)
 {
 }
 
@@ -138,7 +138,7 @@ void AuraReferenceRenderer::writePixel(int x, int y, Rgb colour)
 
 QImage renderAuraReference(const QImage &photo, SharedState &state)
 {
-    AuraReferenceRenderer renderer(photo.convertToFormat(QImage::Format_RGB888), state);
+    AuraReferenceRenderer renderer(photo, state);
     renderer.prepare();
     renderer.paintBands();
     renderer.paintHeadDisc();

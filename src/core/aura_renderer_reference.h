@@ -9,7 +9,7 @@ namespace velisto {
 
 class AuraReferenceRenderer {
 public:
-    // P := photo (read only), Q := a copy of it.
+    // P := the photograph as RGB888 (read only), Q := a copy of it.
     AuraReferenceRenderer(const QImage &photo, SharedState &state);
 
     // W, the edge rows, the common X and FirstFreeRow. Throws Error when the
