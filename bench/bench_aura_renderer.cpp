@@ -19,6 +19,7 @@
 #include <cstring>
 #include <map>
 #include <string>
+#include <thread>
 
 using namespace velisto;
 
@@ -119,6 +120,16 @@ void BM_RenderFastOneThread(benchmark::State &run)
     }
 }
 
+// The fast renderer as it runs on processors without AVX-512.
+void BM_RenderFastPortable(benchmark::State &run)
+{
+    for (auto _ : run) {
+        SharedState state = benchmarkState();
+        QImage aura = renderAuraFast(photograph(), state, std::thread::hardware_concurrency(), RenderKernel::Portable);
+        benchmark::DoNotOptimize(aura.constBits());
+    }
+}
+
 // The steps of velisto-render: load, render, save the picture and its companion.
 void BM_WholeRun(benchmark::State &run)
 {
@@ -160,6 +171,7 @@ BENCHMARK(BM_PlainCopyHugePages)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_RenderReference)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 BENCHMARK(BM_RenderFast)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_RenderFastOneThread)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_RenderFastPortable)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_WholeRun)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 BENCHMARK(BM_VelistoRenderProgram)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 BENCHMARK(BM_WholeRunStraightforward)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
@@ -214,6 +226,8 @@ int main(int argc, char **argv)
                "BM_RenderFast/real_time");
     printRatio(reporter, "fast renderer / plain copy (need <= 10):", "BM_RenderFast/real_time",
                "BM_PlainCopy/real_time");
+    printRatio(reporter, "reference / portable fast renderer:", "BM_RenderReference/iterations:1/real_time",
+               "BM_RenderFastPortable/real_time");
     printRatio(reporter, "fast renderer / huge-page memcpy:", "BM_RenderFast/real_time",
                "BM_PlainCopyHugePages/real_time");
     printRatio(reporter, "fast renderer on one thread / huge-page memcpy:", "BM_RenderFastOneThread/real_time",
