@@ -478,7 +478,7 @@ QImage renderAuraFast(const QImage &photoIn, SharedState &state, unsigned thread
     });
 
     const int R2 = headRadius(point[5].Y, point[7].Y);
-    if (R2 > 0)
+    if (R2 > 0 && W > 0) // without a glow the photograph stays as it is
         HeadDisc(view, point[6].X, point[6].Y, R2, kernel).paint(threadCount);
     return work;
 }

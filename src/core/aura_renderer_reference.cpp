@@ -141,7 +141,10 @@ QImage renderAuraReference(const QImage &photo, SharedState &state)
     AuraReferenceRenderer renderer(photo, state);
     renderer.prepare();
     renderer.paintBands();
-    renderer.paintHeadDisc();
+    // Without a glow there is nothing for the face to show through: the
+    // photograph stays exactly as it is.
+    if (renderer.halfWidth() > 0)
+        renderer.paintHeadDisc();
     return renderer.picture();
 }
 

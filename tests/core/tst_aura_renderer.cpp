@@ -253,7 +253,7 @@ private slots:
         QCOMPARE(renderAura(narrow, fastState), renderAuraReference(narrow, referenceState));
     }
 
-    void zeroIntensitiesLeaveGlowOut()
+    void zeroIntensitiesLeaveThePhotographUnchanged()
     {
         SharedState state = bandExampleState(4);
         setAllIntensities(state, 0);
@@ -267,12 +267,13 @@ private slots:
         renderer.paintBands();
         QCOMPARE(renderer.picture(), photo);
 
-        // Below the head disc (rows 8..32) the whole render is the photograph.
+        // Without a glow the head disc has nothing to reveal: the whole
+        // render is the photograph, in both renderers.
         SharedState fastState = bandExampleState(4);
         setAllIntensities(fastState, 0);
-        const QImage rendered = renderAura(photo, fastState);
-        QCOMPARE(rendered.copy(0, 33, 9, 67), photo.copy(0, 33, 9, 67));
-        QCOMPARE(rendered.copy(0, 0, 9, 8), photo.copy(0, 0, 9, 8));
+        SharedState referenceState = fastState;
+        QCOMPARE(renderAura(photo, fastState), photo);
+        QCOMPARE(renderAuraReference(photo, referenceState), photo);
     }
 
     void renderWritesEdgeRowsAndCommonX()
