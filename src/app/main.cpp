@@ -14,7 +14,8 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationDisplayName(QStringLiteral("Velisto-Fotografie"));
+    // Only the name, not a display name: Qt would append that to every window caption.
+    QApplication::setApplicationName(QStringLiteral("Velisto-Fotografie"));
     QApplication::setFont(velisto::programFont());
     velisto::raiseImageAllocationLimit();
 

@@ -20,19 +20,19 @@ void reactivate(QWidget *parent)
 
 void QtDialogs::information(QWidget *parent, const QString &text)
 {
-    QMessageBox::information(parent, QApplication::applicationDisplayName(), text);
+    QMessageBox::information(parent, QApplication::applicationName(), text);
     reactivate(parent);
 }
 
 void QtDialogs::error(QWidget *parent, const QString &text)
 {
-    QMessageBox::critical(parent, QApplication::applicationDisplayName(), text);
+    QMessageBox::critical(parent, QApplication::applicationName(), text);
     reactivate(parent);
 }
 
 bool QtDialogs::question(QWidget *parent, const QString &text)
 {
-    const bool yes = QMessageBox::question(parent, QApplication::applicationDisplayName(), text,
+    const bool yes = QMessageBox::question(parent, QApplication::applicationName(), text,
                                            QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
     reactivate(parent);
     return yes;
