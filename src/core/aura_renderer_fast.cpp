@@ -431,19 +431,9 @@ QImage renderAuraFast(const QImage &photoIn, SharedState &state, unsigned thread
 {
     const QImage photo = photoIn.format() == QImage::Format_RGB888 ? photoIn
                                                                   : photoIn.convertToFormat(QImage::Format_RGB888);
-    auto &point = state.AuraPoint;
-    int S = 0;
-    for (int k = 1; k <= kChakraCount; ++k)
-        S += state.ChakraIntensity[k];
-    const int W = auraHalfWidth(photo.width(), S);
-    point[8].Y = 0;
-    point[0].Y = static_cast<std::uint16_t>(photo.height());
-    const int Xm = static_cast<int>(
-        Round((point[7].X + point[6].X + point[5].X + point[4].X + point[3].X + point[2].X + point[1].X) / 7.0));
-    for (AuraPointXY &p : point)
-        p.X = static_cast<std::uint16_t>(Xm);
-    if (!auraPointsRenderable(point))
-        throw Error(auraPointsOutOfOrderMessage());
+    const int W = prepareAuraPoints(state, photo.width(), photo.height());
+    const auto &point = state.AuraPoint;
+    const int Xm = point[6].X;
 
     QImage work = newRgb888Picture(photo.width(), photo.height());
     if (work.isNull())

@@ -13,19 +13,7 @@ AuraReferenceRenderer::AuraReferenceRenderer(const QImage &photo, SharedState &s
 
 void AuraReferenceRenderer::prepare()
 {
-    auto &point = m_state.AuraPoint;
-    int S = 0;
-    for (int k = 1; k <= kChakraCount; ++k)
-        S += m_state.ChakraIntensity[k];
-    m_halfWidth = auraHalfWidth(m_p.width(), S);
-    point[8].Y = 0;
-    point[0].Y = static_cast<std::uint16_t>(m_p.height());
-    const int Xm = static_cast<int>(
-        Round((point[7].X + point[6].X + point[5].X + point[4].X + point[3].X + point[2].X + point[1].X) / 7.0));
-    for (AuraPointXY &p : point)
-        p.X = static_cast<std::uint16_t>(Xm);
-    if (!auraPointsRenderable(point))
-        throw Error(auraPointsOutOfOrderMessage());
+    m_halfWidth = prepareAuraPoints(m_state, m_p.width(), m_p.height());
     m_firstFreeRow = 0;
 }
 

@@ -56,7 +56,9 @@ inline int headRowHalfLength(long long r, long long j)
 // 0 = Y8 < Y7 < ... < Y1 < Y0, each step from 8 to 2 at least two rows.
 bool auraPointsRenderable(const std::array<AuraPointXY, kAuraPointCount> &points);
 
-// The message of a render that cannot start because the points are out of order.
-QString auraPointsOutOfOrderMessage();
+// The start of every render: sets the edge rows (0 and the picture height)
+// and the common X of all points (the rounded mean of the chakras' X) and
+// returns W. Throws Error when the points are then out of order.
+int prepareAuraPoints(SharedState &state, int pictureWidth, int pictureHeight);
 
 } // namespace velisto
