@@ -7,6 +7,7 @@
 #include "shared_state.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -17,6 +18,7 @@ int main(int argc, char *argv[])
     // Only the name, not a display name: Qt would append that to every window caption.
     QApplication::setApplicationName(QStringLiteral("Velisto-Fotografie"));
     QApplication::setFont(velisto::programFont());
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/app_icon.png")));
     velisto::raiseImageAllocationLimit();
 
     // Standard dialogs speak German like the rest of the program.
