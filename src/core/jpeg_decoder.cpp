@@ -5,6 +5,7 @@
 
 #include <QTransform>
 #include <csetjmp>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <vector>
@@ -71,16 +72,19 @@ int exifOrientation(const jpeg_saved_marker_ptr markers)
         auto read32 = [&](unsigned at) -> unsigned {
             return little ? read16(at) | read16(at + 2) << 16 : read16(at) << 16 | read16(at + 2);
         };
-        const unsigned directory = read32(4);
+        // Offsets come from the file: compare them in 64 bits, so that an
+        // offset near 4 GB cannot wrap around and pass the bounds test.
+        const std::uint64_t directory = read32(4);
         if (directory + 2 > size)
             return 1;
-        const unsigned entries = read16(directory);
+        const unsigned entries = read16(static_cast<unsigned>(directory));
         for (unsigned i = 0; i < entries; ++i) {
-            const unsigned entry = directory + 2 + i * 12;
+            const std::uint64_t entry = directory + 2 + std::uint64_t{i} * 12;
             if (entry + 12 > size)
                 break;
-            if (read16(entry) == 0x0112) {
-                const unsigned value = read16(entry + 8);
+            const auto at = static_cast<unsigned>(entry);
+            if (read16(at) == 0x0112) {
+                const unsigned value = read16(at + 8);
                 return value >= 1 && value <= 8 ? static_cast<int>(value) : 1;
             }
         }

@@ -250,6 +250,32 @@ private slots:
         QVERIFY2(mean < 8.0, qPrintable(QString::number(mean)));
     }
 
+    // EXIF offsets come from the file; near 4 GB they once wrapped around
+    // the bounds test and the reader ran far past the marker.
+    void exifOffsetsNearFourGigabytesAreIgnored_data()
+    {
+        QTest::addColumn<QByteArray>("offset");
+        QTest::newRow("as kept") << QByteArray("\xFF\xFF\xFF\xFE", 4);
+        QTest::newRow("largest") << QByteArray("\xFF\xFF\xFF\xFF", 4);
+        QTest::newRow("first entry wraps") << QByteArray("\xFF\xFF\xFF\xF4", 4);
+        QTest::newRow("past the marker") << QByteArray("\x00\x00\x01\x00", 4);
+    }
+    void exifOffsetsNearFourGigabytesAreIgnored()
+    {
+        QFETCH(QByteArray, offset);
+        QFile kept(QStringLiteral(VELISTO_FIXTURE_DIR "/exif_ifd_offset_near_4gb.jpg"));
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QByteArray data = kept.readAll();
+        // The big-endian TIFF header starts after FF D8, the APP1 header and "Exif\0\0".
+        QCOMPARE(data.mid(12, 4), QByteArray("MM\x00\x2A", 4));
+        data.replace(16, 4, offset);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("exif.jpg"));
+        writeFile(path, data);
+        const QImage loaded = loadPicture(path);
+        QCOMPARE(loaded.size(), QSize(16, 8));
+    }
+
     void badJpegsGiveClearMessages()
     {
         QFile original(testData("jpeg/testorig.jpg"));
