@@ -1,6 +1,7 @@
 #include "aura_colors.h"
 
 #include "arithmetic.h"
+#include "colour_value.h"
 
 namespace velisto {
 namespace {
@@ -16,12 +17,10 @@ void SelectColors(SharedState &state)
 {
     state.AuraColor[8] = Rgb{225, 225, 225};
     for (int k = kChakraCount; k >= 1; --k) {
-        const long long c = state.ChakraColor[k];
+        const ColourParts c = splitColour(state.ChakraColor[k]);
         const int intensity = state.ChakraIntensity[k];
-        const long long blue = Trunc(static_cast<double>(c) / 65536.0);
-        const long long green = Trunc(static_cast<double>(c - blue * 65536) / 256.0);
-        const long long red = Low8(c - blue * 65536 - green * 256);
-        state.AuraColor[k] = Rgb{darkened(red, intensity), darkened(green, intensity), darkened(blue, intensity)};
+        state.AuraColor[k] = Rgb{darkened(Low8(c.red), intensity), darkened(c.green, intensity),
+                                 darkened(c.blue, intensity)};
     }
     state.AuraColor[0] = Rgb{0, 0, 0};
 }

@@ -20,13 +20,6 @@ MarkerBox chakraMarkerBox(int k)
     return boxes.at(static_cast<std::size_t>(k));
 }
 
-QRgb rgbFromBgr(std::int32_t colour)
-{
-    const auto value = static_cast<std::uint32_t>(colour);
-    return qRgb(static_cast<int>(value & 0xFF), static_cast<int>((value >> 8) & 0xFF),
-                static_cast<int>((value >> 16) & 0xFF));
-}
-
 void paintChakraMarkers(QImage &figure, const std::array<std::int32_t, 8> &chakraColors)
 {
     QPainter painter(&figure);

@@ -2,6 +2,8 @@
 // The main window's chakra figure: the seven chakra markers painted into the
 // 107 x 330 picture, and the picture made see-through where it shows its
 // background colour.
+#include "colour_value.h"
+
 #include <QImage>
 #include <QRect>
 #include <array>
@@ -18,9 +20,6 @@ struct MarkerBox {
     int left, top, right, bottom;
 };
 MarkerBox chakraMarkerBox(int k);
-
-// A colour in the layout 0x00BBGGRR as a screen colour.
-QRgb rgbFromBgr(std::int32_t colour);
 
 // Paints the markers for chakras 7 down to 1 as discs in their chakra colour
 // with a thin black outline, over whatever was painted there before.

@@ -1,6 +1,7 @@
 #include "colour_field.h"
 
 #include "arithmetic.h"
+#include "colour_value.h"
 
 #include <array>
 
@@ -60,15 +61,6 @@ std::uint16_t component(Source source, int x, int y)
     return 0;
 }
 
-// A colour value in the layout 0x00BBGGRR as a screen pixel.
-QRgb pixelFromBgr(std::uint32_t value)
-{
-    const std::uint32_t blue = value / 65536;
-    const std::uint32_t green = (value - blue * 65536) / 256;
-    const std::uint32_t red = value - blue * 65536 - green * 256;
-    return qRgb(static_cast<int>(red & 0xFF), static_cast<int>(green & 0xFF), static_cast<int>(blue & 0xFF));
-}
-
 bool isPatternNumber(int p) { return p >= 1 && p <= kColourPatternCount; }
 
 } // namespace
@@ -108,7 +100,7 @@ void ColourField::drawPatternPointByPoint(int p)
                                          + Festg(component(pattern.green, x, y)) * 256u
                                          + Festr(component(pattern.red, x, y));
             if (x < kColourFieldWidth && y < kColourFieldHeight)
-                m_surface.setPixel(x, y, pixelFromBgr(colour));
+                m_surface.setPixel(x, y, rgbFromBgr(static_cast<std::int32_t>(colour)));
         }
     }
 }

@@ -1,5 +1,6 @@
 #include "help_texts.h"
 
+#include "data_root.h"
 #include "text_file.h"
 #include "windows1252.h"
 
@@ -12,7 +13,7 @@ QString numberedDataFile(const QString &appDir, const char *stem, int n)
 {
     if (n < 1 || n > kHelpTextCount)
         return {};
-    return appDir + QStringLiteral("/data/%1%2.txt").arg(QLatin1String(stem)).arg(n);
+    return dataFilePath(appDir, QStringLiteral("%1%2.txt").arg(QLatin1String(stem)).arg(n));
 }
 
 bool isExistingFile(const QString &path) { return !path.isEmpty() && QFileInfo(path).isFile(); }
@@ -34,7 +35,7 @@ QString explanationTextPath(const QString &appDir, int n) { return numberedDataF
 
 QString helpPicturePath(const QString &appDir, int index)
 {
-    return appDir + QStringLiteral("/data/bild%1.bmp").arg(index + kFirstHelpPicture);
+    return dataFilePath(appDir, QStringLiteral("bild%1.bmp").arg(index + kFirstHelpPicture));
 }
 
 QStringList helpTextLines(const QString &appDir, int n)

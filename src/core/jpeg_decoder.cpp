@@ -153,9 +153,7 @@ QImage decodeJpeg(const QByteArray &data, const QString &path)
     const int height = static_cast<int>(info.output_height);
     if (width > kMaxPictureSide || height > kMaxPictureSide) {
         jpeg_destroy_decompress(&info);
-        throw Error(QStringLiteral("Das Bild %1 ist zu groß; jede Seite darf höchstens %2 Pixel haben.")
-                        .arg(path)
-                        .arg(kMaxPictureSide));
+        throw Error(pictureTooLargeMessage(path, QSize(width, height)));
     }
     picture = QImage(width, height, QImage::Format_RGB888);
     if (picture.isNull()) {

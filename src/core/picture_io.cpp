@@ -18,15 +18,6 @@
 namespace velisto {
 namespace {
 
-QString tooLargeMessage(const QString &path, QSize size)
-{
-    return QStringLiteral("Das Bild %1 ist mit %2 x %3 Pixeln zu groß; jede Seite darf höchstens %4 Pixel haben.")
-        .arg(path)
-        .arg(size.width())
-        .arg(size.height())
-        .arg(kMaxPictureSide);
-}
-
 QImage decodeWithQt(QByteArray &data, const QString &path)
 {
     QBuffer buffer(&data);
@@ -34,7 +25,7 @@ QImage decodeWithQt(QByteArray &data, const QString &path)
     QImageReader reader(&buffer);
     const QSize size = reader.size();
     if (size.width() > kMaxPictureSide || size.height() > kMaxPictureSide)
-        throw Error(tooLargeMessage(path, size));
+        throw Error(pictureTooLargeMessage(path, size));
     QImage picture = reader.read();
     if (picture.isNull())
         throw Error(cannotOpenMessage(path));
@@ -70,7 +61,7 @@ QImage readTwentyFourBitBmp(QFile &file, const QString &path)
     const bool bottomUp = signedHeight > 0;
     const int height = bottomUp ? signedHeight : -signedHeight;
     if (width > kMaxPictureSide || height > kMaxPictureSide)
-        throw Error(tooLargeMessage(path, QSize(width, height)));
+        throw Error(pictureTooLargeMessage(path, QSize(width, height)));
     const qint64 fileRowBytes = (qint64(width) * 3 + 3) / 4 * 4;
     if (file.size() < qint64(pixelOffset) + fileRowBytes * height)
         return QImage();
@@ -154,6 +145,15 @@ bool writeTwentyFourBitBmp(QIODevice &device, const QImage &picture)
 }
 
 } // namespace
+
+QString pictureTooLargeMessage(const QString &path, QSize size)
+{
+    return QStringLiteral("Das Bild %1 ist mit %2 x %3 Pixeln zu groß; jede Seite darf höchstens %4 Pixel haben.")
+        .arg(path)
+        .arg(size.width())
+        .arg(size.height())
+        .arg(kMaxPictureSide);
+}
 
 void raiseImageAllocationLimit()
 {

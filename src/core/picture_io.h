@@ -17,6 +17,9 @@ QImage loadPicture(const QString &path);
 // Saves the picture as a 24-bit BMP. The old file stays whole on failure.
 void savePictureBmp(const QImage &picture, const QString &path);
 
+// "Das Bild ... ist mit W x H Pixeln zu groß; ..." for a side above kMaxPictureSide.
+QString pictureTooLargeMessage(const QString &path, QSize size);
+
 // Lets Qt allocate pictures as large as camera photographs get.
 void raiseImageAllocationLimit();
 

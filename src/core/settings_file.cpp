@@ -1,6 +1,7 @@
 #include "settings_file.h"
 
 #include "arithmetic.h"
+#include "data_root.h"
 #include "text_file.h"
 
 #include <QFileInfo>
@@ -30,7 +31,7 @@ struct SetNumberGuard {
 
 QString settingsFilePath(const QString &appDir)
 {
-    return appDir + QStringLiteral("/data/bild8.bmp");
+    return dataFilePath(appDir, QStringLiteral("bild8.bmp"));
 }
 
 bool Laden(SharedState &state)

@@ -33,13 +33,19 @@ QRect anchoredRect(const QRect &design, Anchors anchors, const QSize &designClie
 void AnchorKeeper::add(QWidget *control, const QRect &design, Anchors anchors)
 {
     control->setGeometry(design);
-    m_entries.append(Entry{control, design, anchors});
+    QSize parentDesign = m_designClient;
+    for (const Entry &entry : m_entries)
+        if (entry.control == control->parentWidget())
+            parentDesign = entry.design.size();
+    m_entries.append(Entry{control, design, anchors, parentDesign});
 }
 
-void AnchorKeeper::apply(const QSize &client) const
+void AnchorKeeper::apply() const
 {
-    for (const Entry &entry : m_entries)
-        entry.control->setGeometry(anchoredRect(entry.design, entry.anchors, m_designClient, client));
+    for (const Entry &entry : m_entries) {
+        const QSize parentSize = entry.control->parentWidget()->size();
+        entry.control->setGeometry(anchoredRect(entry.design, entry.anchors, entry.parentDesign, parentSize));
+    }
 }
 
 } // namespace velisto

@@ -19,18 +19,23 @@ constexpr Anchors AnchorAll = AnchorLeft | AnchorTop | AnchorRight | AnchorBotto
 // lies in a client area of `client`.
 QRect anchoredRect(const QRect &design, Anchors anchors, const QSize &designClient, const QSize &client);
 
+// Each control is anchored to the edges of its parent: the window's client
+// area, or a container (a panel) added to the keeper before it.
 class AnchorKeeper {
 public:
     explicit AnchorKeeper(const QSize &designClient) : m_designClient(designClient) {}
-    // Places the control at its design rectangle and keeps it anchored.
+    // Places the control at its design rectangle (in its parent) and keeps it anchored.
     void add(QWidget *control, const QRect &design, Anchors anchors);
-    void apply(const QSize &client) const;
+    // Moves and sizes every control for the current size of its parent,
+    // containers before the controls inside them.
+    void apply() const;
 
 private:
     struct Entry {
         QWidget *control;
         QRect design;
         Anchors anchors;
+        QSize parentDesign;
     };
     QSize m_designClient;
     QList<Entry> m_entries;

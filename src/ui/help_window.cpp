@@ -32,7 +32,7 @@ QImage designPicture()
 } // namespace
 
 TFormHilfe::TFormHilfe(SharedState &state, Dialogs &dialogs, WindowRegistry &windows)
-    : ProgramWindow(state, dialogs, windows)
+    : ProgramWindow(state, dialogs, windows, QSize(574, 243))
 {
     setObjectName(QStringLiteral("FormHilfe"));
     setWindowTitle(QStringLiteral("?"));

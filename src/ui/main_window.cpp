@@ -54,7 +54,7 @@ QStringList memoLines(const QPlainTextEdit *memo)
 } // namespace
 
 TForm1::TForm1(SharedState &state, Dialogs &dialogs, WindowRegistry &windows)
-    : ProgramWindow(state, dialogs, windows), m_figure(loadFigurePicture()), m_anchors(kClientSize)
+    : ProgramWindow(state, dialogs, windows, kClientSize), m_figure(loadFigurePicture())
 {
     setObjectName(QStringLiteral("Form1"));
     // FormCreate: the data root is the directory the program was started in.
@@ -78,26 +78,14 @@ TForm1::TForm1(SharedState &state, Dialogs &dialogs, WindowRegistry &windows)
     Timer1->start();
 }
 
-QPushButton *TForm1::addButton(const char *name, const QString &caption, const QRect &place, int pixelSize,
-                               bool bold)
-{
-    auto *button = new QPushButton(caption, this);
-    button->setObjectName(QLatin1String(name));
-    button->setFont(programFont(pixelSize, bold));
-    m_anchors.add(button, place, AnchorLeft);
-    return button;
-}
-
 ClickPanel *TForm1::addPanel(const char *name, const QString &caption, const QRect &place)
 {
-    auto *panel = new ClickPanel(caption, this);
-    panel->setObjectName(QLatin1String(name));
+    auto *panel = placeControl(new ClickPanel(caption, this), name, place, AnchorRight);
     panel->setFont(programFont(13));
     QPalette palette = panel->palette();
     palette.setColor(QPalette::Window, Qt::black);
     palette.setColor(QPalette::WindowText, Qt::white);
     panel->setPalette(palette);
-    m_anchors.add(panel, place, AnchorRight);
     return panel;
 }
 
@@ -105,43 +93,37 @@ void TForm1::createControls()
 {
     // Created bottom to top: the colour field, the figure, the label, then
     // the buttons and panels.
-    Image1 = new PictureBox(this);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    m_anchors.add(Image1, QRect(228, 116, 223, 137), AnchorLeft | AnchorTop);
+    Image1 = placeControl(new PictureBox(this), "Image1", QRect(228, 116, 223, 137), AnchorLeft | AnchorTop);
     Image1->setPicture(m_field.surface());
     Image1->hide();
 
-    Image2 = new PictureBox(this);
-    Image2->setObjectName(QStringLiteral("Image2"));
+    Image2 = placeControl(new PictureBox(this), "Image2", QRect(0, 0, 715, 469), AnchorAll);
     Image2->setAttribute(Qt::WA_OpaquePaintEvent);
-    m_anchors.add(Image2, QRect(0, 0, 715, 469), AnchorAll);
     Image2->setPicture(m_field.surface());
 
-    Image3 = new PictureBox(this);
-    Image3->setObjectName(QStringLiteral("Image3"));
-    m_anchors.add(Image3, QRect(647, 34, 135, 385), AnchorRight);
+    Image3 = placeControl(new PictureBox(this), "Image3", QRect(647, 34, 135, 385), AnchorRight);
     Image3->setPicture(transparentCopy(m_figure));
 
-    Label5 = new QLabel(this);
-    Label5->setObjectName(QStringLiteral("Label5"));
+    Label5 = placeControl(new QLabel(this), "Label5", QRect(694, 412, 47, 13), AnchorRight);
     Label5->setFont(programFont(11));
     Label5->setAutoFillBackground(true);
     QPalette labelPalette = Label5->palette();
     labelPalette.setColor(QPalette::Window, Qt::black);
     labelPalette.setColor(QPalette::WindowText, Qt::white);
     Label5->setPalette(labelPalette);
-    m_anchors.add(Label5, QRect(694, 412, 47, 13), AnchorRight);
     updateIntervalLabel();
 
-    Button7 = addButton("Button7", fullScreenCaption(), QRect(24, 44, 155, 30), 11, true);
-    Button1 = addButton("Button1", QStringLiteral("Chakrenfarbe auswählen"), QRect(24, 92, 155, 30));
-    Button2 = addButton("Button2", QStringLiteral("Fragenset wählen/abändern"), QRect(24, 141, 155, 30));
-    Button3 = addButton("Button3", QStringLiteral("1 Datensatz laden"), QRect(24, 189, 155, 30));
-    Button4 = addButton("Button4", QStringLiteral("2 Datensätze vergleichen   "), QRect(24, 237, 155, 30));
-    Button8 = addButton("Button8", QStringLiteral("Start mit Zufallsgenerator"), QRect(24, 285, 155, 30), 11, true);
-    Button5 = addButton("Button5", QStringLiteral("Start mit Fragenkatalog"), QRect(24, 336, 155, 30), 11, true);
-    Button9 = addButton("Button9", QStringLiteral("?"), QRect(198, 336, 30, 30), 16, true);
-    Button6 = addButton("Button6", QStringLiteral("Ende"), QRect(24, 382, 155, 30));
+    Button7 = addButton("Button7", fullScreenCaption(), QRect(24, 44, 155, 30), AnchorLeft, 11, true);
+    Button1 = addButton("Button1", QStringLiteral("Chakrenfarbe auswählen"), QRect(24, 92, 155, 30), AnchorLeft);
+    Button2 = addButton("Button2", QStringLiteral("Fragenset wählen/abändern"), QRect(24, 141, 155, 30), AnchorLeft);
+    Button3 = addButton("Button3", QStringLiteral("1 Datensatz laden"), QRect(24, 189, 155, 30), AnchorLeft);
+    Button4 = addButton("Button4", QStringLiteral("2 Datensätze vergleichen   "), QRect(24, 237, 155, 30), AnchorLeft);
+    Button8 = addButton("Button8", QStringLiteral("Start mit Zufallsgenerator"), QRect(24, 285, 155, 30), AnchorLeft,
+                        11, true);
+    Button5 = addButton("Button5", QStringLiteral("Start mit Fragenkatalog"), QRect(24, 336, 155, 30), AnchorLeft, 11,
+                        true);
+    Button9 = addButton("Button9", QStringLiteral("?"), QRect(198, 336, 30, 30), AnchorLeft, 16, true);
+    Button6 = addButton("Button6", QStringLiteral("Ende"), QRect(24, 382, 155, 30), AnchorLeft);
     QWidget *tabOrder[] = {Button1, Button2, Button3, Button4, Button5, Button6, Button7, Button8, Button9};
     for (std::size_t i = 1; i < std::size(tabOrder); ++i)
         setTabOrder(tabOrder[i - 1], tabOrder[i]);
@@ -155,9 +137,6 @@ void TForm1::createControls()
 void TForm1::connectCommands()
 {
     // Every command runs inside the default error handler.
-    auto command = [this](void (TForm1::*handler)()) {
-        return [this, handler] { runCommand(this, m_dialogs, [this, handler] { (this->*handler)(); }); };
-    };
     connect(Button1, &QPushButton::clicked, this, command(&TForm1::Button1Click));
     connect(Button2, &QPushButton::clicked, this, command(&TForm1::Button2Click));
     connect(Button5, &QPushButton::clicked, this, command(&TForm1::Button5Click));
@@ -237,22 +216,7 @@ void TForm1::closeEvent(QCloseEvent *event)
     event->accept();
 }
 
-void TForm1::Button7Click()
-{
-    if (!isFullScreenMode(this)) {
-        enterFullScreen(this);
-        Button7->setText(normalSizeCaption());
-    } else {
-        leaveFullScreen(this, kNormalOuterSize);
-        Button7->setText(fullScreenCaption());
-    }
-}
-
-void TForm1::resizeEvent(QResizeEvent *event)
-{
-    ProgramWindow::resizeEvent(event);
-    m_anchors.apply(size());
-}
+void TForm1::Button7Click() { toggleFullScreen(Button7, kNormalOuterSize); }
 
 void TForm1::Button8Click()
 {

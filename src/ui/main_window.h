@@ -1,7 +1,6 @@
 #pragma once
 // TForm1: the start page and the way into every other window; shows the
 // breathing colour field and the chakra figure in the user's colours.
-#include "anchors.h"
 #include "colour_field.h"
 #include "program_window.h"
 
@@ -80,12 +79,9 @@ public:
 protected:
     bool event(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void createControls();
-    QPushButton *addButton(const char *name, const QString &caption, const QRect &place, int pixelSize = 11,
-                           bool bold = false);
     ClickPanel *addPanel(const char *name, const QString &caption, const QRect &place);
     void connectCommands();
     void FormClose();
@@ -94,7 +90,6 @@ private:
 
     ColourField m_field;
     QImage m_figure;
-    AnchorKeeper m_anchors;
     int m_interval = 500;
     // "Ende" could not save the settings: the error was shown once, the
     // close handler does not try (and report) again.

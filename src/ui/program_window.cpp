@@ -1,13 +1,17 @@
 #include "program_window.h"
 
-#include "command_guard.h"
+#include "program_font.h"
+#include "window_geometry.h"
 
 #include <QEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
 
 namespace velisto {
 
-ProgramWindow::ProgramWindow(SharedState &state, Dialogs &dialogs, WindowRegistry &windows)
-    : QWidget(nullptr), m_state(state), m_dialogs(dialogs), m_windows(windows)
+ProgramWindow::ProgramWindow(SharedState &state, Dialogs &dialogs, WindowRegistry &windows,
+                             const QSize &designClient)
+    : QWidget(nullptr), m_state(state), m_dialogs(dialogs), m_windows(windows), m_anchors(designClient)
 {
 }
 
@@ -26,6 +30,44 @@ void ProgramWindow::setBackgroundColour(const QColor &colour)
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, colour);
     setPalette(palette);
+}
+
+QPushButton *ProgramWindow::addButton(const char *name, const QString &caption, const QRect &place, Anchors anchors,
+                                      int pixelSize, bool bold, QWidget *parent)
+{
+    auto *button = new QPushButton(caption, parent ? parent : this);
+    button->setFont(programFont(pixelSize, bold));
+    return placeControl(button, name, place, anchors);
+}
+
+QPlainTextEdit *ProgramWindow::addDarkTextBox(const char *name, const QRect &place, const QColor &textColour,
+                                              Anchors anchors)
+{
+    auto *box = new QPlainTextEdit(this);
+    box->setFrameStyle(QFrame::NoFrame);
+    box->setFont(programFont(11));
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::Base, Qt::black);
+    palette.setColor(QPalette::Text, textColour);
+    box->setPalette(palette);
+    return placeControl(box, name, place, anchors);
+}
+
+void ProgramWindow::toggleFullScreen(QPushButton *button, const QSize &normalOuterSize)
+{
+    if (!isFullScreenMode(this)) {
+        enterFullScreen(this);
+        button->setText(normalSizeCaption());
+    } else {
+        leaveFullScreen(this, normalOuterSize);
+        button->setText(fullScreenCaption());
+    }
+}
+
+void ProgramWindow::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    m_anchors.apply();
 }
 
 void ProgramWindow::runFormActivate()

@@ -1,8 +1,16 @@
 #pragma once
 // What every window of the program shares: the shared state, the dialogs,
-// the registry of windows, and FormActivate run each time the window becomes
-// the active window, inside the default error handler.
+// the registry of windows, FormActivate run each time the window becomes the
+// active window, and the building blocks of its controls (buttons with their
+// font, place and anchors, handlers run inside the default error handler,
+// the dark text box, the full-screen toggle).
+#include "anchors.h"
+#include "command_guard.h"
+
 #include <QWidget>
+
+class QPlainTextEdit;
+class QPushButton;
 
 namespace velisto {
 
@@ -24,16 +32,50 @@ public:
     virtual void FormActivate() = 0;
 
 protected:
-    ProgramWindow(SharedState &state, Dialogs &dialogs, WindowRegistry &windows);
+    // designClient: the client size the controls' places are given for.
+    ProgramWindow(SharedState &state, Dialogs &dialogs, WindowRegistry &windows, const QSize &designClient);
 
     bool event(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
     // FormActivate inside the default error handler.
     void runFormActivate();
     void setBackgroundColour(const QColor &colour);
 
+    // A push button in the program's font, placed and anchored in parent
+    // (the window itself when parent is null).
+    QPushButton *addButton(const char *name, const QString &caption, const QRect &place, Anchors anchors,
+                           int pixelSize = 11, bool bold = false, QWidget *parent = nullptr);
+    // Names, places and anchors a control already created in its parent.
+    template <typename Control>
+    Control *placeControl(Control *control, const char *name, const QRect &place, Anchors anchors)
+    {
+        control->setObjectName(QLatin1String(name));
+        m_anchors.add(control, place, anchors);
+        return control;
+    }
+    // A text box of light text on black, in the program's font.
+    QPlainTextEdit *addDarkTextBox(const char *name, const QRect &place, const QColor &textColour,
+                                   Anchors anchors = AnchorLeft | AnchorTop);
+
+    // A handler of this window as a slot that runs it inside the default
+    // error handler: connect(Button1, &QPushButton::clicked, this, command(&TForm5::Button1Click)).
+    template <typename Window>
+    auto command(void (Window::*handler)())
+    {
+        return [this, handler] {
+            runCommand(this, m_dialogs, [this, handler] { (static_cast<Window *>(this)->*handler)(); });
+        };
+    }
+
+    // The "Vollbildschirm" / "Normale Größe" toggle: full screen without a
+    // border, or back to the normal outer size, centred; the button's
+    // caption tells the mode.
+    void toggleFullScreen(QPushButton *button, const QSize &normalOuterSize);
+
     SharedState &m_state;
     Dialogs &m_dialogs;
     WindowRegistry &m_windows;
+    AnchorKeeper m_anchors;
 
 private:
     bool m_inFormActivate = false;

@@ -14,7 +14,7 @@ namespace velisto {
 
 ProtocolWindow::ProtocolWindow(SharedState &state, Dialogs &dialogs, WindowRegistry &windows,
                                const QString &objectName, const QString &caption, const QSize &clientSize)
-    : ProgramWindow(state, dialogs, windows)
+    : ProgramWindow(state, dialogs, windows, clientSize)
 {
     setObjectName(objectName);
     setWindowTitle(caption);
