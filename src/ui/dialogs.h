@@ -1,11 +1,17 @@
 #pragma once
 // The one seam for modal dialogs: the program shows real Qt dialogs, tests
 // hand in a queue of scripted answers. Everything else in tests is real.
+#include <QPageLayout>
 #include <QString>
+#include <functional>
 
+class QPainter;
 class QWidget;
 
 namespace velisto {
+
+// Draws one page; the page's printable width and height in device pixels.
+using PagePainter = std::function<void(QPainter &painter, int pageWidth, int pageHeight)>;
 
 class Dialogs {
 public:
@@ -19,8 +25,14 @@ public:
     // File dialogs: the chosen path, or an empty text when cancelled.
     virtual QString openFileName(QWidget *parent, const QString &caption, const QString &initialPath,
                                  const QString &filter) = 0;
+    // A name typed without an extension receives defaultSuffix; replacing an
+    // existing file is confirmed first.
     virtual QString saveFileName(QWidget *parent, const QString &caption, const QString &initialPath,
-                                 const QString &filter) = 0;
+                                 const QString &filter, const QString &defaultSuffix) = 0;
+    // The print dialog, then one page in the given orientation drawn by
+    // paint. False when the user cancelled; throws Error when the job cannot
+    // be started or finished.
+    virtual bool printPage(QWidget *parent, QPageLayout::Orientation orientation, const PagePainter &paint) = 0;
 };
 
 } // namespace velisto

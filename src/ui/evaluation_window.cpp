@@ -1,11 +1,190 @@
 #include "evaluation_window.h"
 
+#include "centred_lines.h"
+#include "chakra_figure.h"
+#include "data_root.h"
+#include "dataset_file.h"
+#include "dialogs.h"
+#include "evaluation_chart.h"
+#include "evaluation_page.h"
+#include "help_window.h"
+#include "picture_box.h"
+#include "picture_io.h"
+#include "program_font.h"
+#include "shared_state.h"
+#include "window_geometry.h"
+#include "window_registry.h"
+#include "windows1252.h"
+
+#include <QFrame>
+#include <QPushButton>
+#include <QTextEdit>
+
 namespace velisto {
+namespace {
+
+constexpr QSize kClientSize(878, 489);
+constexpr QSize kNormalOuterSize(894, 525);
+const QColor kSilver(192, 192, 192);
+
+} // namespace
 
 TForm6::TForm6(SharedState &state, Dialogs &dialogs, WindowRegistry &windows)
-    : ProtocolWindow(state, dialogs, windows, QStringLiteral("Form6"), QStringLiteral("Velisto-Foto und Auswertung"), QSize(878, 489))
+    : ProtocolWindow(state, dialogs, windows, QStringLiteral("Form6"), QStringLiteral("Velisto-Foto und Auswertung"),
+                     kClientSize)
 {
-    setBackgroundColour(QColor(192, 192, 192));
+    setBackgroundColour(kSilver);
+    createControls();
+    connectCommands();
+}
+
+QFrame *TForm6::addBlackPanel(const char *name, const QRect &place, Anchors anchors, QFrame::Shadow shadow,
+                              int bevelWidth)
+{
+    auto *panel = placeControl(new QFrame(this), name, place, anchors);
+    panel->setFrameStyle(QFrame::Panel | shadow);
+    panel->setLineWidth(bevelWidth);
+    panel->setAutoFillBackground(true);
+    QPalette palette = panel->palette();
+    palette.setColor(QPalette::Window, Qt::black);
+    panel->setPalette(palette);
+    return panel;
+}
+
+PictureBox *TForm6::addPicture(QWidget *parent, const char *name, const QRect &place, Anchors anchors,
+                               const QString &resource)
+{
+    auto *picture = placeControl(new PictureBox(parent), name, place, anchors);
+    if (!resource.isEmpty())
+        picture->setPicture(QImage(resource));
+    return picture;
+}
+
+void TForm6::createControls()
+{
+    const Anchors topRight = AnchorTop | AnchorRight;
+    const Anchors bottomRight = AnchorBottom | AnchorRight;
+    Panel1 = addBlackPanel("Panel1", QRect(0, 0, 650, 490), AnchorAll, QFrame::Sunken, 5);
+    Image0 = addPicture(Panel1, "Image0", QRect(5, 5, 640, 480), AnchorAll, QString());
+    Image0->setAttribute(Qt::WA_TransparentForMouseEvents);
+    // Anchored to no edge: keeps its size and stays centred in the panel.
+    ImageEval = addPicture(Panel1, "ImageEval", QRect(5, 5, 640, 480), 0, QString());
+    ImageEval->hide();
+
+    Button4 = addButton("Button4", fullScreenCaption(), QRect(680, 30, 165, 30), topRight, 11, true);
+    Memo1 = placeControl(new QTextEdit(this), "Memo1", QRect(680, 74, 165, 43), topRight);
+    Memo1->setFont(programFont(11, true));
+    Memo1->setFrameStyle(QFrame::NoFrame);
+    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QPalette memoPalette = Memo1->palette();
+    memoPalette.setColor(QPalette::Base, kSilver);
+    Memo1->setPalette(memoPalette);
+    setCentredLines(Memo1, {QStringLiteral("Name"), QStringLiteral("Datum"), QStringLiteral("Uhrzeit")});
+
+    Panel2 = addBlackPanel("Panel2", QRect(680, 132, 120, 70), topRight, QFrame::Raised, 1);
+    ImageBild = addPicture(Panel2, "ImageBild", QRect(2, 2, 114, 64), topRight, QString());
+    Image3 = addPicture(this, "Image3", QRect(798, 132, 45, 61), topRight, QStringLiteral(":/pictures/arrow_right.png"));
+    Image2 = addPicture(this, "Image2", QRect(678, 214, 49, 65), topRight, QStringLiteral(":/pictures/arrow_left.png"));
+    Panel3 = addBlackPanel("Panel3", QRect(726, 212, 120, 70), topRight, QFrame::Raised, 1);
+    ImageShow = addPicture(Panel3, "ImageShow", QRect(2, 2, 114, 64), topRight, QString());
+    ImageShow->setPicture(transparentCopy(QImage(QStringLiteral(":/pictures/chart_icon.png"))));
+
+    Button1 = addButton("Button1", QStringLiteral("Bild und Daten speichern"), QRect(680, 310, 165, 30), bottomRight,
+                        11, true);
+    Button2 = addButton("Button2", QStringLiteral("Bild und Daten drucken"), QRect(680, 364, 165, 30), bottomRight,
+                        11, true);
+    Button3 = addButton("Button3", QStringLiteral("Startseite"), QRect(680, 420, 127, 30), bottomRight, 11, true);
+    Button5 = addButton("Button5", QStringLiteral("?"), QRect(814, 420, 30, 30), bottomRight, 16, true);
+
+    Panel1->setFocusPolicy(Qt::TabFocus);
+    QWidget *tabOrder[] = {Button1, Button2, Button3, Panel1, Button4, Memo1, Panel2, Panel3, Button5};
+    for (std::size_t i = 1; i < std::size(tabOrder); ++i)
+        setTabOrder(tabOrder[i - 1], tabOrder[i]);
+}
+
+void TForm6::connectCommands()
+{
+    connect(Button1, &QPushButton::clicked, this, command(&TForm6::Button1Click));
+    connect(Button2, &QPushButton::clicked, this, command(&TForm6::Button2Click));
+    connect(Button3, &QPushButton::clicked, this, command(&TForm6::Button3Click));
+    connect(Button4, &QPushButton::clicked, this, command(&TForm6::Button4Click));
+    connect(Button5, &QPushButton::clicked, this, command(&TForm6::Button5Click));
+    makePushable(ImageBild, Panel2, 1, 1, false);
+    makePushable(Image2, Image2, -1, -1, false);
+    makePushable(ImageShow, Panel3, 1, 1, true);
+    makePushable(Image3, Image3, 1, 1, true);
+}
+
+void TForm6::makePushable(PictureBox *picture, QWidget *shifted, int dx, int dy, bool showChart)
+{
+    connect(picture, &PictureBox::pressed, this, [this, shifted, dx, dy, showChart] {
+        showChartView(showChart);
+        shifted->move(shifted->pos() + QPoint(dx, dy));
+    });
+    connect(picture, &PictureBox::released, this,
+            [shifted, dx, dy] { shifted->move(shifted->pos() - QPoint(dx, dy)); });
+}
+
+void TForm6::showChartView(bool chart)
+{
+    if (!chart)
+        Image0->setPicture(ImageBild->picture());
+    ImageEval->setVisible(chart);
+}
+
+void TForm6::setAuraPicture(const QImage &picture)
+{
+    ImageBild->setPicture(picture);
+    Image0->setPicture(picture);
+}
+
+void TForm6::Evaluation()
+{
+    velisto::Evaluation(m_chart, m_state);
+    ImageEval->setPicture(m_chart);
+}
+
+void TForm6::PrepareFreshOpening()
+{
+    ImageEval->hide();
+    Evaluation();
+    setCentredLines(Memo1, {fromWindows1252(m_state.PersonName), fromWindows1252(m_state.RecordDate),
+                            fromWindows1252(m_state.RecordTime)});
+}
+
+void TForm6::Button1Click()
+{
+    const QString offered = auraEvalFolder(m_state.AppDir) + QLatin1Char('/')
+                            + fromWindows1252(defaultDataSetName(m_state));
+    const QString path = m_dialogs.saveFileName(this, QStringLiteral("Bild und Daten speichern"), offered,
+                                                QStringLiteral("Bitmap-Dateien (*.bmp)"), QStringLiteral("bmp"));
+    if (path.isEmpty())
+        return;
+    // The picture first: when it cannot be written, no data file is made.
+    savePictureBmp(ImageBild->picture(), path);
+    EvalSpeichern(path, m_state);
+}
+
+void TForm6::Button2Click()
+{
+    // The frame goes on the printed copy only; the picture itself, which a
+    // later save writes, stays as rendered.
+    m_dialogs.printPage(this, QPageLayout::Portrait, [this](QPainter &painter, int pageWidth, int pageHeight) {
+        paintEvaluationPage(painter, pageWidth, pageHeight, ImageBild->picture(), m_chart);
+    });
+}
+
+void TForm6::Button3Click() { close(); }
+
+void TForm6::Button4Click() { toggleFullScreen(Button4, kNormalOuterSize); }
+
+void TForm6::Button5Click() { m_windows.FormHilfe->showAndActivate(); }
+
+void TForm6::FormClose()
+{
+    Button1->setEnabled(true);
+    ProtocolWindow::FormClose();
 }
 
 } // namespace velisto

@@ -1,5 +1,6 @@
 #include "help_window.h"
 
+#include "centred_lines.h"
 #include "command_guard.h"
 #include "error.h"
 #include "help_texts.h"
@@ -12,8 +13,6 @@
 #include "window_registry.h"
 
 #include <QCloseEvent>
-#include <QTextBlockFormat>
-#include <QTextCursor>
 #include <QTextEdit>
 
 namespace velisto {
@@ -64,17 +63,9 @@ TFormHilfe::TFormHilfe(SharedState &state, Dialogs &dialogs, WindowRegistry &win
     centreOnScreen(this);
 }
 
-void TFormHilfe::setHelpLines(const QStringList &lines)
-{
-    Memo1->setPlainText(lines.join(QLatin1Char('\n')));
-    QTextCursor cursor(Memo1->document());
-    cursor.select(QTextCursor::Document);
-    QTextBlockFormat centred;
-    centred.setAlignment(Qt::AlignHCenter);
-    cursor.mergeBlockFormat(centred);
-}
+void TFormHilfe::setHelpLines(const QStringList &lines) { setCentredLines(Memo1, lines); }
 
-QStringList TFormHilfe::helpLines() const { return Memo1->toPlainText().split(QLatin1Char('\n')); }
+QStringList TFormHilfe::helpLines() const { return textLines(Memo1); }
 
 void TFormHilfe::FormActivate()
 {

@@ -5,9 +5,14 @@
 #include "click_panel.h"
 #include "colour_chooser_window.h"
 #include "command_guard.h"
+#include "data_root.h"
+#include "dataset_file.h"
+#include "dialogs.h"
+#include "evaluation_window.h"
 #include "help_texts.h"
 #include "help_window.h"
 #include "photo_window.h"
+#include "picture_io.h"
 #include "picture_box.h"
 #include "program_font.h"
 #include "question_set_editor_window.h"
@@ -139,6 +144,7 @@ void TForm1::connectCommands()
     // Every command runs inside the default error handler.
     connect(Button1, &QPushButton::clicked, this, command(&TForm1::Button1Click));
     connect(Button2, &QPushButton::clicked, this, command(&TForm1::Button2Click));
+    connect(Button3, &QPushButton::clicked, this, command(&TForm1::Button3Click));
     connect(Button5, &QPushButton::clicked, this, command(&TForm1::Button5Click));
     connect(Button6, &QPushButton::clicked, this, command(&TForm1::Button6Click));
     connect(Button7, &QPushButton::clicked, this, command(&TForm1::Button7Click));
@@ -179,6 +185,32 @@ void TForm1::Button1Click()
 void TForm1::Button2Click()
 {
     openWindow(m_state, m_windows, *m_windows.Form3, 3, QStringLiteral("Hilfe zu Fragenset wählen/abändern"));
+}
+
+void TForm1::Button3Click()
+{
+    m_state.FreshOpen = 1;
+    const QString path = m_dialogs.openFileName(this, QStringLiteral("Datensatz laden"),
+                                                auraEvalFolder(m_state.AppDir) + QLatin1Char('/'),
+                                                QStringLiteral("Bitmap-Dateien (*.bmp)"));
+    if (path.isEmpty())
+        return;
+    const QImage picture = loadPicture(path);
+    // A picture without its data file is not shown with the values of
+    // whatever data set was in memory before.
+    if (!EvalLaden(path, m_state)) {
+        m_dialogs.information(this, QStringLiteral("Zu dem Bild %1 fehlt die Datendatei %2; der Datensatz kann "
+                                                   "nicht angezeigt werden.")
+                                        .arg(QDir::toNativeSeparators(path),
+                                             QDir::toNativeSeparators(companionName(path))));
+        return;
+    }
+    TForm6 *evaluation = m_windows.Form6;
+    evaluation->setAuraPicture(picture);
+    evaluation->Evaluation();
+    openWindow(m_state, m_windows, *evaluation, 6, QStringLiteral("Hilfe zu Velisto-Foto und Auswertung"));
+    // A data set read back from disk is not saved again from there.
+    evaluation->Button1->setEnabled(false);
 }
 
 void TForm1::Button5Click()

@@ -44,6 +44,7 @@ public:
 
     void Button1Click();
     void Button2Click();
+    void Button3Click();
     void Button5Click();
     void Button6Click();
     void Button7Click();

@@ -1,11 +1,346 @@
 #include "photo_window.h"
 
+#include "arithmetic.h"
+#include "aura_colors.h"
+#include "aura_renderer.h"
+#include "centred_lines.h"
+#include "chakra_figure.h"
+#include "colour_value.h"
+#include "data_root.h"
+#include "dialogs.h"
+#include "error.h"
+#include "evaluation_window.h"
+#include "help_window.h"
+#include "main_window.h"
+#include "picture_box.h"
+#include "picture_io.h"
+#include "position_marker.h"
+#include "photo_hints.h"
+#include "program_font.h"
+#include "record_time.h"
+#include "settings_file.h"
+#include "shared_state.h"
+#include "window_geometry.h"
+#include "window_registry.h"
+#include "windows1252.h"
+
+#include <QDateTime>
+#include <QFrame>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTextEdit>
+#include <QTimer>
+#include <QValidator>
+
 namespace velisto {
+namespace {
+
+constexpr QSize kClientSize(834, 489);
+constexpr QSize kNormalOuterSize(850, 525);
+const QColor kNeutral(238, 238, 238);
+const QColor kPictureLoaded(221, 221, 255);
+const QColor kNameTyped(255, 255, 204);
+const QColor kPositioning(255, 221, 221);
+const QColor kPositioned(221, 255, 221);
+
+// Names are stored as Windows-1252 text: accept only what it can hold.
+class Windows1252Validator : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString &input, int &) const override
+    {
+        return fitsWindows1252(input) ? Acceptable : Invalid;
+    }
+};
+
+QImage waitingPicture()
+{
+    const QImage picture(QStringLiteral(":/pictures/waiting.png"));
+    return picture.isNull() ? picture : transparentCopy(picture.convertToFormat(QImage::Format_RGB32));
+}
+
+} // namespace
 
 TForm5::TForm5(SharedState &state, Dialogs &dialogs, WindowRegistry &windows)
-    : ProtocolWindow(state, dialogs, windows, QStringLiteral("Form5"), QStringLiteral("Form5"), QSize(834, 489))
+    : ProtocolWindow(state, dialogs, windows, QStringLiteral("Form5"), QStringLiteral("Form5"), kClientSize)
 {
     setBackgroundColour(QColor(128, 128, 128));
+    createControls();
+    connectCommands();
+}
+
+void TForm5::createControls()
+{
+    Panel1 = placeControl(new QFrame(this), "Panel1", QRect(0, 0, 650, 490), AnchorAll);
+    Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    Panel1->setLineWidth(5);
+    Panel1->setAutoFillBackground(true);
+    QPalette panelPalette = Panel1->palette();
+    panelPalette.setColor(QPalette::Window, Qt::black);
+    Panel1->setPalette(panelPalette);
+
+    Image0 = placeControl(new PictureBox(Panel1), "Image0", QRect(5, 5, 640, 480), AnchorAll);
+    Image0->hide();
+    Image1 = placeControl(new PictureBox(Panel1), "Image1", QRect(5, 5, 640, 480), AnchorAll);
+    Image1->setCursor(Qt::CrossCursor);
+    // The template keeps its own place (see placeTemplate), so it is not anchored.
+    Image2 = new PictureBox(Panel1);
+    Image2->setObjectName(QStringLiteral("Image2"));
+    Image2->setGeometry(502, 40, 112, 163);
+    Image2->hide();
+    Image3 = placeControl(new PictureBox(Panel1), "Image3", QRect(114, 188, 487, 313), AnchorAll);
+    Image3->setPicture(waitingPicture());
+    Image3->setAttribute(Qt::WA_TransparentForMouseEvents);
+    Image3->hide();
+
+    Button4 = addButton("Button4", fullScreenCaption(), QRect(672, 24, 140, 30), AnchorTop | AnchorRight, 11, true);
+    Button1 = addButton("Button1", QStringLiteral("Bild (bmp/jpg) laden"), QRect(672, 82, 140, 30),
+                        AnchorTop | AnchorRight, 11, true);
+    Edit1 = placeControl(new QLineEdit(QStringLiteral("  Bitte Namen eingeben"), this), "Edit1",
+                         QRect(672, 132, 140, 21), AnchorTop | AnchorRight);
+    Edit1->setValidator(new Windows1252Validator(Edit1));
+    Button2 = addButton("Button2", QStringLiteral("Chakren positionieren"), QRect(672, 176, 140, 31),
+                        AnchorTop | AnchorRight, 11, true);
+    Button3 = addButton("Button3", QStringLiteral("Aura ermitteln"), QRect(672, 230, 101, 30), AnchorTop | AnchorRight,
+                        11, true);
+    Button5 = addButton("Button5", QStringLiteral("?"), QRect(780, 230, 30, 30), AnchorTop | AnchorRight, 16, true);
+    Memo1 = placeControl(new QTextEdit(this), "Memo1", QRect(672, 286, 140, 181), AnchorTop | AnchorRight);
+    Memo1->setReadOnly(true);
+    Memo1->setFont(programFont(11));
+    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Memo1->setFocusPolicy(Qt::NoFocus);
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setSingleShot(true);
+    Timer1->setInterval(1000);
+}
+
+void TForm5::connectCommands()
+{
+    connect(Button1, &QPushButton::clicked, this, command(&TForm5::Button1Click));
+    connect(Button2, &QPushButton::clicked, this, command(&TForm5::Button2Click));
+    connect(Button3, &QPushButton::clicked, this, command(&TForm5::Button3Click));
+    connect(Button4, &QPushButton::clicked, this, command(&TForm5::Button4Click));
+    connect(Button5, &QPushButton::clicked, this, command(&TForm5::Button5Click));
+    connect(Edit1, &QLineEdit::textChanged, this, command(&TForm5::Edit1Change));
+    connect(Timer1, &QTimer::timeout, this, command(&TForm5::Timer1Timer));
+    connect(Image1, &PictureBox::pressed, this, [this](QPoint position) {
+        runCommand(this, m_dialogs, [this, position] { Image1MouseDown(position); });
+    });
+}
+
+void TForm5::showHint(const QColor &background, const QStringList &lines)
+{
+    QPalette palette = Memo1->palette();
+    palette.setColor(QPalette::Base, background);
+    Memo1->setPalette(palette);
+    setCentredLines(Memo1, lines);
+}
+
+void TForm5::PrepareFreshOpening()
+{
+    SelectColors(m_state);
+    QPalette editPalette = Edit1->palette();
+    editPalette.setColor(QPalette::Base, kNeutral);
+    Edit1->setPalette(editPalette);
+    Edit1->setText(QStringLiteral(" Hier Namen eingeben..."));
+    showHint(kNeutral, HintStart());
+    try {
+        Image0->setPicture(loadPicture(dataFilePath(m_state.AppDir, QStringLiteral("bild11.bmp"))));
+    } catch (const Error &error) {
+        // Without the start picture the window still works: on black, until
+        // a photograph is loaded.
+        m_dialogs.error(this, error.message());
+        QImage black(640, 480, QImage::Format_RGB888);
+        black.fill(Qt::black);
+        Image0->setPicture(black);
+    }
+    Image1->setPicture(Image0->picture());
+    EnableButtons();
+    Button1->setEnabled(true);
+    Button1->setFocus();
+}
+
+void TForm5::EnableButtons()
+{
+    Button1->setEnabled(false);
+    Button2->setEnabled(false);
+    Button3->setEnabled(false);
+    Edit1->setEnabled(false);
+    Image1->setEnabled(false);
+    Image2->hide();
+}
+
+void TForm5::Button1Click()
+{
+    if (m_state.PhotoFileName.isEmpty())
+        m_state.PhotoFileName = toWindows1252(photoFolder(m_state.AppDir) + QStringLiteral("/gentleman.bmp"));
+    const QString offered = fromWindows1252(m_state.PhotoFileName);
+    // The settings file keeps the dialog's file name: the file confirmed,
+    // or the name it opened with.
+    m_state.PhotoDialogFileName = m_state.PhotoFileName;
+    const QString chosen = m_dialogs.openFileName(this, QStringLiteral("Bild (*bmp/*jpg) laden"), offered,
+                                                  QStringLiteral("Bitmap-Dateien (*.bmp *.jpg *.jpeg *.BMP *.JPG *.JPEG)"));
+    if (!chosen.isEmpty()) {
+        m_state.PhotoDialogFileName = toWindows1252(chosen);
+        // BMP or JPEG by the file's content; EXIF orientation applied, so
+        // a phone portrait stands upright for the clicks.
+        Image0->setPicture(loadPicture(chosen));
+    }
+    Image1->setPicture(Image0->picture());
+    showHint(kPictureLoaded, HintName());
+    EnableButtons();
+    Edit1->setEnabled(true);
+    Edit1->setFocus();
+}
+
+void TForm5::Edit1Change()
+{
+    if (Edit1->text().isEmpty())
+        return;
+    showHint(kNameTyped, HintPosition());
+    Button2->setEnabled(true);
+    Image1->setEnabled(true);
+    m_positioning.nameChanged(Edit1->text());
+}
+
+void TForm5::loadTemplate(const QString &fileName)
+{
+    try {
+        Image2->setPicture(loadPicture(dataFilePath(m_state.AppDir, fileName)));
+        Image2->show();
+    } catch (const Error &) {
+        // The template only points out where to click: without it the
+        // positioning goes on.
+        Image2->hide();
+    }
+}
+
+void TForm5::Button2Click()
+{
+    EnableButtons();
+    showHint(kPositioning, HintChakra6());
+    m_positioning.start();
+    Image2->move(Image2->x(), static_cast<int>(Round(Image1->height() / 8.0)));
+    loadTemplate(QStringLiteral("bild10.bmp"));
+    Image1->setEnabled(true);
+}
+
+void TForm5::markChakra(int k)
+{
+    QImage shown = Image1->picture();
+    const ClickScale scale = clickScale(Image1->width(), Image1->height(), shown.width(), shown.height());
+    paintPositionMarker(shown, m_state.AuraPoint[static_cast<std::size_t>(k)], scale.MarkerPenWidth,
+                        rgbFromBgr(m_state.ChakraColor[static_cast<std::size_t>(k)]));
+    Image1->setPicture(shown);
+}
+
+void TForm5::Image1MouseDown(QPoint position)
+{
+    if (m_positioning.clickState() == ChakraPositioning::NameTyped)
+        Button2Click();
+    const QImage &photo = Image1->picture();
+    const ChakraPositioning::Outcome outcome = m_positioning.click(
+        position.x(), position.y(), Image1->width(), Image1->height(), photo.width(), photo.height(), m_state.AuraPoint);
+    switch (outcome.step) {
+    case ChakraPositioning::Step::Ignored:
+        return;
+    case ChakraPositioning::Step::Chakra6Rejected:
+    case ChakraPositioning::Step::Chakra1Rejected:
+        m_dialogs.information(this, outcome.message);
+        return;
+    case ChakraPositioning::Step::Chakra6Accepted:
+        markChakra(6);
+        Image2->move(Image2->x(), Image1->height() - Image2->height() - static_cast<int>(Round(Image1->height() / 9.0)));
+        loadTemplate(QStringLiteral("bild9.bmp"));
+        showHint(kPositioning, HintChakra1());
+        return;
+    case ChakraPositioning::Step::Chakra1Accepted:
+        Image2->hide();
+        for (int k = kChakraCount; k >= 1; --k)
+            markChakra(k);
+        EnableButtons();
+        showHint(kPositioned, HintAura());
+        Button3->setEnabled(true);
+        Button3->setFocus();
+        return;
+    }
+}
+
+void TForm5::Button3Click()
+{
+    m_state.PersonName = toWindows1252(Edit1->text());
+    const QDateTime now = QDateTime::currentDateTime();
+    m_state.RecordDate = formatRecordDate(now);
+    m_state.RecordTime = formatRecordTime(now);
+    QPalette palette = Memo1->palette();
+    palette.setColor(QPalette::Base, kNeutral);
+    Memo1->setPalette(palette);
+    Image3->show();
+    Image3->raise();
+    m_state.FreshOpen = 1;
+    m_windows.Form1->GetHilfeText(6);
+    m_windows.FormHilfe->setWindowTitle(QStringLiteral("Hilfe zu Velisto-Foto und Auswertung"));
+    Timer1->start();
+}
+
+void TForm5::Timer1Timer()
+{
+    Timer1->stop();
+    // The rendering takes well under a second even for camera photographs;
+    // the waiting picture stays until the evaluation view takes over.
+    const QImage aura = renderAura(Image0->picture(), m_state);
+    Image3->hide();
+
+    ReleaseMain = 0;
+    close();
+    m_state.FreshOpen = 1;
+    TForm6 *evaluation = m_windows.Form6;
+    evaluation->setAuraPicture(aura);
+    evaluation->showAndActivate();
+    if (Button4->text() != evaluation->Button4->text())
+        evaluation->Button4Click();
+}
+
+void TForm5::Button4Click()
+{
+    toggleFullScreen(Button4, kNormalOuterSize);
+    m_templateToggled = true;
+    placeTemplate();
+}
+
+void TForm5::placeTemplate()
+{
+    if (!m_templateToggled)
+        return;
+    // The template's top stays where the positioning put it.
+    if (isFullScreenMode(this)) {
+        const int width = static_cast<int>(Round(Image1->width() / 7.1));
+        Image2->setGeometry(static_cast<int>(Round(Image1->width() / 1.2)), Image2->y(), width,
+                            static_cast<int>(Round(width * 1.5)));
+    } else {
+        Image2->setGeometry(530, Image2->y(), 92, 138);
+    }
+}
+
+void TForm5::resizeEvent(QResizeEvent *event)
+{
+    ProtocolWindow::resizeEvent(event);
+    // The window may reach its full-screen size only after the toggle.
+    placeTemplate();
+}
+
+void TForm5::Button5Click() { m_windows.FormHilfe->showAndActivate(); }
+
+void TForm5::FormClose()
+{
+    Timer1->stop();
+    // Saved before the main window takes over: its activation reloads the
+    // settings file. A failed save is reported and the window still closes.
+    runCommand(this, m_dialogs, [this] { Speichern(m_state); });
+    ProtocolWindow::FormClose();
 }
 
 } // namespace velisto

@@ -1,13 +1,70 @@
 #pragma once
-// TForm5: the photo window, from photograph to finished aura.
+// TForm5: the photo window, from photograph to finished aura: load the
+// photograph, type the name, click chakra 6 and chakra 1, compute the aura
+// and hand it to the evaluation view.
+#include "positioning.h"
 #include "protocol_window.h"
 
+#include <QImage>
+
+class QFrame;
+class QLineEdit;
+class QPushButton;
+class QTextEdit;
+class QTimer;
+
 namespace velisto {
+
+class PictureBox;
 
 class TForm5 : public ProtocolWindow {
     Q_OBJECT
 public:
     TForm5(SharedState &state, Dialogs &dialogs, WindowRegistry &windows);
+
+    QPushButton *Button4; // full screen
+    QPushButton *Button1; // load the photograph
+    QLineEdit *Edit1;     // the person's name
+    QPushButton *Button2; // start the positioning
+    QPushButton *Button3; // "Aura ermitteln"
+    QPushButton *Button5; // "?"
+    QTextEdit *Memo1;     // guidance of the current step
+    QFrame *Panel1;
+    PictureBox *Image1;   // the displayed picture, with the chakra markers
+    PictureBox *Image0;   // the photograph as loaded, never shown
+    PictureBox *Image2;   // the positioning template
+    PictureBox *Image3;   // the waiting picture
+    QTimer *Timer1;       // starts the computation once the waiting picture shows
+
+    void EnableButtons();
+    void Button1Click();
+    void Button2Click();
+    void Button3Click();
+    void Button4Click();
+    void Button5Click();
+    void Edit1Change();
+    void Image1MouseDown(QPoint position);
+    void Timer1Timer();
+    void FormClose() override;
+
+    std::int16_t clickState() const { return m_positioning.clickState(); }
+
+protected:
+    void PrepareFreshOpening() override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void createControls();
+    void connectCommands();
+    void showHint(const QColor &background, const QStringList &lines);
+    void loadTemplate(const QString &fileName);
+    void placeTemplate();
+    void markChakra(int k);
+
+    ChakraPositioning m_positioning;
+    // The template's left and size follow the window mode once the
+    // full-screen button was used; before that they are as designed.
+    bool m_templateToggled = false;
 };
 
 } // namespace velisto

@@ -1,7 +1,9 @@
 #pragma once
 // A picture control: shows its picture stretched over its own size, drawn
 // with nearest-neighbour scaling; transparent pixels let whatever lies
-// below the control show through.
+// below the control show through. A picture much larger than the control
+// (a camera photograph) is scaled down once and painted from that copy.
+// Mouse presses (any button) and releases are reported.
 #include <QImage>
 #include <QWidget>
 
@@ -15,11 +17,18 @@ public:
     void setPicture(const QImage &picture);
     const QImage &picture() const { return m_picture; }
 
+signals:
+    void pressed(QPoint position, Qt::MouseButton button);
+    void released();
+
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
     QImage m_picture;
+    QImage m_scaled; // m_picture at the control's size, when worth keeping
 };
 
 } // namespace velisto

@@ -1,8 +1,13 @@
 #include "qt_dialogs.h"
 
+#include "error.h"
+
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QWidget>
 
 namespace velisto {
@@ -47,11 +52,32 @@ QString QtDialogs::openFileName(QWidget *parent, const QString &caption, const Q
 }
 
 QString QtDialogs::saveFileName(QWidget *parent, const QString &caption, const QString &initialPath,
-                                const QString &filter)
+                                const QString &filter, const QString &defaultSuffix)
 {
-    const QString path = QFileDialog::getSaveFileName(parent, caption, initialPath, filter);
+    QFileDialog dialog(parent, caption, initialPath, filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(defaultSuffix);
+    const bool chosen = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
     reactivate(parent);
-    return path;
+    return chosen ? dialog.selectedFiles().constFirst() : QString();
+}
+
+bool QtDialogs::printPage(QWidget *parent, QPageLayout::Orientation orientation, const PagePainter &paint)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    QPrintDialog dialog(&printer, parent);
+    const bool chosen = dialog.exec() == QDialog::Accepted;
+    reactivate(parent);
+    if (!chosen)
+        return false;
+    printer.setPageOrientation(orientation);
+    QPainter painter;
+    if (!painter.begin(&printer))
+        throw Error(QStringLiteral("Der Druckauftrag konnte nicht begonnen werden."));
+    paint(painter, printer.width(), printer.height());
+    if (!painter.end())
+        throw Error(QStringLiteral("Der Druckauftrag konnte nicht abgeschlossen werden."));
+    return true;
 }
 
 } // namespace velisto

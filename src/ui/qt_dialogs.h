@@ -12,7 +12,8 @@ public:
     QString openFileName(QWidget *parent, const QString &caption, const QString &initialPath,
                          const QString &filter) override;
     QString saveFileName(QWidget *parent, const QString &caption, const QString &initialPath,
-                         const QString &filter) override;
+                         const QString &filter, const QString &defaultSuffix) override;
+    bool printPage(QWidget *parent, QPageLayout::Orientation orientation, const PagePainter &paint) override;
 };
 
 } // namespace velisto

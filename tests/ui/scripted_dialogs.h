@@ -3,6 +3,8 @@
 // file dialogs from queues the test fills in advance.
 #include "dialogs.h"
 
+#include <QImage>
+#include <QPainter>
 #include <QQueue>
 #include <QStringList>
 
@@ -15,6 +17,9 @@ public:
     QQueue<bool> questionAnswers;
     QQueue<QString> fileAnswers; // an empty text cancels the dialog
     QStringList fileDialogInitialPaths;
+    QQueue<bool> printAnswers; // empty: the print dialog is confirmed
+    QSize printPageSize{1240, 1754};
+    QList<QImage> printedPages;
 
     void information(QWidget *, const QString &text) override { informations << text; }
     void error(QWidget *, const QString &text) override { errors << text; }
@@ -27,9 +32,28 @@ public:
     {
         return nextFile(initialPath);
     }
-    QString saveFileName(QWidget *, const QString &, const QString &initialPath, const QString &) override
+    QString saveFileName(QWidget *, const QString &, const QString &initialPath, const QString &,
+                         const QString &) override
     {
         return nextFile(initialPath);
+    }
+    // Prints onto a page picture of printPageSize (a page of 1240 x 1754
+    // device pixels: A4 at 150 dpi), kept in printedPages; a false answer
+    // cancels the print dialog.
+    bool printPage(QWidget *, QPageLayout::Orientation orientation, const PagePainter &paint) override
+    {
+        if (!printAnswers.isEmpty() && !printAnswers.dequeue())
+            return false;
+        QSize size = printPageSize;
+        if (orientation == QPageLayout::Landscape)
+            size.transpose();
+        QImage page(size, QImage::Format_RGB32);
+        page.fill(Qt::white);
+        QPainter painter(&page);
+        paint(painter, page.width(), page.height());
+        painter.end();
+        printedPages << page;
+        return true;
     }
 
 private:
