@@ -1,13 +1,15 @@
 // velisto-render: paints the aura into a photograph from the command line
 // and saves the aura picture with its companion file, as the evaluation
-// view's save would, for people who render many photographs and for scripted
-// checks. The data root is the current directory.
+// view's save would, and on request the evaluation chart, for people who
+// render many photographs and for scripted checks. The data root is the
+// current directory.
 #include "render_options.h"
 
 #include "aura_colors.h"
 #include "aura_renderer.h"
 #include "dataset_file.h"
 #include "error.h"
+#include "evaluation_chart.h"
 #include "picture_io.h"
 #include "positioning.h"
 #include "record_time.h"
@@ -17,6 +19,7 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QGuiApplication>
 #include <cstdio>
 
 using namespace velisto;
@@ -107,6 +110,8 @@ void render(const RenderOptions &options)
     photo = QImage(); // the photograph is no longer needed while saving
     savePictureBmp(aura, options.outputPath);
     EvalSpeichern(options.outputPath, state);
+    if (options.chartPath)
+        savePictureBmp(evaluationChart(state), *options.chartPath);
 }
 
 } // namespace
@@ -127,6 +132,16 @@ int main(int argc, char **argv)
         return 0;
     }
     raiseImageAllocationLimit();
+    // The chart's texts need fonts, which only a GUI application has. No
+    // window is ever shown, so the offscreen platform serves on any machine,
+    // with or without a display, and draws the same everywhere. It sees only
+    // the program's name: the arguments are read already.
+    int guiArgc = 1;
+    std::optional<QGuiApplication> fonts;
+    if (options->chartPath) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        fonts.emplace(guiArgc, argv);
+    }
     try {
         render(*options);
     } catch (const UsageError &error) {

@@ -43,6 +43,7 @@ QString renderUsage()
         "Aufruf: velisto-render FOTO -o AUSGABE.bmp --chakra6 X,Y --chakra1 X,Y\n"
         "                       (--intensities I1,...,I7 | --random [--seed N])\n"
         "                       [--colours C1,...,C7] [--name TEXT] [--date TEXT] [--time TEXT]\n"
+        "                       [--chart AUSWERTUNG.bmp]\n"
         "\n"
         "Malt die Aura in ein Foto (BMP oder JPEG) und speichert das Aurabild als\n"
         "24-Bit-BMP mit seiner Begleitdatei (gleicher Name mit .dat).\n"
@@ -60,6 +61,9 @@ QString renderUsage()
         "  --name TEXT          der Name der Person (sonst leer)\n"
         "  --date TEXT          das Datum (sonst heute, TT.MM.JJJJ)\n"
         "  --time TEXT          die Uhrzeit (sonst jetzt, hh:mm Uhr)\n"
+        "  --chart AUSWERTUNG.bmp\n"
+        "                       dazu die Auswertung mit den Balken der Chakren\n"
+        "                       (640 x 480 Bildpunkte) als 24-Bit-BMP\n"
         "\n"
         "Die Einstellungsdatei ist data/bild8.bmp im aktuellen Verzeichnis.\n");
 }
@@ -111,7 +115,7 @@ std::optional<RenderOptions> parseRenderOptions(const QStringList &arguments, QS
                                            QStringLiteral("--chakra1"),   QStringLiteral("--intensities"),
                                            QStringLiteral("--colours"),   QStringLiteral("--seed"),
                                            QStringLiteral("--name"),      QStringLiteral("--date"),
-                                           QStringLiteral("--time")};
+                                           QStringLiteral("--time"),      QStringLiteral("--chart")};
         if (!withValue.contains(argument)) {
             problem = QStringLiteral("Unbekannte Angabe: %1").arg(argument);
             return std::nullopt;
@@ -180,6 +184,12 @@ std::optional<RenderOptions> parseRenderOptions(const QStringList &arguments, QS
             options.date = value;
         } else if (argument == QLatin1String("--time")) {
             options.time = value;
+        } else if (argument == QLatin1String("--chart")) {
+            if (value.isEmpty()) {
+                problem = QStringLiteral("--chart erwartet einen Dateinamen.");
+                return std::nullopt;
+            }
+            options.chartPath = value;
         }
     }
 

@@ -20,6 +20,7 @@ struct RenderOptions {
     std::optional<QString> name;
     std::optional<QString> date;
     std::optional<QString> time;
+    std::optional<QString> chartPath; // where the evaluation chart goes, if wanted
     bool helpWanted = false;
 };
 

@@ -14,6 +14,14 @@ QString companionName(const QString &imagePath)
     return imagePath.chopped(3) + QStringLiteral("dat");
 }
 
+QByteArray defaultDataSetName(const SharedState &state)
+{
+    QByteArray name = state.PersonName + state.RecordDate.left(10).replace('.', "") +
+                      state.RecordTime.left(5).replace(':', "");
+    // A slash or backslash would point the dialog into another folder.
+    return name.replace('/', '-').replace('\\', '-');
+}
+
 void EvalSpeichern(const QString &imagePath, const SharedState &state)
 {
     QList<QByteArray> lines{state.PersonName, state.RecordDate, state.RecordTime};

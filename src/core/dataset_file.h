@@ -16,6 +16,12 @@ constexpr int kDataSetLineCount = 62;
 // companion always stays in the picture's folder.
 QString companionName(const QString &imagePath);
 
+// The name the save dialog offers for a data set: the person's name, then
+// the first 10 characters of the date without ".", then the first 5 of the
+// time without ":" ("Anna" 15.12.2026 14:05 Uhr -> "Anna151220261405").
+// Every "/" and "\" becomes "-", so the name stays in the offered folder.
+QByteArray defaultDataSetName(const SharedState &state);
+
 // Writes the companion of the picture from the state. Throws Error.
 void EvalSpeichern(const QString &imagePath, const SharedState &state);
 

@@ -1,12 +1,13 @@
 #include "program_font.h"
-#include <QStringList>
+
+#include "program_face.h"
 
 namespace velisto {
 
 QFont programFont(int pixelSize, bool bold)
 {
     QFont font;
-    font.setFamilies(QStringList{QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+    font.setFamilies(programFontFamilies());
     font.setPixelSize(pixelSize);
     font.setBold(bold);
     return font;

@@ -1,4 +1,5 @@
-// The companion file of a saved aura picture: its name and its 62 lines.
+// The companion file of a saved aura picture: its name and its 62 lines;
+// the name the save dialog offers.
 #include "dataset_file.h"
 #include "error.h"
 
@@ -53,6 +54,46 @@ private slots:
         QFETCH(QString, image);
         QFETCH(QString, companion);
         QCOMPARE(velisto::companionName(image), companion);
+    }
+
+    void defaultDataSetName_data()
+    {
+        QTest::addColumn<QByteArray>("name");
+        QTest::addColumn<QByteArray>("date");
+        QTest::addColumn<QByteArray>("time");
+        QTest::addColumn<QByteArray>("offered");
+        QTest::newRow("no name: the twelve digits") << QByteArray() << QByteArray("15.12.2026")
+                                                    << QByteArray("14:05 Uhr") << QByteArray("151220261405");
+        QTest::newRow("name first") << QByteArray("Anna") << QByteArray("15.12.2026") << QByteArray("14:05 Uhr")
+                                    << QByteArray("Anna151220261405");
+        QTest::newRow("blanks and umlauts stay") << QByteArray(" Anna M\xFCller ") << QByteArray("01.02.2026")
+                                                 << QByteArray("09:30 Uhr") << QByteArray(" Anna M\xFCller 010220260930");
+        QTest::newRow("date beyond 10 characters dropped")
+            << QByteArray("Anna") << QByteArray("15.12.202612") << QByteArray("14:05 Uhr") << QByteArray("Anna151220261405");
+        QTest::newRow("time beyond 5 characters dropped")
+            << QByteArray("Anna") << QByteArray("15.12.2026") << QByteArray("14:05:59") << QByteArray("Anna151220261405");
+        QTest::newRow("short date and time") << QByteArray("Anna") << QByteArray("1.2.") << QByteArray("9:")
+                                             << QByteArray("Anna129");
+        QTest::newRow("slashes in the date") << QByteArray("Anna") << QByteArray("12/15/2026") << QByteArray("14:05 Uhr")
+                                             << QByteArray("Anna12-15-20261405");
+        QTest::newRow("slash and backslash in the name")
+            << QByteArray("../Anna\\Berta") << QByteArray("15.12.2026") << QByteArray("14:05 Uhr")
+            << QByteArray("..-Anna-Berta151220261405");
+        QTest::newRow("other characters stay") << QByteArray("A:n.n-a") << QByteArray("15-12-2026") << QByteArray("14.05")
+                                               << QByteArray("A:n.n-a15-12-202614.05");
+        QTest::newRow("all empty") << QByteArray() << QByteArray() << QByteArray() << QByteArray();
+    }
+    void defaultDataSetName()
+    {
+        QFETCH(QByteArray, name);
+        QFETCH(QByteArray, date);
+        QFETCH(QByteArray, time);
+        QFETCH(QByteArray, offered);
+        SharedState state;
+        state.PersonName = name;
+        state.RecordDate = date;
+        state.RecordTime = time;
+        QCOMPARE(velisto::defaultDataSetName(state), offered);
     }
 
     void saveAndLoadGiveBackEveryValue()

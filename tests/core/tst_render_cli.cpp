@@ -1,10 +1,13 @@
 // velisto-render end to end: the built program is run on small BMP and JPEG
 // photographs made here, and its picture and companion file are compared
 // with what the core gives for the same steps; rejected clicks and wrong
-// arguments leave nothing behind. Also the record date and time formats.
+// arguments leave nothing behind. The evaluation chart written on request
+// equals the core's chart of the same result. Also the record date and time
+// formats.
 #include "aura_colors.h"
 #include "aura_renderer.h"
 #include "dataset_file.h"
+#include "evaluation_chart.h"
 #include "picture_io.h"
 #include "positioning.h"
 #include "record_time.h"
@@ -151,6 +154,49 @@ private slots:
         QVERIFY(EvalLaden(output, loaded));
         compareDataSet(loaded, expected);
         QCOMPARE(loaded.AuraColor[7], (Rgb{0, 0, 0})); // intensity 0
+    }
+
+    // The chart beside the aura picture: the evaluation chart of the same
+    // name, date, time, intensities, aura colours and questions.
+    void chartOfTheResult()
+    {
+        QTemporaryDir root;
+        const SharedState settings = writeSettings(root.path());
+        const QImage photo = photograph(60, 100);
+        const QString photoPath = root.filePath(QStringLiteral("foto.bmp"));
+        savePictureBmp(photo, photoPath);
+        const RunResult run = runRender(root.path(), {photoPath, QStringLiteral("-o"), QStringLiteral("anna.bmp"),
+                                                      QStringLiteral("--chart"), QStringLiteral("anna-auswertung.bmp"),
+                                                      QStringLiteral("--chakra6"), QStringLiteral("31,20"),
+                                                      QStringLiteral("--chakra1"), QStringLiteral("29,70"),
+                                                      QStringLiteral("--intensities"), QStringLiteral("100,90,80,70,60,50,0"),
+                                                      QStringLiteral("--name"), QStringLiteral("Jürgen Weiß"),
+                                                      QStringLiteral("--date"), QStringLiteral("01.02.2026"),
+                                                      QStringLiteral("--time"), QStringLiteral("09:30 Uhr")});
+        QVERIFY2(run.exitCode == 0, qPrintable(run.errorOutput));
+
+        SharedState expected = placed(settings, 31, 20, 70, 100);
+        const int intensities[8] = {0, 100, 90, 80, 70, 60, 50, 0};
+        for (int k = 1; k <= kChakraCount; ++k) {
+            expected.ChakraIntensity[k] = std::uint8_t(intensities[k]);
+            expected.ChakraText[k] = settings.QuestionSets[3].Questions[k];
+        }
+        SelectColors(expected);
+        expected.PersonName = QByteArray("J\xFCrgen Wei\xDF");
+        expected.RecordDate = "01.02.2026";
+        expected.RecordTime = "09:30 Uhr";
+
+        const QImage chart = loadPicture(root.filePath(QStringLiteral("anna-auswertung.bmp")));
+        QCOMPARE(chart.size(), QSize(640, 480));
+        // Chakra 1 at 100: its bar from x 20 to 219 in rows 400 to 404.
+        const Rgb &rootColour = expected.AuraColor[1];
+        QCOMPARE(chart.pixel(20, 402), qRgb(0, 0, 0));
+        QCOMPARE(chart.pixel(219, 402), qRgb(0, 0, 0));
+        QCOMPARE(chart.pixel(120, 402), qRgb(rootColour.red, rootColour.green, rootColour.blue));
+        QCOMPARE(chart.pixel(220, 402), qRgb(255, 255, 255));
+        QCOMPARE(chart, evaluationChart(expected).convertToFormat(chart.format()));
+        QVERIFY(QFile::exists(root.filePath(QStringLiteral("anna.bmp"))));
+        QVERIFY(QFile::exists(root.filePath(QStringLiteral("anna.dat"))));
     }
 
     // A JPEG photograph, colours from the command line, no settings file:
@@ -337,6 +383,8 @@ private slots:
                                         << "Unbekannte Angabe: --farbe";
         QTest::newRow("value missing") << good + QStringList{QStringLiteral("--random"), QStringLiteral("--name")}
                                        << "Nach --name fehlt der Wert.";
+        QTest::newRow("chart without a file name")
+            << good + QStringList{QStringLiteral("--random"), QStringLiteral("--chart=")} << "--chart erwartet einen Dateinamen.";
         QTest::newRow("value given to --random") << good + QStringList{QStringLiteral("--random=ja")}
                                                  << "--random hat keinen Wert.";
         QTest::newRow("option given twice")
@@ -361,6 +409,7 @@ private slots:
         QCOMPARE(run.exitCode, 2);
         QVERIFY2(run.errorOutput.startsWith(QStringLiteral("velisto-render: ") + problem), qPrintable(run.errorOutput));
         QVERIFY(run.errorOutput.contains(QStringLiteral("Aufruf: velisto-render FOTO -o AUSGABE.bmp")));
+        QVERIFY(run.errorOutput.contains(QStringLiteral("[--chart AUSWERTUNG.bmp]")));
         QVERIFY(!QFile::exists(root.filePath(QStringLiteral("out.bmp"))));
         QVERIFY(!QFile::exists(root.filePath(QStringLiteral("out.dat"))));
     }
@@ -379,5 +428,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestRenderCli)
+QTEST_MAIN(TestRenderCli)
 #include "tst_render_cli.moc"

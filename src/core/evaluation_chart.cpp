@@ -1,0 +1,176 @@
+#include "evaluation_chart.h"
+
+#include "arithmetic.h"
+#include "program_face.h"
+#include "windows1252.h"
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QPainter>
+#include <algorithm>
+
+namespace velisto {
+namespace {
+
+// Font sizes in pixels: the chart is laid out in points on a 96-dpi screen
+// (11, 10, 8 and 7 pt), and fixed pixels keep it the same on every screen.
+constexpr int kHeaderPixels = 15;
+constexpr int kValuePixels = 13;
+constexpr int kQuestionPixels = 11;
+constexpr int kNotePixels = 9;
+
+constexpr int kLineLimit = 120;
+const QColor kGrey(128, 128, 128);
+
+// What follows each chakra's value, indexed by chakra.
+const char *const kChakraLabels[8] = {
+    "",
+    "%  = Muladhara- oder Wurzel-Chakra",
+    "%  = Svadhistahana- oder Sakral-Chakra",
+    "%  = Manipura- oder Solarplexus-Chakra",
+    "%  = Anahata- oder Herz-Chakra",
+    "%  = Vishuddha- oder Hals-Chakra",
+    "%  = Anja- oder Stirn-Chakra",
+    "%  = Sahasrara- oder Kronen-Chakra",
+};
+
+// The chart's drawing primitives: rectangles with exclusive right and bottom
+// edges, outlined with the pen and filled with the brush, and texts placed
+// by their top-left corner on a cell filled with a solid brush first.
+class ChartCanvas {
+public:
+    explicit ChartCanvas(QImage &picture)
+        : m_painter(&picture)
+    {
+        m_painter.setRenderHint(QPainter::Antialiasing, false);
+        m_painter.setRenderHint(QPainter::TextAntialiasing, false);
+        // Hatch brushes draw their lines only; the gaps keep what lies below.
+        m_painter.setBackgroundMode(Qt::TransparentMode);
+    }
+
+    void setPen(const QColor &colour) { m_pen = QPen(colour, 1); }
+    void setBrush(const QBrush &brush) { m_painter.setBrush(brush); }
+
+    void setFont(int pixelSize, const QColor &colour)
+    {
+        QFont font;
+        font.setFamilies(programFontFamilies());
+        font.setPixelSize(pixelSize);
+        // Without antialiasing the chart holds only its own colours.
+        font.setStyleStrategy(QFont::NoAntialias);
+        m_painter.setFont(font);
+        m_fontColour = colour;
+    }
+
+    void rectangle(int x1, int y1, int x2, int y2)
+    {
+        if (x2 <= x1 || y2 <= y1)
+            return;
+        // QPainter's outline covers width + 1 pixels.
+        m_painter.setPen(m_pen);
+        m_painter.drawRect(QRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1));
+    }
+
+    void textOut(int x, int y, const QString &text)
+    {
+        const QFontMetrics metrics = m_painter.fontMetrics();
+        if (m_painter.brush().style() == Qt::SolidPattern)
+            m_painter.fillRect(QRect(x, y, metrics.horizontalAdvance(text), metrics.height()), m_painter.brush());
+        m_painter.setPen(m_fontColour);
+        m_painter.drawText(x, y + metrics.ascent(), text);
+    }
+
+private:
+    QPainter m_painter;
+    QPen m_pen{Qt::black, 1};
+    QColor m_fontColour{Qt::black};
+};
+
+} // namespace
+
+QByteArray NextTextLine(const QByteArray &text, int mode, int limit, LineCursor &cursor)
+{
+    if (mode == 1) {
+        cursor.Start = 1;
+        cursor.Cut = 0;
+    } else if (mode == 2 || mode == 3) {
+        cursor.Start = Low16(cursor.Cut + 1);
+    }
+    const long long length = text.size();
+    long long i = cursor.Start;
+    do {
+        if (i >= 1 && i <= length && text[i - 1] == ' ')
+            cursor.Cut = Low16(i);
+        ++i;
+    } while (!(i - cursor.Start > limit || i > length));
+    if (i > length)
+        cursor.Cut = Low16(i);
+
+    if (cursor.Cut <= cursor.Start || cursor.Start > length)
+        return {};
+    const long long first = std::max<long long>(cursor.Start, 1);
+    const long long last = std::min<long long>(cursor.Cut - 1, length);
+    return text.mid(first - 1, last - first + 1);
+}
+
+int overallIntensity(const std::array<std::uint8_t, 8> &intensities)
+{
+    std::uint16_t sum = 0;
+    for (int c = 1; c <= kChakraCount; ++c)
+        sum = Low16(sum + intensities[c]);
+    return static_cast<int>(Round(sum / 7.0));
+}
+
+void Evaluation(QImage &chart, const SharedState &state)
+{
+    if (chart.isNull())
+        chart = QImage(kEvaluationChartSize, QImage::Format_RGB32);
+    ChartCanvas canvas(chart);
+    canvas.setPen(Qt::white);
+    canvas.setBrush(QBrush(Qt::white));
+    canvas.rectangle(0, 0, kEvaluationChartSize.width(), kEvaluationChartSize.height());
+
+    canvas.setPen(Qt::black);
+    canvas.setFont(kHeaderPixels, Qt::black);
+    canvas.textOut(20, 10, fromWindows1252(state.PersonName + "  " + state.RecordDate + "  " + state.RecordTime));
+
+    // Crown at the top, root at the bottom.
+    for (int c = kChakraCount; c >= 1; --c) {
+        const int k = kChakraCount - c;
+        const int v = state.ChakraIntensity[c];
+        const Rgb &colour = state.AuraColor[c];
+
+        canvas.setFont(kValuePixels, Qt::black);
+        canvas.setBrush(QBrush(QColor(colour.red, colour.green, colour.blue)));
+        canvas.rectangle(20, 40 + 60 * k, 20 + 2 * v, 45 + 60 * k);
+        canvas.setBrush(QBrush(Qt::white));
+        canvas.textOut(300, 35 + 60 * k, QString::number(v) + QString::fromUtf8(kChakraLabels[c]));
+
+        // The question in at most two lines; the rest is not shown.
+        canvas.setFont(kQuestionPixels, kGrey);
+        LineCursor cursor;
+        const QByteArray &question = state.ChakraText[c];
+        canvas.textOut(20, 55 + 60 * k, fromWindows1252(NextTextLine(question, 1, kLineLimit, cursor)));
+        canvas.textOut(20, 68 + 60 * k, fromWindows1252(NextTextLine(question, 2, kLineLimit, cursor)));
+    }
+
+    canvas.setFont(kValuePixels, Qt::black);
+    const int overall = overallIntensity(state.ChakraIntensity);
+    canvas.setBrush(QBrush(Qt::black, Qt::DiagCrossPattern));
+    canvas.rectangle(20, 458, 20 + 2 * overall, 468);
+    canvas.setBrush(QBrush(Qt::white));
+    canvas.textOut(300, 455, QString::number(overall) + QStringLiteral("%  = Aura-Gesamtintensität"));
+
+    canvas.setFont(kNotePixels, kGrey);
+    canvas.textOut(500, 447, QStringLiteral("(Bitte  beachten  Sie  die"));
+    canvas.textOut(500, 461, QStringLiteral(" Hinweise zum Programm)"));
+}
+
+QImage evaluationChart(const SharedState &state)
+{
+    QImage chart;
+    Evaluation(chart, state);
+    return chart;
+}
+
+} // namespace velisto

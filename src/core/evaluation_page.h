@@ -1,0 +1,29 @@
+#pragma once
+// The printed page of one aura photo: the aura picture above its evaluation
+// chart on a portrait page. Drawn on any QPainter, so a printer, a PDF or a
+// plain picture can take it.
+#include <QImage>
+#include <QPainter>
+#include <QRect>
+
+namespace velisto {
+
+struct EvaluationPageRects {
+    QRect picture;
+    QRect chart;
+};
+
+// Where the picture and the chart go on a page of the given printable size
+// in device pixels: both between a fifth of the width from either side, the
+// picture from 4/32 to 15/32 of the height, the chart from 18/32 to 29/32
+// (each 32nd rounded down first).
+EvaluationPageRects evaluationPageRects(int pageWidth, int pageHeight);
+
+// A copy of the picture with a black frame two pixels wide along its edges.
+QImage framedCopy(const QImage &picture);
+
+// Stretches the framed picture and the chart into their rectangles.
+void paintEvaluationPage(QPainter &painter, int pageWidth, int pageHeight, const QImage &picture,
+                         const QImage &chart);
+
+} // namespace velisto
