@@ -34,7 +34,8 @@ QByteArray NextTextLine(const QByteArray &text, int mode, int limit, LineCursor 
 int overallIntensity(const std::array<std::uint8_t, 8> &intensities);
 
 // Draws the whole chart from the state. A null picture is first made
-// 640 x 480 (RGB32); otherwise the picture is drawn over as it is.
+// 640 x 480 (RGB32); otherwise the picture is drawn over as it is. Its texts
+// need the fonts of a running QGuiApplication.
 void Evaluation(QImage &chart, const SharedState &state);
 
 // A new chart of the state.
