@@ -38,19 +38,6 @@ TForm6::TForm6(SharedState &state, Dialogs &dialogs, WindowRegistry &windows)
     connectCommands();
 }
 
-QFrame *TForm6::addBlackPanel(const char *name, const QRect &place, Anchors anchors, QFrame::Shadow shadow,
-                              int bevelWidth)
-{
-    auto *panel = placeControl(new QFrame(this), name, place, anchors);
-    panel->setFrameStyle(QFrame::Panel | shadow);
-    panel->setLineWidth(bevelWidth);
-    panel->setAutoFillBackground(true);
-    QPalette palette = panel->palette();
-    palette.setColor(QPalette::Window, Qt::black);
-    panel->setPalette(palette);
-    return panel;
-}
-
 PictureBox *TForm6::addPicture(QWidget *parent, const char *name, const QRect &place, Anchors anchors,
                                const QString &resource)
 {
@@ -64,7 +51,7 @@ void TForm6::createControls()
 {
     const Anchors topRight = AnchorTop | AnchorRight;
     const Anchors bottomRight = AnchorBottom | AnchorRight;
-    Panel1 = addBlackPanel("Panel1", QRect(0, 0, 650, 490), AnchorAll, QFrame::Sunken, 5);
+    Panel1 = addBlackPanel("Panel1", QRect(0, 0, 650, 490), AnchorAll, Bevel::Lowered, 5);
     Image0 = addPicture(Panel1, "Image0", QRect(5, 5, 640, 480), AnchorAll, QString());
     Image0->setAttribute(Qt::WA_TransparentForMouseEvents);
     // Anchored to no edge: keeps its size and stays centred in the panel.
@@ -82,11 +69,11 @@ void TForm6::createControls()
     Memo1->setPalette(memoPalette);
     setCentredLines(Memo1, {QStringLiteral("Name"), QStringLiteral("Datum"), QStringLiteral("Uhrzeit")});
 
-    Panel2 = addBlackPanel("Panel2", QRect(680, 132, 120, 70), topRight, QFrame::Raised, 1);
+    Panel2 = addBlackPanel("Panel2", QRect(680, 132, 120, 70), topRight, Bevel::Raised, 1);
     ImageBild = addPicture(Panel2, "ImageBild", QRect(2, 2, 114, 64), topRight, QString());
     Image3 = addPicture(this, "Image3", QRect(798, 132, 45, 61), topRight, QStringLiteral(":/pictures/arrow_right.png"));
     Image2 = addPicture(this, "Image2", QRect(678, 214, 49, 65), topRight, QStringLiteral(":/pictures/arrow_left.png"));
-    Panel3 = addBlackPanel("Panel3", QRect(726, 212, 120, 70), topRight, QFrame::Raised, 1);
+    Panel3 = addBlackPanel("Panel3", QRect(726, 212, 120, 70), topRight, Bevel::Raised, 1);
     ImageShow = addPicture(Panel3, "ImageShow", QRect(2, 2, 114, 64), topRight, QString());
     ImageShow->setPicture(transparentCopy(QImage(QStringLiteral(":/pictures/chart_icon.png"))));
 

@@ -52,8 +52,6 @@ protected:
 private:
     void createControls();
     void connectCommands();
-    QFrame *addBlackPanel(const char *name, const QRect &place, Anchors anchors, QFrame::Shadow shadow,
-                          int bevelWidth);
     PictureBox *addPicture(QWidget *parent, const char *name, const QRect &place, Anchors anchors,
                            const QString &resource);
     // A press shifts the pressed-looking control by (dx, dy) until release.

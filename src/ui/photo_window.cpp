@@ -71,13 +71,7 @@ TForm5::TForm5(SharedState &state, Dialogs &dialogs, WindowRegistry &windows)
 
 void TForm5::createControls()
 {
-    Panel1 = placeControl(new QFrame(this), "Panel1", QRect(0, 0, 650, 490), AnchorAll);
-    Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    Panel1->setLineWidth(5);
-    Panel1->setAutoFillBackground(true);
-    QPalette panelPalette = Panel1->palette();
-    panelPalette.setColor(QPalette::Window, Qt::black);
-    Panel1->setPalette(panelPalette);
+    Panel1 = addBlackPanel("Panel1", QRect(0, 0, 650, 490), AnchorAll, Bevel::Lowered, 5);
 
     Image0 = placeControl(new PictureBox(Panel1), "Image0", QRect(5, 5, 640, 480), AnchorAll);
     Image0->hide();

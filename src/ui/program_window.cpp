@@ -4,6 +4,7 @@
 #include "window_geometry.h"
 
 #include <QEvent>
+#include <QFrame>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
@@ -38,6 +39,19 @@ QPushButton *ProgramWindow::addButton(const char *name, const QString &caption, 
     auto *button = new QPushButton(caption, parent ? parent : this);
     button->setFont(programFont(pixelSize, bold));
     return placeControl(button, name, place, anchors);
+}
+
+QFrame *ProgramWindow::addBlackPanel(const char *name, const QRect &place, Anchors anchors, Bevel bevel,
+                                     int bevelWidth)
+{
+    auto *panel = placeControl(new QFrame(this), name, place, anchors);
+    panel->setFrameStyle(QFrame::Panel | (bevel == Bevel::Lowered ? QFrame::Sunken : QFrame::Raised));
+    panel->setLineWidth(bevelWidth);
+    panel->setAutoFillBackground(true);
+    QPalette palette = panel->palette();
+    palette.setColor(QPalette::Window, Qt::black);
+    panel->setPalette(palette);
+    return panel;
 }
 
 QPlainTextEdit *ProgramWindow::addDarkTextBox(const char *name, const QRect &place, const QColor &textColour,

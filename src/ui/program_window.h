@@ -9,6 +9,7 @@
 
 #include <QWidget>
 
+class QFrame;
 class QPlainTextEdit;
 class QPushButton;
 
@@ -53,6 +54,9 @@ protected:
         m_anchors.add(control, place, anchors);
         return control;
     }
+    // A black panel with an inner bevel of the given width.
+    enum class Bevel { Lowered, Raised };
+    QFrame *addBlackPanel(const char *name, const QRect &place, Anchors anchors, Bevel bevel, int bevelWidth);
     // A text box of light text on black, in the program's font.
     QPlainTextEdit *addDarkTextBox(const char *name, const QRect &place, const QColor &textColour,
                                    Anchors anchors = AnchorLeft | AnchorTop);
