@@ -161,6 +161,17 @@ void TForm5::PrepareFreshOpening()
     Button1->setFocus();
 }
 
+void TForm5::FormActivate()
+{
+    // While the aura is computed, FreshOpen = 1 belongs to the evaluation
+    // view that follows: a late activation must not prepare this window anew.
+    if (Timer1->isActive()) {
+        disableMainWindow();
+        return;
+    }
+    ProtocolWindow::FormActivate();
+}
+
 void TForm5::EnableButtons()
 {
     Button1->setEnabled(false);

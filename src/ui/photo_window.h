@@ -36,6 +36,7 @@ public:
     PictureBox *Image3;   // the waiting picture
     QTimer *Timer1;       // starts the computation once the waiting picture shows
 
+    void FormActivate() override;
     void EnableButtons();
     void Button1Click();
     void Button2Click();

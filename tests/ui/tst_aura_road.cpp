@@ -1,0 +1,352 @@
+// The road of one aura photograph through the windows: the random start,
+// loading a JPEG, the name, the chakra clicks, "Aura ermitteln", the
+// evaluation view with its chart, saving, printing, "Startseite" and
+// loading the saved data set again. Dialogs are scripted; all else is real.
+#include "arithmetic.h"
+#include "aura_renderer.h"
+#include "chakra_figure.h"
+#include "dataset_file.h"
+#include "evaluation_chart.h"
+#include "evaluation_page.h"
+#include "evaluation_window.h"
+#include "photo_hints.h"
+#include "photo_window.h"
+#include "picture_box.h"
+#include "picture_io.h"
+#include "program_fixture.h"
+#include "test_paths.h"
+#include "text_file.h"
+#include "window_geometry.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTextEdit>
+#include <QTimer>
+
+using namespace velisto;
+
+namespace {
+
+const std::array<std::int32_t, 8> kColours{0, 0x0000FF, 0x0080FF, 0x00FFFF, 0x00FF00, 0xFF0000, 0x800080, 0xFF80FF};
+
+// A data root with the start picture, the settings and an AuraEval folder,
+// and a small JPEG photograph 300 x 438 (taller than the display's shape).
+struct Road {
+    Road()
+    {
+        program.writeSettings(kColours);
+        QFile::copy(QStringLiteral(VELISTO_ROOT_DIR "/data/bild11.bmp"), program.dataFile(QStringLiteral("bild11.bmp")));
+        QFile::copy(QStringLiteral(VELISTO_ROOT_DIR "/data/bild9.bmp"), program.dataFile(QStringLiteral("bild9.bmp")));
+        QFile::copy(QStringLiteral(VELISTO_ROOT_DIR "/data/bild10.bmp"), program.dataFile(QStringLiteral("bild10.bmp")));
+        QDir(program.root.path()).mkdir(QStringLiteral("AuraEval"));
+        QImage photo(300, 438, QImage::Format_RGB32);
+        for (int y = 0; y < photo.height(); ++y)
+            for (int x = 0; x < photo.width(); ++x)
+                photo.setPixel(x, y, qRgb(x * 255 / 300, y * 255 / 438, 90));
+        photoPath = program.root.path() + QStringLiteral("/Foto von Anna.jpg");
+        photo.save(photoPath, "JPG", 90);
+        program.start();
+    }
+
+    // The main window has become active and read the settings.
+    void ready() { QTRY_VERIFY(program.state.ChakraColor == kColours); }
+
+    TForm5 &photo() { return *program.windows().Form5; }
+    TForm6 &evaluation() { return *program.windows().Form6; }
+    QStringList memoLines() { return photo().Memo1->toPlainText().split(QLatin1Char('\n')); }
+    void clickPicture(int x, int y) { QTest::mouseClick(photo().Image1, Qt::LeftButton, {}, QPoint(x, y)); }
+
+    // Random start, the photograph loaded, the name typed.
+    void upToTheName(const QString &name)
+    {
+        ready();
+        QTest::mouseClick(program.main().Button8, Qt::LeftButton);
+        program.dialogs.fileAnswers.enqueue(photoPath);
+        QTest::mouseClick(photo().Button1, Qt::LeftButton);
+        photo().Edit1->selectAll();
+        QTest::keyClicks(photo().Edit1, name);
+    }
+
+    // Chakra 6 at display row 100 (picture row 91), chakra 1 at row 400 (365).
+    void positioned()
+    {
+        clickPicture(320, 100);
+        clickPicture(500, 400);
+    }
+
+    ProgramFixture program;
+    QString photoPath;
+};
+
+} // namespace
+
+class TestAuraRoad : public QObject {
+    Q_OBJECT
+private slots:
+    void theWholeRoad()
+    {
+        Road road;
+        TForm5 &photo = road.photo();
+        TForm1 &main = road.program.main();
+
+        road.ready();
+        QTest::mouseClick(main.Button8, Qt::LeftButton);
+        QVERIFY(photo.isVisible());
+        QCOMPARE(photo.windowTitle(), QStringLiteral("Start mit Zufallsgenerator"));
+        QCOMPARE(road.memoLines(), HintStart());
+        QCOMPARE(photo.Edit1->text(), QStringLiteral(" Hier Namen eingeben..."));
+        QVERIFY(photo.Button1->isEnabled() && !photo.Button2->isEnabled() && !photo.Edit1->isEnabled());
+        QCOMPARE(photo.Image1->picture().size(), QSize(640, 480)); // the start picture
+
+        // The dialog offers the default photograph, then the JPEG is loaded.
+        road.program.dialogs.fileAnswers.enqueue(road.photoPath);
+        QTest::mouseClick(photo.Button1, Qt::LeftButton);
+        QCOMPARE(road.program.dialogs.fileDialogInitialPaths.last(),
+                 road.program.root.path() + QStringLiteral("/Fotos/gentleman.bmp"));
+        const QImage loaded = photo.Image0->picture();
+        QCOMPARE(loaded.size(), QSize(300, 438));
+        QCOMPARE(photo.Image1->picture(), loaded);
+        QCOMPARE(road.memoLines(), HintName());
+        QVERIFY(photo.Edit1->isEnabled() && photo.focusWidget() == photo.Edit1 && !photo.Button1->isEnabled());
+
+        photo.Edit1->selectAll();
+        QTest::keyClicks(photo.Edit1, QStringLiteral("Anna M"));
+        photo.Edit1->insert(QStringLiteral("üller")); // key clicks know no umlauts
+        QCOMPARE(photo.Edit1->text(), QStringLiteral("Anna Müller"));
+        QCOMPARE(road.memoLines(), HintPosition());
+        QVERIFY(photo.Button2->isEnabled() && photo.Image1->isEnabled());
+        QCOMPARE(photo.clickState(), std::int16_t(33));
+
+        // Too high: 10 display rows are picture row 9, above Round(438 / 11) = 40.
+        road.clickPicture(320, 10);
+        QCOMPARE(road.program.dialogs.informations,
+                 QStringList{QStringLiteral("Chakra 6 liegt wohl zu hoch, bitte neu festlegen!")});
+        QCOMPARE(photo.clickState(), std::int16_t(6));
+        QVERIFY(photo.Image2->isVisible());
+        QCOMPARE(photo.Image2->y(), 60); // Round(480 / 8)
+        QCOMPARE(road.memoLines(), HintChakra6());
+        QVERIFY(!photo.Edit1->isEnabled() && !photo.Button2->isEnabled());
+
+        road.clickPicture(320, 100);
+        QCOMPARE(photo.clickState(), std::int16_t(1));
+        QCOMPARE(road.program.state.AuraPoint[6], (AuraPointXY{150, 91}));
+        QCOMPARE(road.memoLines(), HintChakra1());
+        QCOMPARE(photo.Image2->y(), 480 - 163 - 53);
+        // The marker goes on the displayed copy only: Round(25 * 0.46875 / 0.9125) = 13 pixels across.
+        QCOMPARE(photo.Image1->picture().pixel(150, 91), rgbFromBgr(kColours[6]));
+        QCOMPARE(photo.Image1->picture().pixel(150 + 6, 91), rgbFromBgr(kColours[6]));
+        QCOMPARE(photo.Image1->picture().pixel(150 + 8, 91), loaded.pixel(150 + 8, 91));
+        QCOMPARE(photo.Image0->picture(), loaded);
+
+        road.clickPicture(500, 400);
+        QCOMPARE(photo.clickState(), std::int16_t(0));
+        QCOMPARE(road.program.state.AuraPoint[1], (AuraPointXY{150, 365}));
+        QCOMPARE(road.program.state.AuraPoint[4].Y, std::uint16_t(Round(91 + 2 * (365 - 91) / 5.0)));
+        QCOMPARE(road.memoLines(), HintAura());
+        QVERIFY(!photo.Image2->isVisible());
+        QVERIFY(photo.Button3->isEnabled() && photo.focusWidget() == photo.Button3 && !photo.Image1->isEnabled());
+        for (int k = 1; k <= 7; ++k) {
+            const AuraPointXY point = road.program.state.AuraPoint[static_cast<std::size_t>(k)];
+            QCOMPARE(photo.Image1->picture().pixel(point.X, point.Y), rgbFromBgr(kColours[static_cast<std::size_t>(k)]));
+        }
+
+        // "Aura ermitteln": the waiting picture, then the evaluation view.
+        SharedState expectedState = road.program.state;
+        QTest::mouseClick(photo.Button3, Qt::LeftButton);
+        QVERIFY(photo.Image3->isVisible());
+        QVERIFY(photo.Timer1->isActive());
+        QCOMPARE(road.program.state.PersonName, QByteArray("Anna M\xFCller"));
+        QCOMPARE(road.program.state.RecordTime.right(4), QByteArray(" Uhr"));
+        TForm6 &evaluation = road.evaluation();
+        QTRY_VERIFY(evaluation.isVisible());
+        QVERIFY(!photo.isVisible());
+        QVERIFY(!main.isEnabled());
+        QCOMPARE(road.program.help().windowTitle(), QStringLiteral("Hilfe zu Velisto-Foto und Auswertung"));
+        // The settings were saved when the photo window closed.
+        QVERIFY(QFile::exists(settingsFilePath(road.program.state.AppDir)));
+
+        const QImage aura = renderAuraReference(loaded, expectedState);
+        QCOMPARE(evaluation.ImageBild->picture(), aura);
+        QCOMPARE(evaluation.Image0->picture(), aura);
+        QVERIFY(!evaluation.ImageEval->isVisible());
+        QCOMPARE(evaluation.chart(), evaluationChart(road.program.state));
+        QCOMPARE(evaluation.Memo1->toPlainText().split(QLatin1Char('\n')),
+                 (QStringList{QStringLiteral("Anna Müller"), QString::fromLatin1(road.program.state.RecordDate),
+                              QString::fromLatin1(road.program.state.RecordTime)}));
+
+        // The chart view and back.
+        QTest::mouseClick(evaluation.ImageShow, Qt::LeftButton);
+        QVERIFY(evaluation.ImageEval->isVisible());
+        QTest::mouseClick(evaluation.ImageBild, Qt::LeftButton);
+        QVERIFY(!evaluation.ImageEval->isVisible());
+
+        // Saving under the offered name.
+        const QString offered = road.program.root.path() + QStringLiteral("/AuraEval/Anna Müller")
+                                + QString::fromLatin1(road.program.state.RecordDate).remove(QLatin1Char('.'))
+                                + QString::fromLatin1(road.program.state.RecordTime.left(5)).remove(QLatin1Char(':'));
+        const QString saved = offered + QStringLiteral(".bmp");
+        road.program.dialogs.fileAnswers.enqueue(saved);
+        QTest::mouseClick(evaluation.Button1, Qt::LeftButton);
+        QCOMPARE(road.program.dialogs.fileDialogInitialPaths.last(), offered);
+        QCOMPARE(loadPicture(saved), aura);
+        QVERIFY(QFile::exists(companionName(saved)));
+
+        // Printing: the framed picture and the chart in their rectangles;
+        // the picture itself keeps no frame.
+        QTest::mouseClick(evaluation.Button2, Qt::LeftButton);
+        QCOMPARE(road.program.dialogs.printedPages.size(), 1);
+        const QImage page = road.program.dialogs.printedPages.first();
+        QCOMPARE(page.size(), QSize(1240, 1754));
+        const EvaluationPageRects rects = evaluationPageRects(page.width(), page.height());
+        QCOMPARE(rects.picture, QRect(QPoint(248, 216), QSize(744, 594)));
+        QCOMPARE(page.pixel(rects.picture.topLeft() + QPoint(1, 1)), qRgb(0, 0, 0));
+        QCOMPARE(page.pixel(rects.picture.topLeft() - QPoint(1, 1)), qRgb(255, 255, 255));
+        QCOMPARE(page.pixel(rects.chart.topLeft() + QPoint(1, 1)), qRgb(255, 255, 255)); // the chart's white
+        QCOMPARE(evaluation.ImageBild->picture(), aura);
+        QCOMPARE(road.program.dialogs.errors, QStringList());
+
+        // "Startseite", then the saved data set loaded again.
+        QTest::mouseClick(evaluation.Button3, Qt::LeftButton);
+        QVERIFY(!evaluation.isVisible());
+        QVERIFY(main.isEnabled());
+        const QImage chart = evaluation.chart();
+        road.program.state.ChakraIntensity.fill(0);
+        road.program.state.PersonName = "Jemand anders";
+        road.program.dialogs.fileAnswers.enqueue(saved);
+        QTest::mouseClick(main.Button3, Qt::LeftButton);
+        QCOMPARE(road.program.dialogs.fileDialogInitialPaths.last(), road.program.root.path() + QStringLiteral("/AuraEval/"));
+        QVERIFY(evaluation.isVisible());
+        QCOMPARE(evaluation.chart(), chart);
+        QCOMPARE(evaluation.ImageBild->picture(), aura);
+        QVERIFY(!evaluation.Button1->isEnabled());
+        evaluation.close();
+        QVERIFY(evaluation.Button1->isEnabled());
+        QVERIFY(main.isEnabled());
+        QCOMPARE(road.program.dialogs.errors, QStringList());
+    }
+
+    void cancelledPhotoDialogKeepsTheStartPicture()
+    {
+        Road road;
+        road.ready();
+        QTest::mouseClick(road.program.main().Button8, Qt::LeftButton);
+        const QImage start = road.photo().Image0->picture();
+        QTest::mouseClick(road.photo().Button1, Qt::LeftButton); // cancelled
+        QCOMPARE(road.photo().Image0->picture(), start);
+        QCOMPARE(road.memoLines(), HintName());
+        QVERIFY(road.photo().Edit1->isEnabled());
+        // The settings keep the name the dialog opened with.
+        QCOMPARE(road.program.state.PhotoDialogFileName,
+                 QFile::encodeName(road.program.root.path() + QStringLiteral("/Fotos/gentleman.bmp")));
+    }
+
+    void unreadablePhotographKeepsTheWindowAsItWas()
+    {
+        Road road;
+        road.ready();
+        QTest::mouseClick(road.program.main().Button8, Qt::LeftButton);
+        const QString broken = road.program.root.path() + QStringLiteral("/kaputt.jpg");
+        QFile file(broken);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("kein Bild");
+        file.close();
+        road.program.dialogs.fileAnswers.enqueue(broken);
+        QTest::mouseClick(road.photo().Button1, Qt::LeftButton);
+        QCOMPARE(road.program.dialogs.errors.size(), 1);
+        QCOMPARE(road.memoLines(), HintStart());
+        QVERIFY(road.photo().Button1->isEnabled());
+    }
+
+    void closingThePhotoWindowSavesTheSettingsAndFreesTheMainWindow()
+    {
+        Road road;
+        road.ready();
+        QFile::remove(settingsFilePath(road.program.root.path()));
+        QTest::mouseClick(road.program.main().Button8, Qt::LeftButton);
+        road.photo().close();
+        QVERIFY(road.program.main().isEnabled());
+        QCOMPARE(readTextLines(settingsFilePath(road.program.root.path())).size(), kSettingsLineCount);
+    }
+
+    void firstClickAfterTheNameStartsThePositioning()
+    {
+        Road road;
+        road.upToTheName(QStringLiteral("Anna"));
+        // Picture row 365 is far below Round(438 / 2) = 219.
+        road.clickPicture(320, 400);
+        QCOMPARE(road.program.dialogs.informations,
+                 QStringList{QStringLiteral("Chakra 6 liegt wohl zu tief, bitte neu festlegen!")});
+        QCOMPARE(road.photo().clickState(), std::int16_t(6));
+        QVERIFY(road.photo().Image2->isVisible());
+        QCOMPARE(road.memoLines(), HintChakra6());
+        // The right mouse button places a chakra just as well.
+        QTest::mouseClick(road.photo().Image1, Qt::RightButton, {}, QPoint(320, 100));
+        QCOMPARE(road.photo().clickState(), std::int16_t(1));
+        road.clickPicture(320, 200); // picture row 183: above 91 + Round(438 / 3)
+        QCOMPARE(road.program.dialogs.informations.last(),
+                 QStringLiteral("Chakra 1 liegt wohl zu hoch, bitte neu festlegen!"));
+        QCOMPARE(road.photo().clickState(), std::int16_t(1));
+    }
+
+    void fullScreenMovesTheTemplateButNotItsTop()
+    {
+        Road road;
+        road.upToTheName(QStringLiteral("Anna"));
+        QTest::mouseClick(road.photo().Button2, Qt::LeftButton);
+        PictureBox *templ = road.photo().Image2;
+        const int top = templ->y();
+        QTest::mouseClick(road.photo().Button4, Qt::LeftButton);
+        QCOMPARE(road.photo().Button4->text(), normalSizeCaption());
+        const int width = road.photo().Image1->width();
+        QVERIFY(width != 640);
+        QCOMPARE(templ->geometry(), QRect(int(Round(width / 1.2)), top, int(Round(width / 7.1)),
+                                          int(Round(Round(width / 7.1) * 1.5))));
+        QTest::mouseClick(road.photo().Button4, Qt::LeftButton);
+        QCOMPARE(road.photo().Button4->text(), fullScreenCaption());
+        QCOMPARE(templ->geometry(), QRect(530, top, 92, 138));
+    }
+
+    void evaluationViewOpensInThePhotoWindowsMode()
+    {
+        Road road;
+        road.upToTheName(QStringLiteral("Anna"));
+        road.positioned();
+        QTest::mouseClick(road.photo().Button4, Qt::LeftButton);
+        QTest::mouseClick(road.photo().Button3, Qt::LeftButton);
+        QTRY_VERIFY(road.evaluation().isVisible());
+        QCOMPARE(road.evaluation().Button4->text(), normalSizeCaption());
+        QVERIFY(isFullScreenMode(&road.evaluation()));
+        // The chart keeps its size and stays centred in the enlarged panel.
+        QTest::mouseClick(road.evaluation().ImageShow, Qt::LeftButton);
+        auto centred = [&road] {
+            const QRect chart = road.evaluation().ImageEval->geometry();
+            const QRect panel = road.evaluation().Panel1->rect();
+            return chart.size() == QSize(640, 480) && qAbs(chart.center().x() - panel.center().x()) <= 1
+                   && qAbs(chart.center().y() - panel.center().y()) <= 1;
+        };
+        QVERIFY(centred());
+        QVERIFY(road.evaluation().Panel1->width() != 650);
+        road.evaluation().Button4Click();
+        QCOMPARE(road.evaluation().Button4->text(), fullScreenCaption());
+        QVERIFY(centred());
+    }
+
+    void pictureWithoutDataFileIsNotShown()
+    {
+        Road road;
+        const QString lonely = road.program.root.path() + QStringLiteral("/AuraEval/Allein.bmp");
+        QImage picture(20, 30, QImage::Format_RGB888);
+        picture.fill(Qt::darkBlue);
+        savePictureBmp(picture, lonely);
+        road.ready();
+        road.program.dialogs.fileAnswers.enqueue(lonely);
+        QTest::mouseClick(road.program.main().Button3, Qt::LeftButton);
+        QCOMPARE(road.program.dialogs.informations.size(), 1);
+        QVERIFY(road.program.dialogs.informations.first().contains(QStringLiteral("Allein.dat")));
+        QVERIFY(!road.evaluation().isVisible());
+        QVERIFY(road.program.main().isEnabled());
+    }
+};
+
+QTEST_MAIN(TestAuraRoad)
+#include "tst_aura_road.moc"
