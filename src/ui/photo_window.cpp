@@ -240,6 +240,9 @@ void TForm5::Button2Click()
 void TForm5::markChakra(int k)
 {
     QImage shown = Image1->picture();
+    // Taken out of the control first, so that painting into a camera-sized
+    // picture does not copy it for every marker.
+    Image1->setPicture(QImage());
     const ClickScale scale = clickScale(Image1->width(), Image1->height(), shown.width(), shown.height());
     paintPositionMarker(shown, m_state.AuraPoint[static_cast<std::size_t>(k)], scale.MarkerPenWidth,
                         rgbFromBgr(m_state.ChakraColor[static_cast<std::size_t>(k)]));
