@@ -331,6 +331,74 @@ private slots:
         QVERIFY(centred());
     }
 
+    void pressedLookShiftsUntilRelease_data()
+    {
+        QTest::addColumn<QString>("pressed");
+        QTest::addColumn<QString>("shifted");
+        QTest::addColumn<QPoint>("shift");
+        QTest::addColumn<bool>("chartView");
+        QTest::newRow("thumbnail") << "ImageBild" << "Panel2" << QPoint(1, 1) << false;
+        QTest::newRow("arrow up") << "Image2" << "Image2" << QPoint(-1, -1) << false;
+        QTest::newRow("chart icon") << "ImageShow" << "Panel3" << QPoint(1, 1) << true;
+        QTest::newRow("arrow down") << "Image3" << "Image3" << QPoint(1, 1) << true;
+    }
+    void pressedLookShiftsUntilRelease()
+    {
+        QFETCH(QString, pressed);
+        QFETCH(QString, shifted);
+        QFETCH(QPoint, shift);
+        QFETCH(bool, chartView);
+        ProgramFixture program;
+        TForm6 &evaluation = *program.windows().Form6;
+        auto *control = evaluation.findChild<QWidget *>(pressed);
+        auto *moving = evaluation.findChild<QWidget *>(shifted);
+        QVERIFY(control && moving);
+        evaluation.ImageEval->setVisible(!chartView);
+        const QPoint place = moving->pos();
+        QTest::mousePress(control, Qt::RightButton, {}, QPoint(3, 3));
+        QCOMPARE(moving->pos(), place + shift);
+        QCOMPARE(evaluation.ImageEval->isVisibleTo(&evaluation), chartView);
+        QTest::mouseRelease(control, Qt::RightButton, {}, QPoint(3, 3));
+        QCOMPARE(moving->pos(), place);
+    }
+
+    void failedPictureWriteWritesNoDataFile()
+    {
+        Road road;
+        road.upToTheName(QStringLiteral("Anna"));
+        road.positioned();
+        QTest::mouseClick(road.photo().Button3, Qt::LeftButton);
+        QTRY_VERIFY(road.evaluation().isVisible());
+        const QString intoNowhere = road.program.root.path() + QStringLiteral("/fehlt/Anna.bmp");
+        road.program.dialogs.fileAnswers.enqueue(intoNowhere);
+        QTest::mouseClick(road.evaluation().Button1, Qt::LeftButton);
+        QCOMPARE(road.program.dialogs.errors.size(), 1);
+        QVERIFY(!QFile::exists(companionName(intoNowhere)));
+        // A cancelled print dialog prints nothing.
+        road.program.dialogs.printAnswers.enqueue(false);
+        QTest::mouseClick(road.evaluation().Button2, Qt::LeftButton);
+        QVERIFY(road.program.dialogs.printedPages.isEmpty());
+    }
+
+    void unreadableDataSetPictureStopsBeforeItsData()
+    {
+        Road road;
+        road.ready();
+        const QString broken = road.program.root.path() + QStringLiteral("/AuraEval/kaputt.bmp");
+        QFile file(broken);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("BM kein Bild");
+        file.close();
+        SharedState other = road.program.state;
+        other.PersonName = "Andere";
+        EvalSpeichern(broken, other);
+        road.program.dialogs.fileAnswers.enqueue(broken);
+        QTest::mouseClick(road.program.main().Button3, Qt::LeftButton);
+        QCOMPARE(road.program.dialogs.errors.size(), 1);
+        QVERIFY(road.program.state.PersonName != "Andere");
+        QVERIFY(!road.evaluation().isVisible());
+    }
+
     void pictureWithoutDataFileIsNotShown()
     {
         Road road;
