@@ -101,12 +101,12 @@ void TForm5::createControls()
     Button5 = addButton("Button5", QStringLiteral("?"), QRect(780, 230, 30, 30), AnchorTop | AnchorRight, 16, true);
     Memo1 = placeControl(new QTextEdit(this), "Memo1", QRect(672, 286, 140, 181), AnchorTop | AnchorRight);
     Memo1->setReadOnly(true);
-    Memo1->setFont(programFont(11));
+    // The guidance lines are laid out for the box's width: at 10 pixels the
+    // widest fits the box whole, so every line stays one centred line.
+    Memo1->setFont(programFont(10));
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo1->setFocusPolicy(Qt::NoFocus);
-    // The guidance lines are laid out for this width: never wrapped.
-    Memo1->setLineWrapMode(QTextEdit::NoWrap);
     Memo1->document()->setDocumentMargin(1);
 
     Timer1 = new QTimer(this);
