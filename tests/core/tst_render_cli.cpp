@@ -81,6 +81,36 @@ SharedState placed(const SharedState &base, int x6, int y6, int y1, int height)
     return state;
 }
 
+// Jürgen's data set: a 60 x 100 photograph with chakra 6 at (31, 20) and
+// chakra 1 at row 70, intensities 100..50 and 0, name, date and time.
+QStringList juergensArguments(const QString &photoPath, const QString &output)
+{
+    return {photoPath,
+            QStringLiteral("-o"), output,
+            QStringLiteral("--chakra6"), QStringLiteral("31,20"),
+            QStringLiteral("--chakra1"), QStringLiteral("29,70"),
+            QStringLiteral("--intensities"), QStringLiteral("100,90,80,70,60,50,0"),
+            QStringLiteral("--name"), QStringLiteral("Jürgen Weiß"),
+            QStringLiteral("--date"), QStringLiteral("01.02.2026"),
+            QStringLiteral("--time"), QStringLiteral("09:30 Uhr")};
+}
+
+// The state the program holds for Jürgen's data set.
+SharedState juergensState(const SharedState &settings)
+{
+    SharedState expected = placed(settings, 31, 20, 70, 100);
+    const int intensities[8] = {0, 100, 90, 80, 70, 60, 50, 0};
+    for (int k = 1; k <= kChakraCount; ++k) {
+        expected.ChakraIntensity[k] = std::uint8_t(intensities[k]);
+        expected.ChakraText[k] = settings.QuestionSets[3].Questions[k];
+    }
+    SelectColors(expected);
+    expected.PersonName = QByteArray("J\xFCrgen Wei\xDF");
+    expected.RecordDate = "01.02.2026";
+    expected.RecordTime = "09:30 Uhr";
+    return expected;
+}
+
 void compareDataSet(const SharedState &actual, const SharedState &expected)
 {
     QCOMPARE(actual.PersonName, expected.PersonName);
@@ -114,37 +144,16 @@ private slots:
         const QString photoPath = root.filePath(QStringLiteral("foto.bmp"));
         savePictureBmp(photo, photoPath);
 
-        const RunResult run = runRender(root.path(), {photoPath, QStringLiteral("-o"), QStringLiteral("AuraEval/anna.bmp"),
-                                                      QStringLiteral("--chakra6"), QStringLiteral("31,20"),
-                                                      QStringLiteral("--chakra1"), QStringLiteral("29,70"),
-                                                      QStringLiteral("--intensities"), QStringLiteral("100,90,80,70,60,50,0"),
-                                                      QStringLiteral("--name"), QStringLiteral("Jürgen Weiß"),
-                                                      QStringLiteral("--date"), QStringLiteral("01.02.2026"),
-                                                      QStringLiteral("--time"), QStringLiteral("09:30 Uhr")});
+        const RunResult run = runRender(root.path(), juergensArguments(photoPath, QStringLiteral("AuraEval/anna.bmp")));
         // The output folder must exist, as in the program's save dialog.
         QCOMPARE(run.exitCode, 1);
         QCOMPARE(run.errorOutput, fileErrorMessage(ENOENT) + QLatin1Char('\n'));
         QVERIFY(!QFileInfo::exists(root.filePath(QStringLiteral("AuraEval"))));
         QVERIFY(QDir(root.path()).mkpath(QStringLiteral("AuraEval")));
-        const RunResult second = runRender(root.path(), {photoPath, QStringLiteral("-o"), QStringLiteral("AuraEval/anna.bmp"),
-                                                         QStringLiteral("--chakra6"), QStringLiteral("31,20"),
-                                                         QStringLiteral("--chakra1"), QStringLiteral("29,70"),
-                                                         QStringLiteral("--intensities"), QStringLiteral("100,90,80,70,60,50,0"),
-                                                         QStringLiteral("--name"), QStringLiteral("Jürgen Weiß"),
-                                                         QStringLiteral("--date"), QStringLiteral("01.02.2026"),
-                                                         QStringLiteral("--time"), QStringLiteral("09:30 Uhr")});
+        const RunResult second = runRender(root.path(), juergensArguments(photoPath, QStringLiteral("AuraEval/anna.bmp")));
         QVERIFY2(second.exitCode == 0, qPrintable(second.errorOutput));
 
-        SharedState expected = placed(settings, 31, 20, 70, 100);
-        const int intensities[8] = {0, 100, 90, 80, 70, 60, 50, 0};
-        for (int k = 1; k <= kChakraCount; ++k) {
-            expected.ChakraIntensity[k] = std::uint8_t(intensities[k]);
-            expected.ChakraText[k] = settings.QuestionSets[3].Questions[k];
-        }
-        SelectColors(expected);
-        expected.PersonName = QByteArray("J\xFCrgen Wei\xDF");
-        expected.RecordDate = "01.02.2026";
-        expected.RecordTime = "09:30 Uhr";
+        SharedState expected = juergensState(settings);
         const QImage expectedPicture = renderAuraReference(photo, expected);
 
         const QString output = root.filePath(QStringLiteral("AuraEval/anna.bmp"));
@@ -165,26 +174,12 @@ private slots:
         const QImage photo = photograph(60, 100);
         const QString photoPath = root.filePath(QStringLiteral("foto.bmp"));
         savePictureBmp(photo, photoPath);
-        const RunResult run = runRender(root.path(), {photoPath, QStringLiteral("-o"), QStringLiteral("anna.bmp"),
-                                                      QStringLiteral("--chart"), QStringLiteral("anna-auswertung.bmp"),
-                                                      QStringLiteral("--chakra6"), QStringLiteral("31,20"),
-                                                      QStringLiteral("--chakra1"), QStringLiteral("29,70"),
-                                                      QStringLiteral("--intensities"), QStringLiteral("100,90,80,70,60,50,0"),
-                                                      QStringLiteral("--name"), QStringLiteral("Jürgen Weiß"),
-                                                      QStringLiteral("--date"), QStringLiteral("01.02.2026"),
-                                                      QStringLiteral("--time"), QStringLiteral("09:30 Uhr")});
+        const RunResult run = runRender(
+            root.path(), juergensArguments(photoPath, QStringLiteral("anna.bmp"))
+                             + QStringList{QStringLiteral("--chart"), QStringLiteral("anna-auswertung.bmp")});
         QVERIFY2(run.exitCode == 0, qPrintable(run.errorOutput));
 
-        SharedState expected = placed(settings, 31, 20, 70, 100);
-        const int intensities[8] = {0, 100, 90, 80, 70, 60, 50, 0};
-        for (int k = 1; k <= kChakraCount; ++k) {
-            expected.ChakraIntensity[k] = std::uint8_t(intensities[k]);
-            expected.ChakraText[k] = settings.QuestionSets[3].Questions[k];
-        }
-        SelectColors(expected);
-        expected.PersonName = QByteArray("J\xFCrgen Wei\xDF");
-        expected.RecordDate = "01.02.2026";
-        expected.RecordTime = "09:30 Uhr";
+        SharedState expected = juergensState(settings);
 
         const QImage chart = loadPicture(root.filePath(QStringLiteral("anna-auswertung.bmp")));
         QCOMPARE(chart.size(), QSize(640, 480));
