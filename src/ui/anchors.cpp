@@ -40,6 +40,17 @@ void AnchorKeeper::add(QWidget *control, const QRect &design, Anchors anchors)
     m_entries.append(Entry{control, design, anchors, parentDesign});
 }
 
+void AnchorKeeper::resize(QWidget *control, const QSize &designSize)
+{
+    for (Entry &entry : m_entries) {
+        if (entry.control != control)
+            continue;
+        entry.design.setSize(designSize);
+        control->setGeometry(
+            anchoredRect(entry.design, entry.anchors, entry.parentDesign, control->parentWidget()->size()));
+    }
+}
+
 void AnchorKeeper::apply() const
 {
     for (const Entry &entry : m_entries) {

@@ -26,6 +26,8 @@ public:
     explicit AnchorKeeper(const QSize &designClient) : m_designClient(designClient) {}
     // Places the control at its design rectangle (in its parent) and keeps it anchored.
     void add(QWidget *control, const QRect &design, Anchors anchors);
+    // Gives a control a new design size (its place stays) and applies it.
+    void resize(QWidget *control, const QSize &designSize);
     // Moves and sizes every control for the current size of its parent,
     // containers before the controls inside them.
     void apply() const;

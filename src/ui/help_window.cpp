@@ -2,6 +2,7 @@
 
 #include "centred_lines.h"
 #include "command_guard.h"
+#include "dialogs.h"
 #include "error.h"
 #include "help_texts.h"
 #include "main_window.h"
@@ -74,9 +75,10 @@ void TFormHilfe::FormActivate()
     const int index = m_state.Random.below(kHelpPictureCount);
     try {
         Image1->setPicture(loadPicture(helpPicturePath(m_state.AppDir, index)));
-    } catch (const Error &) {
-        // A missing or unreadable picture is no reason to interrupt the
-        // help: the window keeps the picture it shows.
+    } catch (const Error &error) {
+        // Reported like every picture that cannot be read; the window keeps
+        // the picture it shows and the help goes on.
+        m_dialogs.error(this, error.message());
     }
 }
 

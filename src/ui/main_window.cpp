@@ -8,6 +8,7 @@
 #include "data_root.h"
 #include "dataset_file.h"
 #include "dialogs.h"
+#include "error.h"
 #include "evaluation_window.h"
 #include "help_texts.h"
 #include "help_window.h"
@@ -24,6 +25,7 @@
 #include "window_registry.h"
 
 #include <QCloseEvent>
+#include <algorithm>
 #include <QDir>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -38,6 +40,7 @@ constexpr QSize kNormalOuterSize(800, 500);
 constexpr int kFastestInterval = 1;
 constexpr int kSlowestInterval = 10000;
 constexpr int kIntervalStep = 250;
+constexpr int kLabel5Width = 47;
 
 QImage loadFigurePicture()
 {
@@ -109,11 +112,10 @@ void TForm1::createControls()
     Image3 = placeControl(new PictureBox(this), "Image3", QRect(647, 34, 135, 385), AnchorRight);
     Image3->setPicture(transparentCopy(m_figure));
 
-    Label5 = placeControl(new QLabel(this), "Label5", QRect(694, 412, 47, 13), AnchorRight);
+    Label5 = placeControl(new QLabel(this), "Label5", QRect(694, 412, kLabel5Width, 13), AnchorRight);
     Label5->setFont(programFont(11));
-    Label5->setAutoFillBackground(true);
+    // No box of its own: white text on whatever the window shows there.
     QPalette labelPalette = Label5->palette();
-    labelPalette.setColor(QPalette::Window, Qt::black);
     labelPalette.setColor(QPalette::WindowText, Qt::white);
     Label5->setPalette(labelPalette);
     updateIntervalLabel();
@@ -221,18 +223,25 @@ void TForm1::Button5Click()
 
 void TForm1::Button6Click()
 {
-    m_endSaveFailed = !runCommand(this, m_dialogs, [this] { Speichern(m_state); });
+    // When the settings cannot be saved, "Ende" stops and the window stays,
+    // so that the user can free the folder and try again; the close box
+    // still ends the program.
+    try {
+        Speichern(m_state);
+    } catch (const Error &error) {
+        m_dialogs.error(this, QStringLiteral("Die Einstellungen konnten nicht in %1 gespeichert werden: %2\n"
+                                             "Das Programm bleibt geöffnet; bitte geben Sie den Ordner frei und "
+                                             "wählen Sie noch einmal „Ende“.")
+                                  .arg(QDir::toNativeSeparators(settingsFilePath(m_state.AppDir)), error.message()));
+        return;
+    }
     close();
 }
 
 void TForm1::FormClose()
 {
     Timer1->stop();
-    // When "Ende" could not save, its error was shown already; the program
-    // ends anyway, without a second box.
-    if (!m_endSaveFailed)
-        runCommand(this, m_dialogs, [this] { Speichern(m_state); });
-    m_endSaveFailed = false;
+    runCommand(this, m_dialogs, [this] { Speichern(m_state); });
 }
 
 void TForm1::closeEvent(QCloseEvent *event)
@@ -301,6 +310,9 @@ void TForm1::updateIntervalLabel()
     // Seconds with exactly three decimals and a decimal point, whatever the
     // locale.
     Label5->setText(QStringLiteral("%1.%2 sec").arg(m_interval / 1000).arg(m_interval % 1000, 3, 10, QLatin1Char('0')));
+    // Grows with its text, as a label sized to its text does, so "10.000 sec" shows whole.
+    const int textWidth = Label5->fontMetrics().horizontalAdvance(Label5->text());
+    m_anchors.resize(Label5, QSize(std::max(kLabel5Width, textWidth), Label5->height()));
 }
 
 void TForm1::Panel3MouseDown() { Panel3->setColour(QColor(rgbFromBgr(m_state.ChakraColor[7]))); }

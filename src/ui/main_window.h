@@ -92,9 +92,6 @@ private:
     ColourField m_field;
     QImage m_figure;
     int m_interval = 500;
-    // "Ende" could not save the settings: the error was shown once, the
-    // close handler does not try (and report) again.
-    bool m_endSaveFailed = false;
 };
 
 } // namespace velisto

@@ -3,6 +3,7 @@
 #include "program_font.h"
 #include "window_geometry.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QFrame>
 #include <QPlainTextEdit>
@@ -38,6 +39,11 @@ QPushButton *ProgramWindow::addButton(const char *name, const QString &caption, 
 {
     auto *button = new QPushButton(caption, parent ? parent : this);
     button->setFont(programFont(pixelSize, bold));
+    // The window's own background colour (red when the settings are
+    // missing) is not the buttons' rim.
+    QPalette palette = button->palette();
+    palette.setColor(QPalette::Window, QApplication::palette().color(QPalette::Window));
+    button->setPalette(palette);
     return placeControl(button, name, place, anchors);
 }
 

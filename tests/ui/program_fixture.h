@@ -4,6 +4,7 @@
 // random seed, and scripted dialogs.
 #include "help_window.h"
 #include "main_window.h"
+#include "picture_io.h"
 #include "program_windows.h"
 #include "scripted_dialogs.h"
 #include "settings_file.h"
@@ -49,6 +50,17 @@ public:
         QFile file(dataFile(name));
         if (file.open(QIODevice::WriteOnly))
             file.write(bytes);
+    }
+
+    // The eleven help pictures bild12..bild22, each of a width of its own
+    // (10..20 pixels).
+    void writeHelpPictures() const
+    {
+        for (int i = 0; i < 11; ++i) {
+            QImage picture(10 + i, 10, QImage::Format_RGB888);
+            picture.fill(Qt::darkCyan);
+            savePictureBmp(picture, dataFile(QStringLiteral("bild%1.bmp").arg(12 + i)));
+        }
     }
 
     // Shows the main window as the program starts it.

@@ -81,27 +81,27 @@ private slots:
         QVERIFY(!program.main().isVisible());
     }
 
-    void unwritableSettingsAreReportedOnceAndTheProgramEnds_data()
+    // "Ende" stops and keeps the window, naming the file, so that the user
+    // can free the folder and try again; the close box reports the error
+    // and still ends the program.
+    void unwritableSettings()
     {
-        QTest::addColumn<bool>("byEnde");
-        QTest::newRow("Ende") << true;
-        QTest::newRow("close box") << false;
-    }
-    void unwritableSettingsAreReportedOnceAndTheProgramEnds()
-    {
-        QFETCH(bool, byEnde);
         ProgramFixture program;
         program.start();
         QTRY_VERIFY(program.main().Timer1->isActive());
         ReadOnlyFolder readOnly(program.root.path() + QStringLiteral("/data"));
         if (!readOnly.active())
             QSKIP("the data folder cannot be made read-only here");
-        if (byEnde)
-            QTest::mouseClick(program.main().Button6, Qt::LeftButton);
-        else
-            program.main().close();
+        QTest::mouseClick(program.main().Button6, Qt::LeftButton);
         QCOMPARE(program.dialogs.errors.size(), 1);
-        QCOMPARE(program.dialogs.errors.first(), QStringLiteral("Dateizugriff verweigert"));
+        QVERIFY(program.dialogs.errors.first().startsWith(
+            QStringLiteral("Die Einstellungen konnten nicht in %1 gespeichert werden: Dateizugriff verweigert")
+                .arg(QDir::toNativeSeparators(settingsFilePath(program.state.AppDir)))));
+        QVERIFY(program.main().isVisible());
+
+        program.main().close();
+        QCOMPARE(program.dialogs.errors.size(), 2);
+        QCOMPARE(program.dialogs.errors.last(), QStringLiteral("Dateizugriff verweigert"));
         QVERIFY(!program.main().isVisible());
     }
 

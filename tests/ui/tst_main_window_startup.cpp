@@ -7,11 +7,13 @@
 #include "evaluation_window.h"
 #include "photo_window.h"
 #include "picture_box.h"
+#include "program_font.h"
 #include "program_fixture.h"
 #include "question_set_editor_window.h"
 #include "questionnaire_window.h"
 
 #include <QLabel>
+#include <algorithm>
 #include <QPushButton>
 #include <QTimer>
 
@@ -155,7 +157,8 @@ private slots:
         QTest::newRow("Button6") << "Button6" << "Ende" << QRect(24, 382, 155, 30);
         QTest::newRow("Panel3") << "Panel3" << "Schneller" << QRect(662, 12, 109, 19);
         QTest::newRow("Panel2") << "Panel2" << "Langsamer" << QRect(664, 432, 109, 19);
-        QTest::newRow("Label5") << "Label5" << "0.500 sec" << QRect(694, 412, 47, 13);
+        QTest::newRow("Label5") << "Label5" << "0.500 sec"
+                                << QRect(694, 412, std::max(47, QFontMetrics(programFont(11)).horizontalAdvance("0.500 sec")), 13);
         QTest::newRow("Image2") << "Image2" << "" << QRect(0, 0, 715, 469);
         QTest::newRow("Image3") << "Image3" << "" << QRect(647, 34, 135, 385);
     }

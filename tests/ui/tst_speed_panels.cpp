@@ -47,6 +47,10 @@ private slots:
             QVERIFY(main.Panel2->isEnabled());
         }
         QCOMPARE(main.Label5->text(), QStringLiteral("10.000 sec"));
+        // The label grows with its text: all of it shows, its left edge stays.
+        QVERIFY(main.Label5->width() >= main.Label5->fontMetrics().horizontalAdvance(main.Label5->text()));
+        QVERIFY(main.Label5->width() > 47);
+        QCOMPARE(main.Label5->x(), 694);
         QTest::mouseClick(main.Panel2, Qt::LeftButton);
         QCOMPARE(main.Timer1->interval(), 10000);
         QVERIFY(!main.Panel2->isEnabled());

@@ -105,6 +105,7 @@ private slots:
     void helpOverAnotherWindowGivesItTheActivationBack()
     {
         ProgramFixture program;
+        program.writeHelpPictures();
         program.start();
         TForm1 &main = program.main();
         QTRY_VERIFY(main.Timer1->isActive());
@@ -218,26 +219,26 @@ private slots:
         QCOMPARE(program.help().Memo1->alignment(), Qt::AlignHCenter);
     }
 
-    void helpPictureIsChosenAtRandomAndAMissingOneIsPassedOver()
+    void helpPictureIsChosenAtRandomAndAMissingOneIsReported()
     {
         ProgramFixture program;
         program.start();
         QTRY_VERIFY(program.main().Timer1->isActive());
         const QImage design = program.help().Image1->picture();
-        // No pictures at all: the design picture stays, no error box.
+        // No pictures at all: the loader's error box, the design picture stays.
         QTest::mouseClick(program.main().Button9, Qt::LeftButton);
         QCOMPARE(program.help().Image1->picture(), design);
-        QVERIFY(program.dialogs.errors.isEmpty());
+        QVERIFY(program.help().isVisible());
+        QCOMPARE(program.dialogs.errors.size(), 1);
+        QVERIFY(program.dialogs.errors.first().startsWith(QStringLiteral("Datei ")));
+        QVERIFY(program.dialogs.errors.first().endsWith(QStringLiteral(" kann nicht geöffnet werden")));
         program.help().close();
         QTRY_VERIFY(program.main().Timer1->isActive());
+        program.dialogs.errors.clear();
 
         // With all eleven pictures, each of a size of its own, activations
         // show them at random.
-        for (int i = 0; i < 11; ++i) {
-            QImage picture(10 + i, 10, QImage::Format_RGB888);
-            picture.fill(Qt::darkCyan);
-            savePictureBmp(picture, program.dataFile(QStringLiteral("bild%1.bmp").arg(12 + i)));
-        }
+        program.writeHelpPictures();
         QSet<int> widths;
         for (int run = 0; run < 12; ++run) {
             program.help().FormActivate();
@@ -247,13 +248,15 @@ private slots:
         for (int width : widths)
             QVERIFY(width >= 10 && width <= 20);
 
-        // An unreadable picture keeps the one shown.
+        QVERIFY(program.dialogs.errors.isEmpty());
+
+        // An unreadable picture is reported and the one shown stays.
         const QImage shown = program.help().Image1->picture();
         for (int i = 0; i < 11; ++i)
             program.writeFile(QStringLiteral("bild%1.bmp").arg(12 + i), "kein Bild");
         program.help().FormActivate();
         QCOMPARE(program.help().Image1->picture(), shown);
-        QVERIFY(program.dialogs.errors.isEmpty());
+        QCOMPARE(program.dialogs.errors.size(), 1);
     }
 
     void explanationIsLoadedIntoBothMemos()
