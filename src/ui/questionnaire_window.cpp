@@ -21,6 +21,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTextDocument>
 
 namespace velisto {
 namespace {
@@ -78,6 +79,10 @@ QPlainTextEdit *TForm4::addTextBox(const char *name, const QRect &place, int pix
     box->setFont(programFont(pixelSize, bold));
     box->setReadOnly(true);
     box->setPlainText(QLatin1String(name));
+    // The texts are laid out for the box: no scroll bars, a thin margin.
+    box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    box->document()->setDocumentMargin(1);
     return box;
 }
 
