@@ -52,6 +52,15 @@ QByteArray toWindows1252(const QString &text)
     return bytes;
 }
 
+QByteArray toWindows1252Line(const QString &text)
+{
+    QString line = text;
+    line.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    for (QChar lineBreak : {QChar(u'\r'), QChar(u'\n'), QChar(0x2028), QChar(0x2029)})
+        line.replace(lineBreak, QLatin1Char(' '));
+    return toWindows1252(line);
+}
+
 bool fitsWindows1252(const QString &text)
 {
     for (QChar ch : text)

@@ -10,6 +10,9 @@ namespace velisto {
 
 QString fromWindows1252(const QByteArray &bytes);
 QByteArray toWindows1252(const QString &text);
+// One line of a text file: every line break (CR LF, CR, LF, or a line or
+// paragraph separator) becomes one blank, so the text stays on one line.
+QByteArray toWindows1252Line(const QString &text);
 // True when every character of the text has a Windows-1252 byte.
 bool fitsWindows1252(const QString &text);
 

@@ -1,11 +1,154 @@
 #include "colour_chooser_window.h"
 
+#include "colour_palette.h"
+#include "colour_value.h"
+#include "gauge.h"
+#include "help_window.h"
+#include "picture_box.h"
+#include "program_font.h"
+#include "settings_file.h"
+#include "shared_state.h"
+#include "window_registry.h"
+
+#include <QLabel>
+#include <QPushButton>
+
 namespace velisto {
+namespace {
+
+constexpr QSize kClientSize(906, 332);
+// The figure control shows this top-left part of the figure picture.
+constexpr QSize kFigureShown(100, 320);
+
+QImage loadFigure()
+{
+    QImage figure(QStringLiteral(":/pictures/chakra_figure.png"));
+    if (figure.isNull()) {
+        // Without the picture the circles still show, on black.
+        figure = QImage(107, 330, QImage::Format_RGB32);
+        figure.fill(Qt::black);
+    }
+    return figure.convertToFormat(QImage::Format_RGB32);
+}
+
+void setTextColour(QLabel *label, const QColor &colour)
+{
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    label->setPalette(palette);
+}
+
+} // namespace
 
 TForm2::TForm2(SharedState &state, Dialogs &dialogs, WindowRegistry &windows)
-    : ProtocolWindow(state, dialogs, windows, QStringLiteral("Form2"), QStringLiteral("Chakrenfarbe auswählen"), QSize(906, 332))
+    : ProtocolWindow(state, dialogs, windows, QStringLiteral("Form2"), QStringLiteral("Chakrenfarbe auswählen"), kClientSize),
+      m_figure(loadFigure())
 {
     setBackgroundColour(Qt::black);
+    createControls();
+    connectCommands();
 }
+
+void TForm2::createControls()
+{
+    const Anchors fixed = AnchorLeft | AnchorTop;
+    Image1 = placeControl(new PictureBox(this), "Image1", QRect(12, 12, 775, 255), fixed);
+    Image1->setCursor(Qt::CrossCursor);
+    Image2 = placeControl(new PictureBox(this), "Image2", QRect(798, 6, kFigureShown.width(), kFigureShown.height()), fixed);
+    showFigure();
+
+    const std::array<const char *, 3> names{"Gauge1", "Gauge2", "Gauge3"};
+    const std::array<QColor, 3> colours{QColor(255, 0, 0), QColor(0, 255, 0), QColor(0, 0, 255)};
+    const std::array<int, 3> lefts{284, 316, 346};
+    std::array<Gauge *, 3> gauges{};
+    for (std::size_t i = 0; i < gauges.size(); ++i) {
+        gauges[i] = placeControl(new Gauge(Gauge::Kind::VerticalBar, colours[i], this), names[i],
+                                 QRect(lefts[i], 276, 25, 50), fixed);
+        gauges[i]->setFont(programFont(11));
+        gauges[i]->setProgress(30);
+    }
+    Gauge1 = gauges[0];
+    Gauge2 = gauges[1];
+    Gauge3 = gauges[2];
+
+    Label1 = addLabel("Label1", QStringLiteral("Bitte klicken Sie auf die gewünschte Farbe "), QPoint(16, 295));
+    Label2 = addLabel("Label2", QStringLiteral("und dann auf das entsprechende Chakra"), QPoint(390, 295));
+
+    Button1 = addButton("Button1", QStringLiteral("Speichern"), QRect(640, 286, 101, 33), fixed);
+    Button2 = addButton("Button2", QStringLiteral("?"), QRect(754, 286, 30, 30), fixed, 16, true);
+}
+
+QLabel *TForm2::addLabel(const char *name, const QString &caption, QPoint place)
+{
+    auto *label = new QLabel(caption, this);
+    label->setFont(programFont(12, true));
+    setTextColour(label, Qt::white);
+    // As wide as its text, like a label that sizes itself.
+    return placeControl(label, name, QRect(place, label->sizeHint()), AnchorLeft | AnchorTop);
+}
+
+void TForm2::connectCommands()
+{
+    connect(Button1, &QPushButton::clicked, this, command(&TForm2::Button1Click));
+    connect(Button2, &QPushButton::clicked, this, command(&TForm2::Button2Click));
+    connect(Image1, &PictureBox::pressed, this, [this](QPoint position) {
+        runCommand(this, m_dialogs, [this, position] { Image1MouseDown(position); });
+    });
+    connect(Image2, &PictureBox::pressed, this, [this](QPoint position) {
+        runCommand(this, m_dialogs, [this, position] { Image2MouseDown(position); });
+    });
+}
+
+void TForm2::showFigure() { Image2->setPicture(m_figure.copy(QRect(QPoint(0, 0), kFigureShown))); }
+
+void TForm2::PaintColors() { Image1->setPicture(velisto::PaintColors()); }
+
+void TForm2::PrepareFreshOpening()
+{
+    PaintColors();
+    setTextColour(Label1, Qt::white);
+    setTextColour(Label2, Qt::white);
+    CircleRadius = 10;
+    for (int k = kChakraCount; k >= 1; --k)
+        paintChakraCircle(m_figure, k, m_state.ChakraColor[static_cast<std::size_t>(k)], CircleRadius);
+    showFigure();
+    Gauge1->setProgress(0);
+    Gauge2->setProgress(0);
+    Gauge3->setProgress(0);
+}
+
+void TForm2::Image1MouseDown(QPoint position)
+{
+    if (Image1->picture().isNull())
+        PaintColors();
+    const QPoint pixel = palettePixelAt(position, Image1->size());
+    PickedColor = paletteColour(Image1->picture(), pixel.x(), pixel.y());
+    const ColourParts parts = splitColour(PickedColor);
+    Gauge1->setProgress(gaugePercent(parts.red));
+    Gauge2->setProgress(gaugePercent(parts.green));
+    Gauge3->setProgress(gaugePercent(parts.blue));
+    setTextColour(Label1, QColor(rgbFromBgr(PickedColor)));
+    setTextColour(Label2, Qt::white);
+}
+
+void TForm2::Image2MouseDown(QPoint position)
+{
+    const int k = chakraAtFigureRow(position.y(), CircleRadius);
+    if (k != 0) {
+        paintChakraCircle(m_figure, k, PickedColor, CircleRadius);
+        showFigure();
+        m_state.ChakraColor[static_cast<std::size_t>(k)] = PickedColor;
+    }
+    setTextColour(Label1, Qt::white);
+    setTextColour(Label2, QColor(rgbFromBgr(PickedColor)));
+}
+
+void TForm2::Button1Click()
+{
+    Speichern(m_state);
+    close();
+}
+
+void TForm2::Button2Click() { m_windows.FormHilfe->showAndActivate(); }
 
 } // namespace velisto

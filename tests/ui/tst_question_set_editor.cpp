@@ -1,0 +1,252 @@
+// The question-set editor: its look, showing the active set, switching sets,
+// saving only the shown set, the close box saving nothing, the set number
+// field's range, line breaks in questions and the background pictures.
+#include "colour_value.h"
+#include "picture_box.h"
+#include "program_fixture.h"
+#include "question_set_editor_window.h"
+#include "set_number_field.h"
+#include "windows1252.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+using namespace velisto;
+
+namespace {
+
+const std::array<std::int32_t, 8> kColours{0, 0x0000FF, 0x0080FF, 0x00FFFF, 0x00FF00, 0xFF0000, 0x800080, 0xFFFFFF};
+
+QByteArray questionText(int set, int k) { return "Satz " + QByteArray::number(set) + ", Frage " + QByteArray::number(k); }
+
+// Settings with set 2 active and every question naming its set and chakra.
+void writeQuestionSettings(const ProgramFixture &program)
+{
+    SharedState stored;
+    stored.AppDir = program.root.path();
+    stored.ChakraColor = kColours;
+    stored.QuestionSetNo = 2;
+    for (int set = 1; set <= 7; ++set) {
+        stored.QuestionSets[std::size_t(set)].Title = "Titel " + QByteArray::number(set);
+        for (int k = 1; k <= 7; ++k)
+            stored.QuestionSets[std::size_t(set)].Questions[std::size_t(k)] = questionText(set, k);
+    }
+    Speichern(stored);
+}
+
+QByteArray settingsBytes(const ProgramFixture &program)
+{
+    QFile file(settingsFilePath(program.state.AppDir));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Starts the program with set 2 active and opens the editor.
+void openEditor(ProgramFixture &program)
+{
+    writeQuestionSettings(program);
+    program.writeFile(QStringLiteral("Erlauter2.txt"), "Zweite Erkl\xE4rung\r\nZeile zwei\r\n");
+    program.writeFile(QStringLiteral("Erlauter3.txt"), "Dritte\r\n");
+    program.start();
+    // Its activation loads the settings file.
+    QTRY_VERIFY_WITH_TIMEOUT(program.main().isActiveWindow(), 5000);
+    QTest::mouseClick(program.main().Button2, Qt::LeftButton);
+}
+
+void verifyShowsSet(TForm3 &editor, int set)
+{
+    QCOMPARE(editor.SpinEdit1->value(), set);
+    QCOMPARE(editor.Edit1->text(), QStringLiteral("Titel %1").arg(set));
+    for (int k = 1; k <= 7; ++k)
+        QCOMPARE(editor.Memos[std::size_t(k)]->toPlainText(), fromWindows1252(questionText(set, k)));
+}
+
+} // namespace
+
+class TestQuestionSetEditor : public QObject {
+    Q_OBJECT
+private slots:
+    void look()
+    {
+        ProgramFixture program;
+        TForm3 &editor = *program.windows().Form3;
+        QCOMPARE(editor.size(), QSize(788, 584));
+        QCOMPARE(editor.windowTitle(), QStringLiteral("Fragenset wählen/abändern"));
+        QCOMPARE(editor.Image1->geometry(), QRect(0, 0, 790, 587));
+        QCOMPARE(editor.Edit1->geometry(), QRect(0, 16, 250, 22));
+        QCOMPARE(editor.Memo8->geometry(), QRect(0, 36, 790, 70));
+        const std::array<int, 8> memoTops{0, 452, 400, 348, 294, 242, 188, 136};
+        const std::array<int, 8> labelTops{0, 454, 402, 350, 296, 244, 190, 138};
+        for (int k = 1; k <= 7; ++k) {
+            QCOMPARE(editor.Memos[std::size_t(k)]->geometry(), QRect(90, memoTops[std::size_t(k)], 700, 36));
+            QCOMPARE(editor.Memos[std::size_t(k)]->objectName(), QStringLiteral("Memo%1").arg(k));
+            QCOMPARE(editor.NameLabels[std::size_t(k)]->pos(), QPoint(0, labelTops[std::size_t(k)]));
+            QCOMPARE(editor.WordLabels[std::size_t(k)]->pos(),
+                     QPoint(0, labelTops[std::size_t(k)] + (k == 3 ? 14 : 16)));
+            QCOMPARE(editor.NameLabels[std::size_t(k)]->height(), 16);
+        }
+        QCOMPARE(editor.NameLabels[7]->text(), QStringLiteral("   Sahasrara-          "));
+        QCOMPARE(editor.NameLabels[6]->text(), QStringLiteral("         Anja-              "));
+        QCOMPARE(editor.NameLabels[2]->text(), QStringLiteral(" Svadhisthana-       "));
+        QCOMPARE(editor.WordLabels[1]->text(), QStringLiteral("       Chakra              "));
+        QCOMPARE(editor.WordLabels[5]->text(), QStringLiteral("      Chakra             "));
+        QCOMPARE(editor.Label1->pos(), QPoint(22, 514));
+        QCOMPARE(editor.Label1->text(), QStringLiteral("Sie können ein Fragenset auswählen, dessen Bezeichnung, "
+                                                       "Erläuterung oder die Fragen selbst modifizieren:"));
+        QCOMPARE(editor.Label0a->pos(), QPoint(20, 548));
+        QCOMPARE(editor.Label0a->text(), QStringLiteral(" Fragenset  Nr.                    von 7 "));
+        QCOMPARE(editor.SpinEdit1->geometry(), QRect(114, 546, 45, 22));
+        QCOMPARE(editor.SpinEdit1->minimum(), 1);
+        QCOMPARE(editor.SpinEdit1->maximum(), 7);
+        QCOMPARE(editor.Button1->geometry(), QRect(548, 542, 175, 30));
+        QCOMPARE(editor.Button1->text(), QStringLiteral("Änderung speichern"));
+        QCOMPARE(editor.Button2->geometry(), QRect(736, 542, 30, 30));
+    }
+
+    void openingShowsTheActiveSet()
+    {
+        ProgramFixture program;
+        openEditor(program);
+        TForm3 &editor = *program.windows().Form3;
+        verifyShowsSet(editor, 2);
+        QCOMPARE(editor.Memo8->toPlainText(), QStringLiteral("Zweite Erklärung\nZeile zwei"));
+        for (int k = 1; k <= 7; ++k)
+            for (QLabel *label : {editor.NameLabels[std::size_t(k)], editor.WordLabels[std::size_t(k)]}) {
+                QCOMPARE(label->palette().color(QPalette::Window), QColor(rgbFromBgr(kColours[std::size_t(k)])));
+                QVERIFY(label->autoFillBackground());
+            }
+        QCOMPARE(editor.Memos[1]->palette().color(QPalette::Text), QColor(0xDF, 0xDF, 0xDF));
+    }
+
+    void switchingShowsTheSetAtOnce()
+    {
+        ProgramFixture program;
+        openEditor(program);
+        TForm3 &editor = *program.windows().Form3;
+        editor.Memos[4]->setPlainText(QStringLiteral("verworfen"));
+        QTest::keyClick(editor.SpinEdit1, Qt::Key_Up);
+        QCOMPARE(program.state.QuestionSetNo, std::uint8_t(3));
+        verifyShowsSet(editor, 3);
+        QCOMPARE(editor.Memo8->toPlainText(), QStringLiteral("Dritte"));
+        // Set 4 has no explanation file: the memo keeps what it showed.
+        editor.SpinEdit1->setValue(4);
+        verifyShowsSet(editor, 4);
+        QCOMPARE(editor.Memo8->toPlainText(), QStringLiteral("Dritte"));
+        // The edit of set 2 was dropped.
+        editor.SpinEdit1->setValue(2);
+        verifyShowsSet(editor, 2);
+    }
+
+    void typedNumbersAreBroughtIntoTheRange_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("set");
+        QTest::newRow("9") << "9" << 7;
+        QTest::newRow("0") << "0" << 1;
+        QTest::newRow("5") << "5" << 5;
+        QTest::newRow("letters refused") << "x" << 2;
+    }
+    void typedNumbersAreBroughtIntoTheRange()
+    {
+        QFETCH(QString, typed);
+        QFETCH(int, set);
+        ProgramFixture program;
+        openEditor(program);
+        TForm3 &editor = *program.windows().Form3;
+        QTRY_VERIFY(editor.isActiveWindow());
+        editor.SpinEdit1->setFocus();
+        QTest::keyClick(editor.SpinEdit1, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(editor.SpinEdit1, typed);
+        QTest::keyClick(editor.SpinEdit1, Qt::Key_Return);
+        QCOMPARE(editor.SpinEdit1->value(), set);
+        QCOMPARE(int(program.state.QuestionSetNo), set);
+        verifyShowsSet(editor, set);
+    }
+
+    void savingStoresOnlyTheShownSet()
+    {
+        ProgramFixture program;
+        openEditor(program);
+        TForm3 &editor = *program.windows().Form3;
+        editor.SpinEdit1->setValue(3);
+        editor.Edit1->setText(QStringLiteral("Neuer Titel"));
+        editor.Memos[1]->setPlainText(QStringLiteral("Erste Zeile\nzweite Zeile"));
+        editor.Memos[7]->setPlainText(QString());
+        editor.Memo8->setPlainText(QStringLiteral("Neue Erklärung\nmit zwei Zeilen"));
+        QTest::mouseClick(editor.Button1, Qt::LeftButton);
+        QCOMPARE(program.dialogs.errors, QStringList());
+        QVERIFY(!editor.isVisible());
+        QVERIFY(program.main().isEnabled());
+        QTRY_VERIFY(program.main().Timer1->isActive());
+
+        SharedState reread;
+        reread.AppDir = program.state.AppDir;
+        QVERIFY(Laden(reread));
+        QCOMPARE(reread.QuestionSetNo, std::uint8_t(3));
+        QCOMPARE(reread.QuestionSets[3].Title, QByteArray("Neuer Titel"));
+        QCOMPARE(reread.QuestionSets[3].Questions[1], QByteArray("Erste Zeile zweite Zeile"));
+        QCOMPARE(reread.QuestionSets[3].Questions[7], QByteArray());
+        QCOMPARE(reread.QuestionSets[3].Questions[2], questionText(3, 2));
+        for (int set : {1, 2, 4, 5, 6, 7}) {
+            QCOMPARE(reread.QuestionSets[std::size_t(set)].Title, "Titel " + QByteArray::number(set));
+            for (int k = 1; k <= 7; ++k)
+                QCOMPARE(reread.QuestionSets[std::size_t(set)].Questions[std::size_t(k)], questionText(set, k));
+        }
+        QFile explanation(program.dataFile(QStringLiteral("Erlauter3.txt")));
+        QVERIFY(explanation.open(QIODevice::ReadOnly));
+        QCOMPARE(explanation.readAll(), QByteArray("Neue Erkl\xE4rung\r\nmit zwei Zeilen\r\n"));
+        QVERIFY(!QFile::exists(program.dataFile(QStringLiteral("Erlauter4.txt"))));
+    }
+
+    void closeBoxSavesNothing()
+    {
+        ProgramFixture program;
+        openEditor(program);
+        TForm3 &editor = *program.windows().Form3;
+        const QByteArray before = settingsBytes(program);
+        editor.SpinEdit1->setValue(5);
+        editor.Memos[2]->setPlainText(QStringLiteral("nicht gespeichert"));
+        editor.Memo8->setPlainText(QStringLiteral("auch nicht"));
+        QCOMPARE(program.state.QuestionSetNo, std::uint8_t(5));
+        editor.close();
+        QVERIFY(program.main().isEnabled());
+        QTRY_VERIFY(program.main().Timer1->isActive());
+        QCOMPARE(settingsBytes(program), before);
+        QCOMPARE(program.state.QuestionSetNo, std::uint8_t(2));
+        QCOMPARE(program.state.QuestionSets[5].Questions[2], questionText(5, 2));
+        QFile explanation(program.dataFile(QStringLiteral("Erlauter2.txt")));
+        QVERIFY(explanation.open(QIODevice::ReadOnly));
+        QCOMPARE(explanation.readAll(), QByteArray("Zweite Erkl\xE4rung\r\nZeile zwei\r\n"));
+    }
+
+    void backgroundIsOneOfNinePictures()
+    {
+        ProgramFixture program;
+        QList<QRgb> colours;
+        for (int n = 1; n <= 9; ++n) {
+            QImage picture(8, 6, QImage::Format_RGB32);
+            picture.fill(qRgb(20 * n, 0, 0));
+            colours << picture.pixel(0, 0);
+            QVERIFY(picture.save(program.dataFile(QStringLiteral("m%1.bmp").arg(n)), "BMP"));
+        }
+        openEditor(program);
+        TForm3 &editor = *program.windows().Form3;
+        QCOMPARE(editor.Image1->picture().size(), QSize(8, 6));
+        QVERIFY(colours.contains(editor.Image1->picture().pixel(0, 0)));
+    }
+
+    void missingBackgroundLeavesBlackAndStillFills()
+    {
+        ProgramFixture program;
+        openEditor(program);
+        TForm3 &editor = *program.windows().Form3;
+        QVERIFY(editor.Image1->picture().isNull());
+        QCOMPARE(editor.palette().color(QPalette::Window), QColor(Qt::black));
+        verifyShowsSet(editor, 2);
+        QCOMPARE(program.dialogs.errors, QStringList());
+    }
+};
+
+QTEST_MAIN(TestQuestionSetEditor)
+#include "tst_question_set_editor.moc"
