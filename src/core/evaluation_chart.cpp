@@ -1,90 +1,22 @@
 #include "evaluation_chart.h"
 
 #include "arithmetic.h"
-#include "program_face.h"
+#include "chakra_names.h"
+#include "chart_canvas.h"
 #include "windows1252.h"
 
-#include <QFont>
-#include <QFontMetrics>
-#include <QPainter>
 #include <algorithm>
 
 namespace velisto {
 namespace {
 
-// Font sizes in pixels: the chart is laid out in points on a 96-dpi screen
-// (11, 10, 8 and 7 pt), and fixed pixels keep it the same on every screen.
-constexpr int kHeaderPixels = 15;
-constexpr int kValuePixels = 13;
-constexpr int kQuestionPixels = 11;
-constexpr int kNotePixels = 9;
+constexpr int kHeaderPixels = kPixels11pt;
+constexpr int kValuePixels = kPixels10pt;
+constexpr int kQuestionPixels = kPixels8pt;
+constexpr int kNotePixels = kPixels7pt;
 
 constexpr int kLineLimit = 120;
-const QColor kGrey(128, 128, 128);
-
-// What follows each chakra's value, indexed by chakra.
-const char *const kChakraLabels[8] = {
-    "",
-    "%  = Muladhara- oder Wurzel-Chakra",
-    "%  = Svadhistahana- oder Sakral-Chakra",
-    "%  = Manipura- oder Solarplexus-Chakra",
-    "%  = Anahata- oder Herz-Chakra",
-    "%  = Vishuddha- oder Hals-Chakra",
-    "%  = Anja- oder Stirn-Chakra",
-    "%  = Sahasrara- oder Kronen-Chakra",
-};
-
-// The chart's drawing primitives: rectangles with exclusive right and bottom
-// edges, outlined with the pen and filled with the brush, and texts placed
-// by their top-left corner on a cell filled with a solid brush first.
-class ChartCanvas {
-public:
-    explicit ChartCanvas(QImage &picture)
-        : m_painter(&picture)
-    {
-        m_painter.setRenderHint(QPainter::Antialiasing, false);
-        m_painter.setRenderHint(QPainter::TextAntialiasing, false);
-        // Hatch brushes draw their lines only; the gaps keep what lies below.
-        m_painter.setBackgroundMode(Qt::TransparentMode);
-    }
-
-    void setPen(const QColor &colour) { m_pen = QPen(colour, 1); }
-    void setBrush(const QBrush &brush) { m_painter.setBrush(brush); }
-
-    void setFont(int pixelSize, const QColor &colour)
-    {
-        QFont font;
-        font.setFamilies(programFontFamilies());
-        font.setPixelSize(pixelSize);
-        // Without antialiasing the chart holds only its own colours.
-        font.setStyleStrategy(QFont::NoAntialias);
-        m_painter.setFont(font);
-        m_fontColour = colour;
-    }
-
-    void rectangle(int x1, int y1, int x2, int y2)
-    {
-        if (x2 <= x1 || y2 <= y1)
-            return;
-        // QPainter's outline covers width + 1 pixels.
-        m_painter.setPen(m_pen);
-        m_painter.drawRect(QRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1));
-    }
-
-    void textOut(int x, int y, const QString &text)
-    {
-        const QFontMetrics metrics = m_painter.fontMetrics();
-        if (m_painter.brush().style() == Qt::SolidPattern)
-            m_painter.fillRect(QRect(x, y, metrics.horizontalAdvance(text), metrics.height()), m_painter.brush());
-        m_painter.setPen(m_fontColour);
-        m_painter.drawText(x, y + metrics.ascent(), text);
-    }
-
-private:
-    QPainter m_painter;
-    QPen m_pen{Qt::black, 1};
-    QColor m_fontColour{Qt::black};
-};
+const QColor kGrey = chartGrey();
 
 } // namespace
 
@@ -144,7 +76,7 @@ void Evaluation(QImage &chart, const SharedState &state)
         canvas.setBrush(QBrush(QColor(colour.red, colour.green, colour.blue)));
         canvas.rectangle(20, 40 + 60 * k, 20 + 2 * v, 45 + 60 * k);
         canvas.setBrush(QBrush(Qt::white));
-        canvas.textOut(300, 35 + 60 * k, QString::number(v) + QString::fromUtf8(kChakraLabels[c]));
+        canvas.textOut(300, 35 + 60 * k, QString::number(v) + QStringLiteral("%  = ") + chakraName(c));
 
         // The question in at most two lines; the rest is not shown.
         canvas.setFont(kQuestionPixels, kGrey);

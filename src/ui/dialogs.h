@@ -20,7 +20,8 @@ public:
     virtual void information(QWidget *parent, const QString &text) = 0;
     // The error box of the program's default error handler.
     virtual void error(QWidget *parent, const QString &text) = 0;
-    // Confirmation with Yes and No; true for Yes.
+    // The confirmation box "Bestätigung" with "&Ja" and "&Nein"; true for
+    // Yes, any other answer (closing it) counts as No.
     virtual bool question(QWidget *parent, const QString &text) = 0;
     // File dialogs: the chosen path, or an empty text when cancelled.
     virtual QString openFileName(QWidget *parent, const QString &caption, const QString &initialPath,

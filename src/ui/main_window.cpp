@@ -5,6 +5,7 @@
 #include "click_panel.h"
 #include "colour_chooser_window.h"
 #include "command_guard.h"
+#include "comparison_window.h"
 #include "data_root.h"
 #include "dataset_file.h"
 #include "dialogs.h"
@@ -147,6 +148,7 @@ void TForm1::connectCommands()
     connect(Button1, &QPushButton::clicked, this, command(&TForm1::Button1Click));
     connect(Button2, &QPushButton::clicked, this, command(&TForm1::Button2Click));
     connect(Button3, &QPushButton::clicked, this, command(&TForm1::Button3Click));
+    connect(Button4, &QPushButton::clicked, this, command(&TForm1::Button4Click));
     connect(Button5, &QPushButton::clicked, this, command(&TForm1::Button5Click));
     connect(Button6, &QPushButton::clicked, this, command(&TForm1::Button6Click));
     connect(Button7, &QPushButton::clicked, this, command(&TForm1::Button7Click));
@@ -189,30 +191,76 @@ void TForm1::Button2Click()
     openWindow(m_state, m_windows, *m_windows.Form3, 3, QStringLiteral("Hilfe zu Fragenset wählen/abändern"));
 }
 
-void TForm1::Button3Click()
+QString TForm1::chooseDataSet(const QString &title)
 {
-    m_state.FreshOpen = 1;
-    const QString path = m_dialogs.openFileName(this, QStringLiteral("Datensatz laden"),
-                                                auraEvalFolder(m_state.AppDir) + QLatin1Char('/'),
-                                                QStringLiteral("Bitmap-Dateien (*.bmp)"));
-    if (path.isEmpty())
-        return;
-    const QImage picture = loadPicture(path);
-    // A picture without its data file is not shown with the values of
-    // whatever data set was in memory before.
+    return m_dialogs.openFileName(this, title, auraEvalFolder(m_state.AppDir) + QLatin1Char('/'),
+                                  QStringLiteral("Bitmap-Dateien (*.bmp)"));
+}
+
+QImage TForm1::loadDataSet(const QString &path)
+{
+    QImage picture = loadPicture(path);
     if (!EvalLaden(path, m_state)) {
         m_dialogs.information(this, QStringLiteral("Zu dem Bild %1 fehlt die Datendatei %2; der Datensatz kann "
                                                    "nicht angezeigt werden.")
                                         .arg(QDir::toNativeSeparators(path),
                                              QDir::toNativeSeparators(companionName(path))));
-        return;
+        return QImage();
     }
+    return picture;
+}
+
+void TForm1::Button3Click()
+{
+    m_state.FreshOpen = 1;
+    const QString path = chooseDataSet(QStringLiteral("Datensatz laden"));
+    if (path.isEmpty())
+        return;
+    const QImage picture = loadDataSet(path);
+    if (picture.isNull())
+        return;
     TForm6 *evaluation = m_windows.Form6;
     evaluation->setAuraPicture(picture);
     evaluation->Evaluation();
     openWindow(m_state, m_windows, *evaluation, 6, QStringLiteral("Hilfe zu Velisto-Foto und Auswertung"));
     // A data set read back from disk is not saved again from there.
     evaluation->Button1->setEnabled(false);
+}
+
+void TForm1::Button4Click()
+{
+    m_state.FreshOpen = 1;
+    TForm7 *comparison = m_windows.Form7;
+    const QString firstPath = chooseDataSet(QStringLiteral("Ersten Datensatz laden"));
+    if (firstPath.isEmpty())
+        return;
+    const QImage first = loadDataSet(firstPath);
+    if (first.isNull())
+        return;
+    comparison->setFirstPicture(first);
+    comparison->Evaluation(1);
+    const std::array<QByteArray, kChakraCount + 1> firstQuestions = m_state.ChakraText;
+
+    // Cancelling the second choice shows nothing; the first set stays loaded.
+    const QString secondPath = chooseDataSet(QStringLiteral("Zweiten Datensatz laden"));
+    if (secondPath.isEmpty())
+        return;
+    const QImage second = loadDataSet(secondPath);
+    if (second.isNull())
+        return;
+    comparison->setSecondPicture(second);
+    comparison->Evaluation(2);
+
+    bool sameQuestions = true;
+    for (int c = 1; c <= kChakraCount; ++c)
+        sameQuestions = sameQuestions && firstQuestions[c] == m_state.ChakraText[c];
+    if (!sameQuestions
+        && !m_dialogs.question(this, QStringLiteral("Die Fragen zum 1.Datensatz stimmen nicht mit den Fragen des "
+                                                    "2.Datensatzes überein, ein Vergleich ist daher nicht sinnvoll "
+                                                    "und es wird nur der zweite Datensatz angezeigt. Möchten Sie "
+                                                    "dennoch fortfahren?")))
+        return;
+    openWindow(m_state, m_windows, *comparison, 7, QStringLiteral("Hilfe zu 2 Datensätze vergleichen"));
 }
 
 void TForm1::Button5Click()

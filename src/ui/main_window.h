@@ -45,6 +45,7 @@ public:
     void Button1Click();
     void Button2Click();
     void Button3Click();
+    void Button4Click();
     void Button5Click();
     void Button6Click();
     void Button7Click();
@@ -86,6 +87,13 @@ private:
     ClickPanel *addPanel(const char *name, const QString &caption, const QRect &place);
     void connectCommands();
     void FormClose();
+    // The file dialog of the data-set commands, in the saved data sets'
+    // folder, with the given title: the chosen picture, or empty.
+    QString chooseDataSet(const QString &title);
+    // Loads the data set of the chosen picture into the shared state and
+    // returns its picture; a picture without its data file gives a notice
+    // and a null picture, so it is never shown with another set's values.
+    QImage loadDataSet(const QString &path);
     void paintMarkers();
     void updateIntervalLabel();
 

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QAbstractButton>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPrintDialog>
@@ -37,8 +38,14 @@ void QtDialogs::error(QWidget *parent, const QString &text)
 
 bool QtDialogs::question(QWidget *parent, const QString &text)
 {
-    const bool yes = QMessageBox::question(parent, QApplication::applicationName(), text,
-                                           QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+    // The program's one confirmation box: its own title and button texts,
+    // whatever translations are installed. Closing it counts as No.
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Bestätigung"), text, QMessageBox::Yes | QMessageBox::No,
+                    parent);
+    box.button(QMessageBox::Yes)->setText(QStringLiteral("&Ja"));
+    box.button(QMessageBox::No)->setText(QStringLiteral("&Nein"));
+    box.setEscapeButton(QMessageBox::No);
+    const bool yes = box.exec() == QMessageBox::Yes;
     reactivate(parent);
     return yes;
 }

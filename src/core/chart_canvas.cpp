@@ -1,0 +1,48 @@
+#include "chart_canvas.h"
+
+#include "program_face.h"
+
+#include <QFont>
+#include <QFontMetrics>
+
+namespace velisto {
+
+ChartCanvas::ChartCanvas(QImage &picture)
+    : m_painter(&picture)
+{
+    m_painter.setRenderHint(QPainter::Antialiasing, false);
+    m_painter.setRenderHint(QPainter::TextAntialiasing, false);
+    // Hatch brushes draw their lines only; the gaps keep what lies below.
+    m_painter.setBackgroundMode(Qt::TransparentMode);
+}
+
+void ChartCanvas::setFont(int pixelSize, const QColor &colour)
+{
+    QFont font;
+    font.setFamilies(programFontFamilies());
+    font.setPixelSize(pixelSize);
+    // Without antialiasing the chart holds only its own colours.
+    font.setStyleStrategy(QFont::NoAntialias);
+    m_painter.setFont(font);
+    m_fontColour = colour;
+}
+
+void ChartCanvas::rectangle(int x1, int y1, int x2, int y2)
+{
+    if (x2 <= x1 || y2 <= y1)
+        return;
+    // QPainter's outline covers width + 1 pixels.
+    m_painter.setPen(m_pen);
+    m_painter.drawRect(QRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1));
+}
+
+void ChartCanvas::textOut(int x, int y, const QString &text)
+{
+    const QFontMetrics metrics = m_painter.fontMetrics();
+    if (m_painter.brush().style() == Qt::SolidPattern)
+        m_painter.fillRect(QRect(x, y, metrics.horizontalAdvance(text), metrics.height()), m_painter.brush());
+    m_painter.setPen(m_fontColour);
+    m_painter.drawText(x, y + metrics.ascent(), text);
+}
+
+} // namespace velisto

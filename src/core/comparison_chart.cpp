@@ -1,0 +1,139 @@
+#include "comparison_chart.h"
+
+#include "arithmetic.h"
+#include "chakra_names.h"
+#include "chart_canvas.h"
+#include "evaluation_chart.h"
+#include "windows1252.h"
+
+namespace velisto {
+namespace {
+
+constexpr int kHeaderPixels = kPixels9pt;
+constexpr int kTextPixels = kPixels8pt;
+constexpr int kLineLimit = 90;
+
+// Text columns of every row.
+constexpr int kFirstValueX = 140;
+constexpr int kSecondValueX = 170;
+constexpr int kDifferenceX = 200;
+constexpr int kNameX = 230;
+
+// Chakra c from 7 down to 1 lies in row 7 - c, 40 pixels apart.
+int rowOffset(int chakra) { return 40 * (kChakraCount - chakra); }
+
+QString percent(long long value) { return QString::number(value) + QLatin1Char('%'); }
+
+QColor auraColour(const SharedState &state, int chakra)
+{
+    const Rgb &colour = state.AuraColor[chakra];
+    return QColor(colour.red, colour.green, colour.blue);
+}
+
+QByteArray header(const SharedState &state)
+{
+    return state.PersonName + "  " + state.RecordDate + "  " + state.RecordTime;
+}
+
+void drawFirstSet(QImage &chart, const SharedState &state, ComparisonState &comparison)
+{
+    if (chart.size() != kComparisonChartSize)
+        chart = QImage(kComparisonChartSize, QImage::Format_RGB32);
+    ChartCanvas canvas(chart);
+    canvas.setPen(Qt::white);
+    canvas.setBrush(QBrush(Qt::white));
+    canvas.rectangle(0, 0, kComparisonChartSize.width(), kComparisonChartSize.height());
+    comparison.FirstSetSum = 0;
+
+    canvas.setPen(Qt::black);
+    canvas.setFont(kHeaderPixels, Qt::black);
+    comparison.FirstSetHeader = header(state);
+    canvas.textOut(20, 10, fromWindows1252(comparison.FirstSetHeader));
+
+    canvas.setFont(kTextPixels, Qt::black);
+    for (int c = kChakraCount; c >= 1; --c) {
+        const int k = rowOffset(c);
+        const int v = state.ChakraIntensity[c];
+        canvas.setBrush(QBrush(auraColour(state, c)));
+        comparison.FirstSetValues[c] = std::uint16_t(v);
+        comparison.FirstSetSum = Low16(comparison.FirstSetSum + v);
+        canvas.rectangle(20, 55 + k, 20 + v, 60 + k);
+        canvas.setBrush(QBrush(Qt::white));
+        canvas.textOut(kFirstValueX, 50 + k, percent(v));
+    }
+
+    const long long overall = Round(comparison.FirstSetSum / 7.0);
+    canvas.setBrush(QBrush(Qt::black, Qt::DiagCrossPattern));
+    canvas.rectangle(20, 340, int(20 + overall), 345);
+    canvas.setBrush(QBrush(Qt::white));
+    canvas.textOut(kFirstValueX, 340, percent(overall));
+}
+
+void drawSecondSet(QImage &chart, const SharedState &state, const ComparisonState &comparison)
+{
+    // Drawn over the first pass; without one the chart starts white.
+    if (chart.size() != kComparisonChartSize) {
+        chart = QImage(kComparisonChartSize, QImage::Format_RGB32);
+        chart.fill(Qt::white);
+    }
+    ChartCanvas canvas(chart);
+    std::uint16_t sum = 0;
+
+    canvas.setPen(Qt::black);
+    canvas.setBrush(QBrush(Qt::white));
+    canvas.setFont(kHeaderPixels, Qt::black);
+    canvas.textOut(20, 10, fromWindows1252(comparison.FirstSetHeader));
+    canvas.textOut(20, 22, fromWindows1252(header(state)));
+
+    canvas.setFont(kTextPixels, Qt::black);
+    for (int c = kChakraCount; c >= 1; --c) {
+        const int k = rowOffset(c);
+        const int w = state.ChakraIntensity[c];
+        canvas.setBrush(QBrush(auraColour(state, c)));
+        sum = Low16(sum + w);
+        canvas.rectangle(20, 63 + k, 20 + w, 68 + k);
+        canvas.setBrush(QBrush(Qt::white));
+        canvas.textOut(kSecondValueX, 50 + k, percent(w));
+        canvas.textOut(kDifferenceX, 50 + k, signedPercent(w - comparison.FirstSetValues[c]));
+        canvas.textOut(kNameX, 50 + k, chakraName(c));
+
+        // The question in at most three lines; the rest is not shown.
+        canvas.setFont(kTextPixels, chartGrey());
+        LineCursor cursor;
+        const QByteArray &question = state.ChakraText[c];
+        canvas.textOut(420, 50 + k, fromWindows1252(NextTextLine(question, 1, kLineLimit, cursor)));
+        canvas.textOut(140, 63 + k, fromWindows1252(NextTextLine(question, 2, kLineLimit, cursor)));
+        canvas.textOut(595, 63 + k, fromWindows1252(NextTextLine(question, 3, kLineLimit, cursor)));
+        canvas.setFont(kTextPixels, Qt::black);
+    }
+
+    const long long overall = Round(sum / 7.0);
+    canvas.setBrush(QBrush(Qt::black, Qt::DiagCrossPattern));
+    canvas.rectangle(20, 348, int(20 + overall), 353);
+    canvas.setBrush(QBrush(Qt::white));
+    canvas.textOut(kSecondValueX, 340, percent(overall));
+    canvas.textOut(kDifferenceX, 340, signedPercent(overallDifference(comparison.FirstSetSum, sum)));
+    canvas.textOut(kNameX, 340, QStringLiteral("Aura-Gesamtintensität"));
+
+    canvas.setFont(kTextPixels, chartGrey());
+    canvas.textOut(420, 340, QStringLiteral("(Bitte beachten Sie die Hinweise zum Programm)"));
+}
+
+} // namespace
+
+QString signedPercent(long long difference) { return percent(difference); }
+
+long long overallDifference(std::uint16_t firstSum, std::uint16_t secondSum)
+{
+    return Round(secondSum / 7.0 - firstSum / 7.0);
+}
+
+void Evaluation(QImage &chart, int which, const SharedState &state, ComparisonState &comparison)
+{
+    if (which == 1)
+        drawFirstSet(chart, state, comparison);
+    else if (which == 2)
+        drawSecondSet(chart, state, comparison);
+}
+
+} // namespace velisto
