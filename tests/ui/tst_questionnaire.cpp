@@ -256,6 +256,7 @@ private slots:
     void helpInTheMiddleKeepsTheQuestion()
     {
         ProgramFixture program;
+        program.writeHelpPictures();
         openQuestionnaire(program);
         TForm4 &questionnaire = *program.windows().Form4;
         QTRY_VERIFY(questionnaire.isActiveWindow());
