@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# Installs the build into a staging folder and checks the install tree, the
+# launcher (from a fresh home folder it creates the data root and starts
+# the program; a second start keeps the user's files) and the Debian
+# package's name, dependencies and contents. Usage: install-test.sh BUILD_DIR
+set -euo pipefail
+build="$1"
+source_dir="$(cd "$(dirname "$0")/.." && pwd)"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+fail() { echo "Installationstest: $*" >&2; exit 1; }
+
+stage="$work/stage"
+DESTDIR="$stage" cmake --install "$build" --prefix /usr >/dev/null
+for file in usr/bin/velisto usr/bin/velisto-render usr/bin/velisto-fotografie \
+            usr/share/applications/velisto-fotografie.desktop \
+            usr/share/icons/hicolor/256x256/apps/velisto-fotografie.png; do
+  [ -e "$stage/$file" ] || fail "$file fehlt"
+done
+[ -x "$stage/usr/bin/velisto-fotografie" ] || fail "der Starter ist nicht ausführbar"
+template="$stage/usr/share/velisto-fotografie/root"
+(cd "$source_dir/root" && find . -type f | sort) > "$work/shipped"
+(cd "$template" && find . -type f | sort) > "$work/installed"
+diff -u "$work/shipped" "$work/installed" || fail "die Vorlage des Datenordners weicht ab"
+grep -q '^Exec=velisto-fotografie$' "$stage/usr/share/applications/velisto-fotografie.desktop" \
+  || fail "der Menüeintrag startet nicht den Starter"
+
+# From a fresh home folder: the data root is made, the program runs until stopped.
+home="$work/home"
+mkdir -p "$home"
+status=0
+HOME="$home" timeout 5 "$stage/usr/bin/velisto-fotografie" >/dev/null 2>&1 || status=$?
+[ "$status" -eq 124 ] || fail "das Programm lief nicht (Status $status)"
+(cd "$home/Velisto-Fotografie" && find . -type f | sort) > "$work/created"
+diff -u "$work/shipped" "$work/created" || fail "der Datenordner wurde nicht vollständig angelegt"
+# A second start keeps what the user changed and adds what is missing.
+printf 'eigene Einstellungen\r\n' > "$home/Velisto-Fotografie/data/bild8.bmp"
+rm "$home/Velisto-Fotografie/data/Hilfe3.txt"
+status=0
+HOME="$home" timeout 3 "$stage/usr/bin/velisto-fotografie" >/dev/null 2>&1 || status=$?
+[ "$status" -eq 124 ] || fail "das Programm lief beim zweiten Start nicht (Status $status)"
+grep -q 'eigene Einstellungen' "$home/Velisto-Fotografie/data/bild8.bmp" || fail "Einstellungen überschrieben"
+[ -f "$home/Velisto-Fotografie/data/Hilfe3.txt" ] || fail "fehlende Datei nicht ergänzt"
+
+# The Debian package.
+(cd "$build" && cpack -G DEB -B "$work/package" >/dev/null) || fail "cpack ist gescheitert"
+deb=$(ls "$work"/package/velisto-fotografie_*.deb)
+dpkg-deb --field "$deb" Depends > "$work/depends"
+grep -q 'libqt6widgets6' "$work/depends" || fail "Abhängigkeiten fehlen im Paket"
+dpkg-deb --contents "$deb" > "$work/contents"
+grep -q ' ./usr/bin/velisto-fotografie$' "$work/contents" || fail "der Starter fehlt im Paket"
+grep -q ' ./usr/share/velisto-fotografie/root/data/bild8.bmp$' "$work/contents" || fail "die Vorlage fehlt im Paket"
+echo "Installationstest bestanden: $(basename "$deb")"
