@@ -1,13 +1,16 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test: once as the Release build, once
-# built with AddressSanitizer and UndefinedBehaviorSanitizer (any report
-# fails the run).
+# Sets up, builds and runs every test: once as the Release build (followed
+# by the real program driven under Xvfb), once built with AddressSanitizer
+# and UndefinedBehaviorSanitizer (any report fails the run).
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 export QT_QPA_PLATFORM=offscreen
 
 bash "$here/scripts/setup.sh" "$here/build"
 (cd "$here/build" && ctest --output-on-failure --timeout 600)
+
+echo "Rauchtest: das Programm unter Xvfb, wie ein Benutzer es bedient"
+bash "$here/scripts/smoke-test.sh" "$here/build/src/app/velisto"
 
 echo "Sanitizer-Lauf (AddressSanitizer, UndefinedBehaviorSanitizer)"
 bash "$here/scripts/setup.sh" "$here/build-sanitize" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
