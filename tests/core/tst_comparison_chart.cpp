@@ -4,6 +4,7 @@
 #include "comparison_chart.h"
 #include "program_face.h"
 
+#include "pixel_checks.h"
 #include <QPainter>
 #include <QtTest>
 #include <functional>
@@ -20,20 +21,6 @@ constexpr int kCellHeight = 13;  // rows of text lie 13 pixels apart
 
 // Top of the value texts of chakra c.
 int rowTop(int chakra) { return 50 + 40 * (7 - chakra); }
-
-bool anyPixel(const QImage &image, const QRect &area, const std::function<bool(QRgb)> &test)
-{
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            if (test(image.pixel(x, y)))
-                return true;
-    return false;
-}
-
-bool allPixels(const QImage &image, const QRect &area, QRgb colour)
-{
-    return !anyPixel(image, area, [colour](QRgb pixel) { return pixel != colour; });
-}
 
 QFont chartFont()
 {

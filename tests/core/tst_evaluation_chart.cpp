@@ -4,6 +4,7 @@
 #include "evaluation_chart.h"
 #include "program_face.h"
 
+#include "pixel_checks.h"
 #include <QPainter>
 #include <QSet>
 #include <QtTest>
@@ -27,20 +28,6 @@ QRgb barColour(const SharedState &state, int chakra)
 {
     const Rgb &colour = state.AuraColor[chakra];
     return qRgb(colour.red, colour.green, colour.blue);
-}
-
-bool anyPixel(const QImage &image, const QRect &area, const std::function<bool(QRgb)> &test)
-{
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            if (test(image.pixel(x, y)))
-                return true;
-    return false;
-}
-
-bool allPixels(const QImage &image, const QRect &area, QRgb colour)
-{
-    return !anyPixel(image, area, [colour](QRgb pixel) { return pixel != colour; });
 }
 
 // Pieces of a 300-character question with blanks: the first 121 characters

@@ -49,6 +49,18 @@ QString saveDataSet(ProgramFixture &program, const QString &fileName, const QByt
     return path;
 }
 
+// Starts the program and compares Anna's and Berta's data sets, made with
+// the same questions, through "2 Datensätze vergleichen"; their paths.
+std::pair<QString, QString> compareAnnaAndBerta(ProgramFixture &program)
+{
+    program.start();
+    const QString first = saveDataSet(program, "Anna.bmp", "Anna", kFirstColour, 10, "Wie geht es");
+    const QString second = saveDataSet(program, "Berta.bmp", "Berta", kSecondColour, 50, "Wie geht es");
+    program.dialogs.fileAnswers << first << second;
+    QTest::mouseClick(program.main().Button4, Qt::LeftButton);
+    return {first, second};
+}
+
 SharedState readBack(const QString &path)
 {
     SharedState set;
@@ -81,11 +93,7 @@ private slots:
     void sameQuestionsShownAtOnce()
     {
         ProgramFixture program;
-        program.start();
-        const QString first = saveDataSet(program, "Anna.bmp", "Anna", kFirstColour, 10, "Wie geht es");
-        const QString second = saveDataSet(program, "Berta.bmp", "Berta", kSecondColour, 50, "Wie geht es");
-        program.dialogs.fileAnswers << first << second;
-        QTest::mouseClick(program.main().Button4, Qt::LeftButton);
+        [[maybe_unused]] const auto [first, second] = compareAnnaAndBerta(program);
 
         TForm7 &comparison = *program.windows().Form7;
         QTRY_VERIFY(comparison.isVisible());
@@ -219,11 +227,7 @@ private slots:
     void viewCommands()
     {
         ProgramFixture program;
-        program.start();
-        const QString first = saveDataSet(program, "Anna.bmp", "Anna", kFirstColour, 10, "Wie geht es");
-        const QString second = saveDataSet(program, "Berta.bmp", "Berta", kSecondColour, 50, "Wie geht es");
-        program.dialogs.fileAnswers << first << second;
-        QTest::mouseClick(program.main().Button4, Qt::LeftButton);
+        [[maybe_unused]] const auto [first, second] = compareAnnaAndBerta(program);
         TForm7 &comparison = *program.windows().Form7;
         QTRY_VERIFY(comparison.isVisible());
         auto threeVisible = [&comparison] {
@@ -276,11 +280,7 @@ private slots:
     void fullScreenLaysOutAgain()
     {
         ProgramFixture program;
-        program.start();
-        const QString first = saveDataSet(program, "Anna.bmp", "Anna", kFirstColour, 10, "Wie geht es");
-        const QString second = saveDataSet(program, "Berta.bmp", "Berta", kSecondColour, 50, "Wie geht es");
-        program.dialogs.fileAnswers << first << second;
-        QTest::mouseClick(program.main().Button4, Qt::LeftButton);
+        [[maybe_unused]] const auto [first, second] = compareAnnaAndBerta(program);
         TForm7 &comparison = *program.windows().Form7;
         QTRY_VERIFY(comparison.isVisible());
         QTest::mouseClick(comparison.Button6, Qt::LeftButton);
@@ -305,11 +305,7 @@ private slots:
     void printsOnALandscapePage()
     {
         ProgramFixture program;
-        program.start();
-        const QString first = saveDataSet(program, "Anna.bmp", "Anna", kFirstColour, 10, "Wie geht es");
-        const QString second = saveDataSet(program, "Berta.bmp", "Berta", kSecondColour, 50, "Wie geht es");
-        program.dialogs.fileAnswers << first << second;
-        QTest::mouseClick(program.main().Button4, Qt::LeftButton);
+        [[maybe_unused]] const auto [first, second] = compareAnnaAndBerta(program);
         TForm7 &comparison = *program.windows().Form7;
         QTRY_VERIFY(comparison.isVisible());
         const QImage picture1 = comparison.Image1->picture();
