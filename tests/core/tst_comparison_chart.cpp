@@ -3,8 +3,8 @@
 // questions.
 #include "comparison_chart.h"
 #include "program_face.h"
-
 #include "pixel_checks.h"
+
 #include <QPainter>
 #include <QtTest>
 #include <functional>

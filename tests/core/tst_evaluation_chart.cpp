@@ -3,8 +3,8 @@
 // the chart's own colours).
 #include "evaluation_chart.h"
 #include "program_face.h"
-
 #include "pixel_checks.h"
+
 #include <QPainter>
 #include <QSet>
 #include <QtTest>
