@@ -219,6 +219,9 @@ int main(int argc, char **argv)
 {
     raiseImageAllocationLimit();
     benchmark::Initialize(&argc, argv);
+    const std::string kernel = renderKernelName(RenderKernel::Automatic).toStdString();
+    benchmark::AddCustomContext("render kernel", kernel);
+    std::printf("render kernel (BM_RenderFast, BM_WholeRun, velisto-render): %s\n", kernel.c_str());
     checkSameBytes();
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);

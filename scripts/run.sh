@@ -10,7 +10,11 @@ bash "$here/scripts/setup.sh" "$here/build" -DVELISTO_BENCH=OFF
 
 data_root="${1:-$HOME/Velisto-Fotografie}"
 mkdir -p "$data_root"
-cp -rn "$here/root/." "$data_root/"
+data_root="$(cd "$data_root" && pwd)"
+# Copies what is missing, file by file: "cp -rn" fails on newer coreutils
+# when it skips a file that is already there.
+(cd "$here/root" && find . -type d -exec mkdir -p "$data_root/{}" \; &&
+  find . -type f -exec sh -c '[ -e "$2/$1" ] || cp -p "$1" "$2/$1"' copy {} "$data_root" \;)
 
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   echo "Kein Bildschirm gefunden: Velisto-Fotografie braucht eine grafische Sitzung (DISPLAY oder WAYLAND_DISPLAY)." >&2

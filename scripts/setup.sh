@@ -1,11 +1,20 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the program needs (only those missing) and
 # builds it. Usage: scripts/setup.sh BUILD_DIR [extra cmake options...]
+# Google Benchmark is installed unless the options hold -DVELISTO_BENCH=OFF.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+build_dir=$1; shift
 packages=(cmake g++ make pkg-config qt6-base-dev qt6-translations-l10n libgl-dev libjpeg-dev
-          libbenchmark-dev fonts-liberation2 fonts-dejavu-core)
+          fonts-liberation2 fonts-dejavu-core)
+# Google Benchmark only for a build with the benchmarks: a caller that
+# configures with -DVELISTO_BENCH=OFF (the run command) does not need it.
+with_bench=1
+for option in "$@"; do
+  case "$option" in -DVELISTO_BENCH=OFF|-DVELISTO_BENCH:BOOL=OFF) with_bench=0 ;; esac
+done
+[ "$with_bench" -eq 0 ] || packages+=(libbenchmark-dev)
 missing=()
 for package in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' || missing+=("$package")
@@ -17,6 +26,5 @@ if [ ${#missing[@]} -gt 0 ]; then
   DEBIAN_FRONTEND=noninteractive $sudo_cmd apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
-build_dir=$1; shift
 cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=Release "$@" >/dev/null
 cmake --build "$build_dir" --parallel "$(nproc)"

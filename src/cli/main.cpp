@@ -1,117 +1,111 @@
-// velisto-render: paints the aura into a photograph from the command line
-// and saves the aura picture with its companion file, as the evaluation
+// velisto-render: paints the aura into photographs from the command line
+// and saves each aura picture with its companion file, as the evaluation
 // view's save would, and on request the evaluation chart, for people who
-// render many photographs and for scripted checks. The data root is the
-// current directory.
+// render many photographs and for scripted checks.
+#include "render_job.h"
 #include "render_options.h"
 
-#include "aura_colors.h"
-#include "aura_renderer.h"
-#include "dataset_file.h"
+#include "aura_renderer_fast.h"
 #include "error.h"
-#include "evaluation_chart.h"
 #include "picture_io.h"
-#include "positioning.h"
-#include "record_time.h"
 #include "settings_file.h"
 #include "shared_state.h"
-#include "windows1252.h"
 
-#include <QDateTime>
+#include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
+#include <QSet>
 #include <cstdio>
+#include <memory>
+#include <unistd.h>
 
 using namespace velisto;
 
 namespace {
 
-constexpr int kExitRejected = 1; // the photograph or a click was refused, or a file failed
-constexpr int kExitUsage = 2;    // the command line is wrong
+constexpr int kExitFailed = 1; // a photograph, a click or a file failed
+constexpr int kExitUsage = 2;  // the command line is wrong
 
 void printTo(std::FILE *stream, const QString &text)
 {
     const QByteArray bytes = text.toUtf8();
     std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stream);
+    std::fflush(stream);
 }
 
-class UsageError : public Error {
-    using Error::Error;
-};
-
-// A text for the data set: Windows-1252 bytes, on one line.
-QByteArray storedText(const QString &text, const char *option)
+// Every message of the program, on its own line with the program's name.
+void report(const QString &message)
 {
-    if (!fitsWindows1252(text))
-        throw UsageError(QStringLiteral("%1: der Text enthält Zeichen, die nicht in Windows-1252 gespeichert "
-                                        "werden können.")
-                             .arg(QLatin1String(option)));
-    if (text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r')))
-        throw UsageError(QStringLiteral("%1: der Text darf keinen Zeilenumbruch enthalten.").arg(QLatin1String(option)));
-    return toWindows1252(text);
+    printTo(stderr, QStringLiteral("velisto-render: %1\n").arg(message));
 }
 
-// One click of the photo window on a picture shown at its own size.
-void placeChakra(ChakraPositioning &positioning, QPoint click, const char *option, const QImage &photo,
-                 SharedState &state)
+// The folder the output goes to must exist, as in the program's save dialog.
+QString missingFolderProblem(const RenderOptions &options)
 {
-    if (click.x() >= photo.width() || click.y() >= photo.height())
-        throw Error(QStringLiteral("%1 %2,%3 liegt außerhalb des Fotos (%4 x %5 Bildpunkte).")
-                        .arg(QLatin1String(option))
-                        .arg(click.x())
-                        .arg(click.y())
-                        .arg(photo.width())
-                        .arg(photo.height()));
-    const ChakraPositioning::Outcome outcome = positioning.click(click.x(), click.y(), photo.width(), photo.height(),
-                                                                 photo.width(), photo.height(), state.AuraPoint);
-    if (!outcome.message.isEmpty())
-        throw Error(outcome.message);
+    if (options.outputIsFolder) {
+        if (QFileInfo(options.output).isDir())
+            return QString();
+        return QStringLiteral("Der Ausgabeordner %1 existiert nicht.").arg(options.output);
+    }
+    const QFileInfo output(options.output);
+    if (output.absoluteDir().exists())
+        return QString();
+    return QStringLiteral("Der Ordner %1 für %2 existiert nicht.").arg(output.path(), options.output);
 }
 
-void render(const RenderOptions &options)
+// The settings file gives the chakra colours unless --colours or --random
+// replaces them.
+QString missingSettingsProblem(const RenderOptions &options)
 {
-    SharedState state;
-    state.AppDir = QDir::currentPath();
-    const bool haveSettings = Laden(state);
-    if (options.colours) {
-        for (int k = 1; k <= kChakraCount; ++k)
-            state.ChakraColor[k] = (*options.colours)[k - 1];
+    const QString path = settingsFilePath(options.dataRoot);
+    if (!options.needsSettingsColours() || QFileInfo(path).isFile())
+        return QString();
+    return QStringLiteral("Die Einstellungsdatei %1 fehlt; sie gibt die Farben der Chakren. Geben Sie den "
+                          "Datenordner mit --data-root ORDNER an, die Farben mit --colours C1,...,C7 oder "
+                          "--random.")
+        .arg(path);
+}
+
+// Renders every photograph in turn; a failure is reported and the rest go
+// on. Returns how many failed.
+int renderAll(const RenderOptions &options)
+{
+    SharedState settings;
+    settings.AppDir = options.dataRoot;
+    bool haveSettings = false;
+    try {
+        haveSettings = Laden(settings);
+    } catch (const Error &error) {
+        report(aboutFile(settingsFilePath(options.dataRoot), error.message()));
+        return static_cast<int>(options.photoPaths.size());
     }
 
-    const QByteArray name = storedText(options.name.value_or(QString()), "--name");
-    const QDateTime now = QDateTime::currentDateTime();
-    const QByteArray date = options.date ? storedText(*options.date, "--date") : formatRecordDate(now);
-    const QByteArray time = options.time ? storedText(*options.time, "--time") : formatRecordTime(now);
-
-    QImage photo = loadPicture(options.photoPath);
-    ChakraPositioning positioning;
-    positioning.start();
-    placeChakra(positioning, options.chakra6, "--chakra6", photo, state);
-    placeChakra(positioning, options.chakra1, "--chakra1", photo, state);
-
-    if (options.random) {
-        if (options.seed)
-            state.Random.fixSeed(*options.seed);
-        RandomColors(state);
-        for (int k = 1; k <= kChakraCount; ++k)
-            state.ChakraText[k] = RandomNotice();
-    } else {
-        for (int k = 1; k <= kChakraCount; ++k)
-            state.ChakraIntensity[k] = static_cast<std::uint8_t>((*options.intensities)[k - 1]);
-        SelectColors(state);
-        for (int k = 1; k <= kChakraCount; ++k)
-            state.ChakraText[k] = haveSettings ? state.activeQuestionSet().Questions[k] : QByteArray();
+    const qsizetype total = options.photoPaths.size();
+    const bool showProgress = total > 1 && isatty(fileno(stderr));
+    QSet<QString> written; // a second photograph of the same name would overwrite the first one's result
+    int failed = 0;
+    for (qsizetype i = 0; i < total; ++i) {
+        const QString &photoPath = options.photoPaths[i];
+        if (showProgress)
+            report(QStringLiteral("%1 von %2: %3").arg(i + 1).arg(total).arg(photoPath));
+        const QString output = options.outputIsFolder ? outputInFolder(options, photoPath) : options.output;
+        try {
+            const QString key = QFileInfo(output).absoluteFilePath();
+            if (written.contains(key))
+                throw Error(QStringLiteral("%1: ein anderes Foto hat %2 schon geschrieben; dieses Foto bleibt "
+                                           "ungemalt.")
+                                .arg(photoPath, output));
+            written.insert(key);
+            renderPhotograph(options, settings, haveSettings, photoPath, output, options.chartPath.value_or(QString()));
+        } catch (const Error &error) {
+            report(error.message());
+            ++failed;
+        }
     }
-    state.PersonName = name;
-    state.RecordDate = date;
-    state.RecordTime = time;
-
-    QImage aura = renderAura(photo, state);
-    photo = QImage(); // the photograph is no longer needed while saving
-    savePictureBmp(aura, options.outputPath);
-    EvalSpeichern(options.outputPath, state);
-    if (options.chartPath)
-        savePictureBmp(evaluationChart(state), *options.chartPath);
+    if (total > 1 && failed > 0)
+        report(QStringLiteral("%1 von %2 Fotos sind misslungen.").arg(failed).arg(total));
+    return failed;
 }
 
 } // namespace
@@ -127,29 +121,34 @@ int main(int argc, char **argv)
         printTo(stderr, QStringLiteral("velisto-render: %1\n\n").arg(problem) + renderUsage());
         return kExitUsage;
     }
-    if (options->helpWanted) {
+    if (options->request == RenderOptions::Request::Help) {
         printTo(stdout, renderUsage());
         return 0;
     }
+    if (options->request == RenderOptions::Request::Version) {
+        printTo(stdout, QStringLiteral("velisto-render %1\nRechenkern: %2\n")
+                            .arg(QStringLiteral(VELISTO_VERSION), renderKernelName()));
+        return 0;
+    }
+    for (const QString &problemFound : {missingFolderProblem(*options), missingSettingsProblem(*options)}) {
+        if (!problemFound.isEmpty()) {
+            report(problemFound);
+            return kExitFailed;
+        }
+    }
     raiseImageAllocationLimit();
-    // The chart's texts need fonts, which only a GUI application has. No
+    // Qt's image writers come as plugins, which an application finds; the
+    // chart's texts also need fonts, which only a GUI application has. No
     // window is ever shown, so the offscreen platform serves on any machine,
     // with or without a display, and draws the same everywhere. It sees only
     // the program's name: the arguments are read already.
-    int guiArgc = 1;
-    std::optional<QGuiApplication> fonts;
+    int appArgc = 1;
+    std::unique_ptr<QCoreApplication> application;
     if (options->chartPath) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
-        fonts.emplace(guiArgc, argv);
+        application = std::make_unique<QGuiApplication>(appArgc, argv);
+    } else {
+        application = std::make_unique<QCoreApplication>(appArgc, argv);
     }
-    try {
-        render(*options);
-    } catch (const UsageError &error) {
-        printTo(stderr, QStringLiteral("velisto-render: %1\n\n").arg(error.message()) + renderUsage());
-        return kExitUsage;
-    } catch (const Error &error) {
-        printTo(stderr, error.message() + QLatin1Char('\n'));
-        return kExitRejected;
-    }
-    return 0;
+    return renderAll(*options) == 0 ? 0 : kExitFailed;
 }

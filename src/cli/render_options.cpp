@@ -1,8 +1,78 @@
 #include "render_options.h"
 
-#include <limits>
+#include "windows1252.h"
+
+#include <QCommandLineParser>
+#include <QDir>
+#include <QFileInfo>
+#include <vector>
+
+using velisto::PictureFormat;
 
 namespace {
+
+// One option: its names (the first is the one messages show), the name of
+// its value (none for a switch) and its German description, one text line
+// per line of the usage.
+struct OptionText {
+    QStringList names;
+    QString valueName;
+    QString description;
+};
+
+const std::vector<OptionText> &optionTexts()
+{
+    static const std::vector<OptionText> texts{
+        {{QStringLiteral("o"), QStringLiteral("output")}, QStringLiteral("AUSGABE"),
+         QStringLiteral("das Aurabild: BMP (24 Bit), PNG oder JPEG nach der\n"
+                        "Endung (.bmp, .png, .jpg, .jpeg); daneben entsteht\n"
+                        "die Begleitdatei. Bei mehreren Fotos ein Ordner mit /\n"
+                        "am Ende, in dem jedes Ergebnis wie sein Foto heißt")},
+        {{QStringLiteral("chakra6")}, QStringLiteral("X,Y"), QStringLiteral("Chakra 6 (Nasenwurzel) in Bildpunkten des Fotos")},
+        {{QStringLiteral("chakra1")}, QStringLiteral("X,Y"), QStringLiteral("Chakra 1 (Beckenboden) in Bildpunkten des Fotos")},
+        {{QStringLiteral("intensities")}, QStringLiteral("I1,...,I7"),
+         QStringLiteral("die Intensitäten der Chakren 1 bis 7, je 0 bis 100;\n"
+                        "die Texte sind dann die Fragen des aktiven\n"
+                        "Fragenkatalogs")},
+        {{QStringLiteral("random")}, QString(), QStringLiteral("Aurafarben und Intensitäten nach dem Zufallsprinzip")},
+        {{QStringLiteral("seed")}, QStringLiteral("N"), QStringLiteral("fester Startwert des Zufallsgenerators\n"
+                                                                  "(nur mit --random)")},
+        {{QStringLiteral("colours")}, QStringLiteral("C1,...,C7"),
+         QStringLiteral("die Farben der Chakren 1 bis 7 als Dezimalzahlen\n"
+                        "(0x00BBGGRR); ohne diese Angabe gelten die Farben\n"
+                        "der Einstellungsdatei")},
+        {{QStringLiteral("data-root")}, QStringLiteral("ORDNER"),
+         QStringLiteral("der Datenordner mit der Einstellungsdatei\n"
+                        "data/bild8.bmp (sonst das aktuelle Verzeichnis)")},
+        {{QStringLiteral("name")}, QStringLiteral("TEXT"), QStringLiteral("der Name der Person (sonst leer)")},
+        {{QStringLiteral("date")}, QStringLiteral("TEXT"), QStringLiteral("das Datum (sonst heute, TT.MM.JJJJ)")},
+        {{QStringLiteral("time")}, QStringLiteral("TEXT"), QStringLiteral("die Uhrzeit (sonst jetzt, hh:mm Uhr)")},
+        {{QStringLiteral("chart")}, QStringLiteral("AUSWERTUNG.bmp"),
+         QStringLiteral("dazu die Auswertung mit den Balken der Chakren\n"
+                        "(640 x 480 Bildpunkte) im Format ihrer Endung;\n"
+                        "nur bei einem Foto")},
+        {{QStringLiteral("format")}, QStringLiteral("FORMAT"),
+         QStringLiteral("bmp, png oder jpg: das Format der Ergebnisse in einem\n"
+                        "Ausgabeordner (sonst bmp)")},
+        {{QStringLiteral("quality")}, QStringLiteral("Q"), QStringLiteral("die Qualität der JPEG-Bilder, 1 bis 100 (sonst 90)")},
+        {{QStringLiteral("h"), QStringLiteral("help")}, QString(), QStringLiteral("diese Hilfe")},
+        {{QStringLiteral("version")}, QString(), QStringLiteral("die Version und der Rechenkern des Renderers")},
+    };
+    return texts;
+}
+
+QString dashed(const QString &name)
+{
+    return (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
+}
+
+const OptionText *optionNamed(const QString &name)
+{
+    for (const OptionText &option : optionTexts())
+        if (option.names.contains(name))
+            return &option;
+    return nullptr;
+}
 
 // "X,Y" with two whole numbers of at least 0.
 std::optional<QPoint> parsePoint(const QString &text)
@@ -35,169 +105,243 @@ std::optional<std::array<long long, 7>> parseSeven(const QString &text, long lon
     return values;
 }
 
+// Says in German why QCommandLineParser refused the arguments.
+QString parseProblem(const QCommandLineParser &parser, const QStringList &arguments)
+{
+    if (!parser.unknownOptionNames().isEmpty())
+        return QStringLiteral("Unbekannte Angabe: %1").arg(dashed(parser.unknownOptionNames().constFirst()));
+    for (const QString &argument : arguments) {
+        const qsizetype equals = argument.indexOf(QLatin1Char('='));
+        if (!argument.startsWith(QLatin1String("--")) || equals < 0)
+            continue;
+        const OptionText *option = optionNamed(argument.mid(2, equals - 2));
+        if (option && option->valueName.isEmpty())
+            return QStringLiteral("%1 hat keinen Wert.").arg(dashed(option->names.constFirst()));
+    }
+    if (!arguments.isEmpty()) {
+        QString last = arguments.constLast();
+        while (last.startsWith(QLatin1Char('-')))
+            last.remove(0, 1);
+        const OptionText *option = optionNamed(last);
+        if (option && !option->valueName.isEmpty())
+            return QStringLiteral("Nach %1 fehlt der Wert.").arg(arguments.constLast());
+    }
+    return parser.errorText();
+}
+
+// A text for the data set must fit Windows-1252 and one line.
+QString storedTextProblem(const std::optional<QString> &text, const char *option)
+{
+    if (!text)
+        return QString();
+    if (!velisto::fitsWindows1252(*text))
+        return QStringLiteral("--%1: der Text enthält Zeichen, die nicht in Windows-1252 gespeichert werden können.")
+            .arg(QLatin1String(option));
+    if (text->contains(QLatin1Char('\n')) || text->contains(QLatin1Char('\r')))
+        return QStringLiteral("--%1: der Text darf keinen Zeilenumbruch enthalten.").arg(QLatin1String(option));
+    return QString();
+}
+
+// The format the file's extension names; sets `problem` when it names none.
+std::optional<PictureFormat> formatOfFile(const QString &path, const QString &what, QString &problem)
+{
+    const std::optional<PictureFormat> format = velisto::pictureFormatFor(path);
+    if (!format)
+        problem = QStringLiteral("%1 \"%2\" hat keine bekannte Bild-Endung: möglich sind .bmp, .png, .jpg und .jpeg.")
+                      .arg(what, path);
+    return format;
+}
+
 } // namespace
 
 QString renderUsage()
 {
-    return QStringLiteral(
+    QString usage = QStringLiteral(
         "Aufruf: velisto-render FOTO -o AUSGABE.bmp --chakra6 X,Y --chakra1 X,Y\n"
         "                       (--intensities I1,...,I7 | --random [--seed N])\n"
-        "                       [--colours C1,...,C7] [--name TEXT] [--date TEXT] [--time TEXT]\n"
-        "                       [--chart AUSWERTUNG.bmp]\n"
+        "                       [--colours C1,...,C7] [--data-root ORDNER]\n"
+        "                       [--name TEXT] [--date TEXT] [--time TEXT]\n"
+        "                       [--chart AUSWERTUNG.bmp] [--quality Q]\n"
+        "        velisto-render FOTO... -o ORDNER/ [--format FORMAT] (weiter wie oben)\n"
         "\n"
-        "Malt die Aura in ein Foto (BMP oder JPEG) und speichert das Aurabild als\n"
-        "24-Bit-BMP mit seiner Begleitdatei (gleicher Name mit .dat).\n"
+        "Malt die Aura in ein Foto (BMP oder JPEG) und speichert das Aurabild mit\n"
+        "seiner Begleitdatei (gleicher Name, die letzten drei Zeichen durch \"dat\"\n"
+        "ersetzt: anna.bmp -> anna.dat). Mehrere Fotos werden nacheinander mit\n"
+        "denselben Angaben gemalt; misslingt eines, geht es mit den übrigen weiter.\n"
         "\n"
-        "  FOTO                 das Foto, BMP oder JPEG\n"
-        "  -o AUSGABE.bmp       das Aurabild; daneben entsteht die Begleitdatei\n"
-        "  --chakra6 X,Y        Chakra 6 (Nasenwurzel) in Bildpunkten des Fotos\n"
-        "  --chakra1 X,Y        Chakra 1 (Beckenboden) in Bildpunkten des Fotos\n"
-        "  --intensities ...    die Intensitäten der Chakren 1 bis 7, je 0 bis 100;\n"
-        "                       die Texte sind dann die Fragen des aktiven Fragenkatalogs\n"
-        "  --random             Aurafarben und Intensitäten nach dem Zufallsprinzip\n"
-        "  --seed N             fester Startwert des Zufallsgenerators (nur mit --random)\n"
-        "  --colours ...        die Farben der Chakren 1 bis 7 als Dezimalzahlen (0x00BBGGRR);\n"
-        "                       ohne diese Angabe gelten die Farben der Einstellungsdatei\n"
-        "  --name TEXT          der Name der Person (sonst leer)\n"
-        "  --date TEXT          das Datum (sonst heute, TT.MM.JJJJ)\n"
-        "  --time TEXT          die Uhrzeit (sonst jetzt, hh:mm Uhr)\n"
-        "  --chart AUSWERTUNG.bmp\n"
-        "                       dazu die Auswertung mit den Balken der Chakren\n"
-        "                       (640 x 480 Bildpunkte) als 24-Bit-BMP\n"
+        "  FOTO                   das Foto, BMP oder JPEG\n");
+    constexpr int kColumn = 25;
+    for (const OptionText &option : optionTexts()) {
+        QStringList names;
+        for (const QString &name : option.names)
+            names.append(dashed(name));
+        QString left = QStringLiteral("  ") + names.join(QStringLiteral(", "));
+        if (!option.valueName.isEmpty())
+            left += QLatin1Char(' ') + option.valueName;
+        const QStringList lines = option.description.split(QLatin1Char('\n'));
+        if (left.size() < kColumn)
+            usage += left.leftJustified(kColumn) + lines.constFirst() + QLatin1Char('\n');
+        else
+            usage += left + QLatin1Char('\n') + QString(kColumn, QLatin1Char(' ')) + lines.constFirst() + QLatin1Char('\n');
+        for (qsizetype i = 1; i < lines.size(); ++i)
+            usage += QString(kColumn, QLatin1Char(' ')) + lines[i] + QLatin1Char('\n');
+    }
+    usage += QStringLiteral(
         "\n"
-        "Die Einstellungsdatei ist data/bild8.bmp im aktuellen Verzeichnis.\n");
+        "Ein Wert steht nach seiner Angabe oder mit = daran (--name=Anna).\n"
+        "Die Einstellungsdatei ist data/bild8.bmp im Datenordner; sie gibt die Farben\n"
+        "der Chakren, wenn weder --colours noch --random angegeben ist.\n"
+        "Rückgabewert: 0, wenn alle Fotos gelungen sind; 1, wenn ein Foto oder eine\n"
+        "Datei misslang; 2 bei einem falschen Aufruf.\n");
+    return usage;
 }
 
 std::optional<RenderOptions> parseRenderOptions(const QStringList &arguments, QString &problem)
 {
-    RenderOptions options;
-    bool havePhoto = false;
-    bool haveOutput = false;
-    bool haveChakra6 = false;
-    bool haveChakra1 = false;
-    QStringList seen;
-    for (int i = 0; i < arguments.size(); ++i) {
-        QString argument = arguments[i];
-        if (argument == QLatin1String("-h") || argument == QLatin1String("--help")) {
-            options.helpWanted = true;
-            return options;
-        }
-        if (!argument.startsWith(QLatin1Char('-')) || argument == QLatin1String("-")) {
-            if (havePhoto) {
-                problem = QStringLiteral("Es ist nur ein Foto möglich, \"%1\" ist zu viel.").arg(argument);
-                return std::nullopt;
-            }
-            options.photoPath = argument;
-            havePhoto = true;
-            continue;
-        }
-        // "--name=TEXT" is taken like "--name TEXT".
-        std::optional<QString> attached;
-        const qsizetype equals = argument.indexOf(QLatin1Char('='));
-        if (argument.startsWith(QLatin1String("--")) && equals > 2) {
-            attached = argument.mid(equals + 1);
-            argument.truncate(equals);
-        }
-        if (seen.contains(argument)) {
-            problem = QStringLiteral("Die Angabe %1 steht mehrfach da.").arg(argument);
-            return std::nullopt;
-        }
-        seen.append(argument);
-        if (argument == QLatin1String("--random")) {
-            if (attached) {
-                problem = QStringLiteral("--random hat keinen Wert.");
-                return std::nullopt;
-            }
-            options.random = true;
-            continue;
-        }
-        static const QStringList withValue{QStringLiteral("-o"),          QStringLiteral("--chakra6"),
-                                           QStringLiteral("--chakra1"),   QStringLiteral("--intensities"),
-                                           QStringLiteral("--colours"),   QStringLiteral("--seed"),
-                                           QStringLiteral("--name"),      QStringLiteral("--date"),
-                                           QStringLiteral("--time"),      QStringLiteral("--chart")};
-        if (!withValue.contains(argument)) {
-            problem = QStringLiteral("Unbekannte Angabe: %1").arg(argument);
-            return std::nullopt;
-        }
-        QString value;
-        if (attached) {
-            value = *attached;
-        } else if (i + 1 < arguments.size()) {
-            value = arguments[++i];
-        } else {
-            problem = QStringLiteral("Nach %1 fehlt der Wert.").arg(argument);
-            return std::nullopt;
-        }
-
-        if (argument == QLatin1String("-o")) {
-            options.outputPath = value;
-            haveOutput = !value.isEmpty();
-        } else if (argument == QLatin1String("--chakra6") || argument == QLatin1String("--chakra1")) {
-            const std::optional<QPoint> point = parsePoint(value);
-            if (!point) {
-                problem = QStringLiteral("%1 erwartet X,Y mit zwei ganzen Zahlen ab 0, nicht \"%2\".").arg(argument, value);
-                return std::nullopt;
-            }
-            if (argument == QLatin1String("--chakra6")) {
-                options.chakra6 = *point;
-                haveChakra6 = true;
-            } else {
-                options.chakra1 = *point;
-                haveChakra1 = true;
-            }
-        } else if (argument == QLatin1String("--intensities")) {
-            const auto values = parseSeven(value, 0, 100);
-            if (!values) {
-                problem = QStringLiteral("--intensities erwartet sieben ganze Zahlen von 0 bis 100, durch Kommas "
-                                         "getrennt, nicht \"%1\".")
-                              .arg(value);
-                return std::nullopt;
-            }
-            std::array<int, 7> intensities{};
-            for (int k = 0; k < 7; ++k)
-                intensities[k] = static_cast<int>((*values)[k]);
-            options.intensities = intensities;
-        } else if (argument == QLatin1String("--colours")) {
-            const auto values = parseSeven(value, 0, 0xFFFFFF);
-            if (!values) {
-                problem = QStringLiteral("--colours erwartet sieben ganze Zahlen von 0 bis 16777215 (0x00BBGGRR), "
-                                         "durch Kommas getrennt, nicht \"%1\".")
-                              .arg(value);
-                return std::nullopt;
-            }
-            std::array<std::int32_t, 7> colours{};
-            for (int k = 0; k < 7; ++k)
-                colours[k] = static_cast<std::int32_t>((*values)[k]);
-            options.colours = colours;
-        } else if (argument == QLatin1String("--seed")) {
-            bool ok = false;
-            const qulonglong seed = value.toULongLong(&ok);
-            if (!ok) {
-                problem = QStringLiteral("--seed erwartet eine ganze Zahl ab 0, nicht \"%1\".").arg(value);
-                return std::nullopt;
-            }
-            options.seed = seed;
-        } else if (argument == QLatin1String("--name")) {
-            options.name = value;
-        } else if (argument == QLatin1String("--date")) {
-            options.date = value;
-        } else if (argument == QLatin1String("--time")) {
-            options.time = value;
-        } else if (argument == QLatin1String("--chart")) {
-            if (value.isEmpty()) {
-                problem = QStringLiteral("--chart erwartet einen Dateinamen.");
-                return std::nullopt;
-            }
-            options.chartPath = value;
-        }
+    QCommandLineParser parser;
+    for (const OptionText &text : optionTexts()) {
+        QCommandLineOption option(text.names, text.description.simplified(), text.valueName);
+        parser.addOption(option);
+    }
+    parser.addPositionalArgument(QStringLiteral("FOTO"), QStringLiteral("das Foto, BMP oder JPEG"));
+    if (!parser.parse(QStringList{QStringLiteral("velisto-render")} + arguments)) {
+        problem = parseProblem(parser, arguments);
+        return std::nullopt;
     }
 
-    if (!havePhoto)
+    RenderOptions options;
+    if (parser.isSet(QStringLiteral("help"))) {
+        options.request = RenderOptions::Request::Help;
+        return options;
+    }
+    if (parser.isSet(QStringLiteral("version"))) {
+        options.request = RenderOptions::Request::Version;
+        return options;
+    }
+    const QStringList given = parser.optionNames();
+    for (const OptionText &option : optionTexts()) {
+        qsizetype count = 0;
+        for (const QString &name : option.names)
+            count += given.count(name);
+        if (count > 1) {
+            problem = QStringLiteral("Die Angabe %1 steht mehrfach da.").arg(dashed(option.names.constFirst()));
+            return std::nullopt;
+        }
+    }
+    auto value = [&parser](const char *name) -> std::optional<QString> {
+        const QString key = QString::fromLatin1(name);
+        if (!parser.isSet(key))
+            return std::nullopt;
+        return parser.value(key);
+    };
+
+    options.photoPaths = parser.positionalArguments();
+    options.output = value("o").value_or(QString());
+    options.random = parser.isSet(QStringLiteral("random"));
+    options.name = value("name");
+    options.date = value("date");
+    options.time = value("time");
+    options.chartPath = value("chart");
+    for (const auto &[text, option] : {std::pair{options.name, "name"}, std::pair{options.date, "date"},
+                                       std::pair{options.time, "time"}}) {
+        problem = storedTextProblem(text, option);
+        if (!problem.isEmpty())
+            return std::nullopt;
+    }
+
+    const std::optional<QString> dataRoot = value("data-root");
+    if (dataRoot && dataRoot->isEmpty()) {
+        problem = QStringLiteral("--data-root erwartet einen Ordner.");
+        return std::nullopt;
+    }
+    options.dataRoot = QDir(dataRoot.value_or(QStringLiteral("."))).absolutePath();
+
+    bool haveChakra6 = false;
+    bool haveChakra1 = false;
+    for (const char *which : {"chakra6", "chakra1"}) {
+        const std::optional<QString> text = value(which);
+        if (!text)
+            continue;
+        const std::optional<QPoint> point = parsePoint(*text);
+        if (!point) {
+            problem = QStringLiteral("--%1 erwartet X,Y mit zwei ganzen Zahlen ab 0, nicht \"%2\".")
+                          .arg(QLatin1String(which), *text);
+            return std::nullopt;
+        }
+        if (which[6] == '6') {
+            options.chakra6 = *point;
+            haveChakra6 = true;
+        } else {
+            options.chakra1 = *point;
+            haveChakra1 = true;
+        }
+    }
+    if (const std::optional<QString> text = value("intensities")) {
+        const auto values = parseSeven(*text, 0, 100);
+        if (!values) {
+            problem = QStringLiteral("--intensities erwartet sieben ganze Zahlen von 0 bis 100, durch Kommas "
+                                     "getrennt, nicht \"%1\".")
+                          .arg(*text);
+            return std::nullopt;
+        }
+        std::array<int, 7> intensities{};
+        for (int k = 0; k < 7; ++k)
+            intensities[k] = static_cast<int>((*values)[k]);
+        options.intensities = intensities;
+    }
+    if (const std::optional<QString> text = value("colours")) {
+        const auto values = parseSeven(*text, 0, 0xFFFFFF);
+        if (!values) {
+            problem = QStringLiteral("--colours erwartet sieben ganze Zahlen von 0 bis 16777215 (0x00BBGGRR), "
+                                     "durch Kommas getrennt, nicht \"%1\".")
+                          .arg(*text);
+            return std::nullopt;
+        }
+        std::array<std::int32_t, 7> colours{};
+        for (int k = 0; k < 7; ++k)
+            colours[k] = static_cast<std::int32_t>((*values)[k]);
+        options.colours = colours;
+    }
+    if (const std::optional<QString> text = value("seed")) {
+        bool ok = false;
+        options.seed = text->toULongLong(&ok);
+        if (!ok) {
+            problem = QStringLiteral("--seed erwartet eine ganze Zahl ab 0, nicht \"%1\".").arg(*text);
+            return std::nullopt;
+        }
+    }
+    if (options.chartPath && options.chartPath->isEmpty()) {
+        problem = QStringLiteral("--chart erwartet einen Dateinamen.");
+        return std::nullopt;
+    }
+    const std::optional<QString> quality = value("quality");
+    if (quality) {
+        bool ok = false;
+        options.jpegQuality = quality->toInt(&ok);
+        if (!ok || options.jpegQuality < 1 || options.jpegQuality > 100) {
+            problem = QStringLiteral("--quality erwartet eine ganze Zahl von 1 bis 100, nicht \"%1\".").arg(*quality);
+            return std::nullopt;
+        }
+    }
+    const std::optional<QString> format = value("format");
+    if (format) {
+        const std::optional<PictureFormat> named = velisto::pictureFormatFor(QStringLiteral("x.") + *format);
+        if (!named || format->contains(QLatin1Char('.'))) {
+            problem = QStringLiteral("--format erwartet bmp, png oder jpg, nicht \"%1\".").arg(*format);
+            return std::nullopt;
+        }
+        options.folderFormat = *named;
+    }
+
+    if (options.photoPaths.isEmpty()) {
         problem = QStringLiteral("Das Foto fehlt.");
-    else if (!haveOutput)
-        problem = QStringLiteral("Die Ausgabedatei (-o AUSGABE.bmp) fehlt.");
-    else if (!haveChakra6 || !haveChakra1)
+        return std::nullopt;
+    }
+    if (options.output.isEmpty()) {
+        problem = QStringLiteral("Die Ausgabe fehlt: -o AUSGABE.bmp, bei mehreren Fotos -o ORDNER/.");
+        return std::nullopt;
+    }
+    if (!haveChakra6 || !haveChakra1)
         problem = QStringLiteral("Beide Chakren müssen angegeben sein: --chakra6 X,Y und --chakra1 X,Y.");
     else if (options.random == options.intensities.has_value())
         problem = QStringLiteral("Genau eine der Angaben --intensities oder --random ist nötig.");
@@ -205,5 +349,43 @@ std::optional<RenderOptions> parseRenderOptions(const QStringList &arguments, QS
         problem = QStringLiteral("--seed gilt nur zusammen mit --random.");
     if (!problem.isEmpty())
         return std::nullopt;
+
+    options.outputIsFolder = options.output.endsWith(QLatin1Char('/')) || QFileInfo(options.output).isDir();
+    bool jpegWritten = false;
+    if (options.outputIsFolder) {
+        jpegWritten = options.folderFormat == PictureFormat::Jpeg;
+    } else {
+        if (options.photoPaths.size() > 1) {
+            problem = QStringLiteral("Mehrere Fotos brauchen einen Ausgabeordner mit / am Ende (-o ORDNER/), "
+                                     "nicht \"%1\".")
+                          .arg(options.output);
+            return std::nullopt;
+        }
+        if (format) {
+            problem = QStringLiteral("--format gilt nur mit einem Ausgabeordner (-o ORDNER/); sonst bestimmt die "
+                                     "Endung das Format.");
+            return std::nullopt;
+        }
+        const std::optional<PictureFormat> outputFormat =
+            formatOfFile(options.output, QStringLiteral("Die Ausgabedatei"), problem);
+        if (!outputFormat)
+            return std::nullopt;
+        jpegWritten = *outputFormat == PictureFormat::Jpeg;
+    }
+    if (options.chartPath) {
+        if (options.photoPaths.size() > 1) {
+            problem = QStringLiteral("--chart gilt nur für ein einzelnes Foto.");
+            return std::nullopt;
+        }
+        const std::optional<PictureFormat> chartFormat =
+            formatOfFile(*options.chartPath, QStringLiteral("Die Auswertung"), problem);
+        if (!chartFormat)
+            return std::nullopt;
+        jpegWritten = jpegWritten || *chartFormat == PictureFormat::Jpeg;
+    }
+    if (quality && !jpegWritten) {
+        problem = QStringLiteral("--quality gilt nur für JPEG-Bilder (.jpg, .jpeg).");
+        return std::nullopt;
+    }
     return options;
 }

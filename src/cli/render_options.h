@@ -1,6 +1,8 @@
 #pragma once
 // The command line of velisto-render, read into plain values. Arguments are
 // taken as UTF-8.
+#include "picture_writer.h"
+
 #include <QPoint>
 #include <QString>
 #include <QStringList>
@@ -9,11 +11,18 @@
 #include <optional>
 
 struct RenderOptions {
-    QString photoPath;
-    QString outputPath;
+    enum class Request { Render, Help, Version };
+    Request request = Request::Render;
+
+    QStringList photoPaths;       // one or more photographs, in the given order
+    QString output;               // the aura picture, or the folder for all results
+    bool outputIsFolder = false;  // "-o ORDNER/" or an existing folder
+    velisto::PictureFormat folderFormat = velisto::PictureFormat::Bmp; // the results' format in a folder
+    int jpegQuality = velisto::kDefaultJpegQuality;
+    QString dataRoot;             // absolute; the current folder unless given
     QPoint chakra6;
     QPoint chakra1;
-    std::optional<std::array<int, 7>> intensities;   // chakras 1..7
+    std::optional<std::array<int, 7>> intensities;      // chakras 1..7
     std::optional<std::array<std::int32_t, 7>> colours; // chakras 1..7, 0x00BBGGRR
     bool random = false;
     std::optional<std::uint64_t> seed;
@@ -21,7 +30,9 @@ struct RenderOptions {
     std::optional<QString> date;
     std::optional<QString> time;
     std::optional<QString> chartPath; // where the evaluation chart goes, if wanted
-    bool helpWanted = false;
+
+    // The colours come from the settings file: neither --colours nor --random.
+    bool needsSettingsColours() const { return !random && !colours; }
 };
 
 // The usage text, in German.

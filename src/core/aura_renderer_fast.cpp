@@ -473,6 +473,22 @@ QImage renderAuraFast(const QImage &photoIn, SharedState &state, unsigned thread
     return work;
 }
 
+QString renderKernelName(RenderKernel kernel)
+{
+    bool vectorGlow = false;
+    bool vectorDisc = false;
+#ifdef VELISTO_HAVE_AVX512_KERNELS
+    vectorGlow = kernel == RenderKernel::Automatic && avx512GlowAvailable();
+    vectorDisc = composePassFor(kernel) == composePassVbmi;
+#endif
+    if (vectorGlow && vectorDisc)
+        return QStringLiteral("AVX-512");
+    if (!vectorGlow && !vectorDisc)
+        return QStringLiteral("portabel");
+    return vectorGlow ? QStringLiteral("AVX-512 für das Leuchten, portabel für die Kopfscheibe")
+                      : QStringLiteral("portabel für das Leuchten, AVX-512 VBMI für die Kopfscheibe");
+}
+
 QImage renderAura(const QImage &photo, SharedState &state)
 {
     return renderAuraFast(photo, state, std::max(1u, std::thread::hardware_concurrency()));

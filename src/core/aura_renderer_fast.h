@@ -4,6 +4,7 @@
 #include "shared_state.h"
 
 #include <QImage>
+#include <QString>
 
 namespace velisto {
 
@@ -16,5 +17,10 @@ enum class RenderKernel { Automatic, Portable };
 // kernel gives the same bytes.
 QImage renderAuraFast(const QImage &photo, SharedState &state, unsigned threadCount,
                       RenderKernel kernel = RenderKernel::Automatic);
+
+// Which code the kernel runs on this processor: "AVX-512" when both the glow
+// and the head disc use their AVX-512 code, "portabel" when neither does,
+// and which part uses which otherwise.
+QString renderKernelName(RenderKernel kernel = RenderKernel::Automatic);
 
 } // namespace velisto

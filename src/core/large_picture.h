@@ -7,6 +7,9 @@
 
 namespace velisto {
 
+// Whether a picture of this size is large enough for the huge-page block.
+bool usesHugePages(int width, int height);
+
 // Uninitialised pixels; bytesPerLine is the width * 3 rounded up to whole
 // 32-bit words, as Qt and BMP files lay rows out. A null picture when the
 // memory cannot be had.

@@ -1,14 +1,17 @@
 // The fast renderer gives exactly the reference's bytes: on many seeded
 // random small pictures and placements (also near the edges, with the glow
 // wider than the picture, with all intensities 0), on every thread count and
-// with both kernels (vector and portable).
+// with both kernels (vector and portable); and once on a picture large
+// enough for the huge-page block the fast renderer paints into.
 #include "aura_renderer.h"
 #include "aura_renderer_fast.h"
 #include "aura_renderer_rules.h"
 #include "error.h"
+#include "large_picture.h"
 #include "positioning.h"
 
 #include <QtTest>
+#include <cstring>
 #include <random>
 
 using namespace velisto;
@@ -109,6 +112,50 @@ private slots:
                 QCOMPARE(fastState.AuraPoint, referenceState.AuraPoint);
             }
         }
+    }
+
+    // A camera-like picture takes the huge-page block (2 MB aligned, unlike
+    // what malloc gives); its bytes are still the reference's.
+    void hugePagePictureEqualsReference_data()
+    {
+        QTest::addColumn<int>("kernel");
+        QTest::newRow("automatic") << int(RenderKernel::Automatic);
+        QTest::newRow("portable") << int(RenderKernel::Portable);
+    }
+    void hugePagePictureEqualsReference()
+    {
+        QFETCH(int, kernel);
+        const int width = 1300;
+        const int height = 1100;
+        QVERIFY(usesHugePages(width, height));
+        std::mt19937 random(4242);
+        QImage photo(width, height, QImage::Format_RGB888);
+        for (int y = 0; y < height; ++y) {
+            uchar *line = photo.scanLine(y);
+            for (int x = 0; x < width * 3; ++x)
+                line[x] = static_cast<uchar>(between(random, 0, 255));
+        }
+        SharedState state;
+        QVERIFY(!checkChakra6(250, height));
+        QVERIFY(!checkChakra1(250, 800, height));
+        state.AuraPoint = interpolateAuraPoints(650, 250, 800, height);
+        for (Rgb &colour : state.AuraColor)
+            colour = Rgb{std::uint8_t(between(random, 0, 255)), std::uint8_t(between(random, 0, 255)),
+                         std::uint8_t(between(random, 0, 255))};
+        for (int k = 1; k <= kChakraCount; ++k)
+            state.ChakraIntensity[k] = std::uint8_t(between(random, 40, 100));
+
+        SharedState referenceState = state;
+        const QImage reference = renderAuraReference(photo, referenceState);
+        const QImage fast = renderAuraFast(photo, state, 2, RenderKernel(kernel));
+        QCOMPARE(reinterpret_cast<quintptr>(fast.constBits()) % (quintptr(2) << 20), quintptr(0));
+        QCOMPARE(fast.format(), reference.format());
+        QCOMPARE(fast.size(), reference.size());
+        const qsizetype rowBytes = qsizetype(width) * 3;
+        for (int y = 0; y < height; ++y)
+            QVERIFY2(std::memcmp(fast.constScanLine(y), reference.constScanLine(y), size_t(rowBytes)) == 0,
+                     qPrintable(QStringLiteral("row %1 differs").arg(y)));
+        QVERIFY(reference != photo);
     }
 
     // A photograph of another format is rendered as its RGB copy.

@@ -90,13 +90,20 @@ int maxDifference(const QImage &a, const QImage &b)
     return worst;
 }
 
+// A file of the photographs and JPEG variants kept beside the checkout.
 QString testData(const char *name)
 {
-    const QString path = QStringLiteral(VELISTO_TESTDATA_DIR "/") + QLatin1String(name);
-    if (!QFile::exists(path))
-        qWarning("test data missing: %s", qPrintable(path));
-    return path;
+    return QStringLiteral(VELISTO_TESTDATA_DIR "/") + QLatin1String(name);
 }
+
+// Skips the test where the shared test data is not beside the checkout.
+#define SKIP_WITHOUT_TEST_DATA(path)                                                                        \
+    do {                                                                                                    \
+        if (!QFile::exists(path))                                                                           \
+            QSKIP(qPrintable(QStringLiteral("test data missing: %1 (the shared test data, ../shared/testdata " \
+                                            "beside the checkout unless VELISTO_TESTDATA_DIR names it)")        \
+                                 .arg(path)));                                                              \
+    } while (false)
 
 QString errorOf(const QString &path)
 {
@@ -232,13 +239,17 @@ private slots:
     {
         QFETCH(QString, name);
         QFETCH(QSize, size);
-        const QImage loaded = loadPicture(testData(name.toLatin1().constData()));
+        const QString path = testData(name.toLatin1().constData());
+        SKIP_WITHOUT_TEST_DATA(path);
+        const QImage loaded = loadPicture(path);
         QCOMPARE(loaded.size(), size);
         QCOMPARE(loaded.format(), QImage::Format_RGB888);
     }
 
     void orientationTurnsThePortraitUpright()
     {
+        SKIP_WITHOUT_TEST_DATA(testData("photos/Portrait_1.jpg"));
+        SKIP_WITHOUT_TEST_DATA(testData("photos/Portrait_6.jpg"));
         const QImage upright = loadPicture(testData("photos/Portrait_1.jpg"));
         const QImage turned = loadPicture(testData("photos/Portrait_6.jpg"));
         // The two files hold the same photograph, encoded separately.
@@ -278,6 +289,8 @@ private slots:
 
     void badJpegsGiveClearMessages()
     {
+        SKIP_WITHOUT_TEST_DATA(testData("jpeg/testorig.jpg"));
+        SKIP_WITHOUT_TEST_DATA(testData("jpeg/monkey12.jpg"));
         QFile original(testData("jpeg/testorig.jpg"));
         QVERIFY(original.open(QIODevice::ReadOnly));
         const QByteArray data = original.readAll();

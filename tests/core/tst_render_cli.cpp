@@ -6,6 +6,7 @@
 // formats.
 #include "aura_colors.h"
 #include "aura_renderer.h"
+#include "aura_renderer_fast.h"
 #include "dataset_file.h"
 #include "evaluation_chart.h"
 #include "picture_io.h"
@@ -15,8 +16,10 @@
 #include "text_file.h"
 #include "windows1252.h"
 
+#include <QBuffer>
+#include <QImageReader>
+#include <QImageWriter>
 #include <QProcess>
-#include <cerrno>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -28,6 +31,7 @@ namespace {
 struct RunResult {
     int exitCode = -1;
     QString errorOutput;
+    QString output;
 };
 
 RunResult runRender(const QString &workingDirectory, const QStringList &arguments)
@@ -40,6 +44,7 @@ RunResult runRender(const QString &workingDirectory, const QStringList &argument
         return result;
     result.exitCode = process.exitCode();
     result.errorOutput = QString::fromUtf8(process.readAllStandardError());
+    result.output = QString::fromUtf8(process.readAllStandardOutput());
     return result;
 }
 
@@ -122,6 +127,56 @@ void compareDataSet(const SharedState &actual, const SharedState &expected)
     QCOMPARE(actual.ChakraText, expected.ChakraText);
 }
 
+// The arguments of one render with colours and intensities given, so no
+// settings file is needed: chakra 6 at (20, 20), chakra 1 at row 60.
+QStringList givenColours(const QStringList &photosAndOutput)
+{
+    return photosAndOutput
+        + QStringList{QStringLiteral("--chakra6"), QStringLiteral("20,20"), QStringLiteral("--chakra1"),
+                      QStringLiteral("20,60"), QStringLiteral("--intensities"), QStringLiteral("90,80,70,60,50,40,30"),
+                      QStringLiteral("--colours"), QStringLiteral("255,42495,65535,32768,16711680,8519755,15631086"),
+                      QStringLiteral("--date"), QStringLiteral("01.02.2026"), QStringLiteral("--time"),
+                      QStringLiteral("09:30 Uhr")};
+}
+
+// The reference picture for givenColours() on a photograph 100 high.
+QImage givenColoursPicture(const QImage &photo)
+{
+    SharedState state = placed(SharedState(), 20, 20, 60, photo.height());
+    const std::int32_t colours[8] = {0, 255, 42495, 65535, 32768, 16711680, 8519755, 15631086};
+    for (int k = 1; k <= kChakraCount; ++k) {
+        state.ChakraColor[k] = colours[k];
+        state.ChakraIntensity[k] = std::uint8_t(100 - 10 * k);
+    }
+    SelectColors(state);
+    return renderAuraReference(photo, state);
+}
+
+// What Qt's JPEG writer makes of the picture at that quality.
+QByteArray qtJpeg(const QImage &picture, int quality)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "jpeg");
+    writer.setQuality(quality);
+    writer.write(picture);
+    return bytes;
+}
+
+QString renderUsageStart()
+{
+    return QStringLiteral("Aufruf: velisto-render FOTO -o AUSGABE.bmp --chakra6 X,Y --chakra1 X,Y\n");
+}
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray();
+    return file.readAll();
+}
+
 } // namespace
 
 class TestRenderCli : public QObject {
@@ -147,7 +202,8 @@ private slots:
         const RunResult run = runRender(root.path(), juergensArguments(photoPath, QStringLiteral("AuraEval/anna.bmp")));
         // The output folder must exist, as in the program's save dialog.
         QCOMPARE(run.exitCode, 1);
-        QCOMPARE(run.errorOutput, fileErrorMessage(ENOENT) + QLatin1Char('\n'));
+        QCOMPARE(run.errorOutput,
+                 QStringLiteral("velisto-render: Der Ordner AuraEval für AuraEval/anna.bmp existiert nicht.\n"));
         QVERIFY(!QFileInfo::exists(root.filePath(QStringLiteral("AuraEval"))));
         QVERIFY(QDir(root.path()).mkpath(QStringLiteral("AuraEval")));
         const RunResult second = runRender(root.path(), juergensArguments(photoPath, QStringLiteral("AuraEval/anna.bmp")));
@@ -303,11 +359,15 @@ private slots:
         const RunResult run = runRender(root.path(), {photoPath, QStringLiteral("-o"), QStringLiteral("aura.bmp"),
                                                       QStringLiteral("--chakra6"), QStringLiteral("10,10"),
                                                       QStringLiteral("--chakra1"), QStringLiteral("10,40"),
-                                                      QStringLiteral("--intensities"), QStringLiteral("70,70,70,70,70,70,70")});
+                                                      QStringLiteral("--intensities"), QStringLiteral("70,70,70,70,70,70,70"),
+                                                      QStringLiteral("--colours"), QStringLiteral("1,2,3,4,5,6,16777215")});
         QVERIFY2(run.exitCode == 0, qPrintable(run.errorOutput));
         SharedState expected = placed(SharedState(), 10, 10, 40, 60);
-        for (int k = 1; k <= kChakraCount; ++k)
+        const std::int32_t colours[8] = {0, 1, 2, 3, 4, 5, 6, 16777215};
+        for (int k = 1; k <= kChakraCount; ++k) {
             expected.ChakraIntensity[k] = 70;
+            expected.ChakraColor[k] = colours[k];
+        }
         SelectColors(expected);
         QCOMPARE(loadPicture(root.filePath(QStringLiteral("aura.bmp"))), renderAuraReference(photo, expected));
     }
@@ -339,7 +399,7 @@ private slots:
                                                       QStringLiteral("--chakra6"), chakra6, QStringLiteral("--chakra1"),
                                                       chakra1, QStringLiteral("--random")});
         QCOMPARE(run.exitCode, 1);
-        QCOMPARE(run.errorOutput, message + QLatin1Char('\n'));
+        QCOMPARE(run.errorOutput, QStringLiteral("velisto-render: %1: %2\n").arg(photoPath, message));
         QVERIFY(!QFile::exists(root.filePath(QStringLiteral("out.bmp"))));
         QVERIFY(!QFile::exists(root.filePath(QStringLiteral("out.dat"))));
     }
@@ -353,7 +413,7 @@ private slots:
                                QStringLiteral("20,60")};
         QTest::newRow("nothing") << QStringList() << "Das Foto fehlt.";
         QTest::newRow("no output") << QStringList{QStringLiteral("foto.bmp"), QStringLiteral("--random")}
-                                   << "Die Ausgabedatei (-o AUSGABE.bmp) fehlt.";
+                                   << "Die Ausgabe fehlt: -o AUSGABE.bmp, bei mehreren Fotos -o ORDNER/.";
         QTest::newRow("no chakra 1") << good.mid(0, 5) + QStringList{QStringLiteral("--random")}
                                      << "Beide Chakren müssen angegeben sein";
         QTest::newRow("neither intensities nor random") << good << "Genau eine der Angaben";
@@ -385,8 +445,43 @@ private slots:
         QTest::newRow("option given twice")
             << good + QStringList{QStringLiteral("--random"), QStringLiteral("--chakra6=1,1")}
             << "Die Angabe --chakra6 steht mehrfach da.";
-        QTest::newRow("two photographs") << QStringList{QStringLiteral("a.bmp"), QStringLiteral("b.bmp")}
-                                         << "Es ist nur ein Foto möglich";
+        QTest::newRow("two photographs into one file")
+            << good + QStringList{QStringLiteral("b.bmp"), QStringLiteral("--random")}
+            << "Mehrere Fotos brauchen einen Ausgabeordner mit / am Ende (-o ORDNER/), nicht \"out.bmp\".";
+        QTest::newRow("unknown output extension")
+            << QStringList{QStringLiteral("foto.bmp"), QStringLiteral("-o"), QStringLiteral("out.gif"),
+                           QStringLiteral("--chakra6"), QStringLiteral("20,20"), QStringLiteral("--chakra1"),
+                           QStringLiteral("20,60"), QStringLiteral("--random")}
+            << "Die Ausgabedatei \"out.gif\" hat keine bekannte Bild-Endung: möglich sind .bmp, .png, .jpg und .jpeg.";
+        QTest::newRow("output without extension")
+            << QStringList{QStringLiteral("foto.bmp"), QStringLiteral("-o"), QStringLiteral("out"),
+                           QStringLiteral("--chakra6"), QStringLiteral("20,20"), QStringLiteral("--chakra1"),
+                           QStringLiteral("20,60"), QStringLiteral("--random")}
+            << "Die Ausgabedatei \"out\" hat keine bekannte Bild-Endung";
+        QTest::newRow("unknown chart extension")
+            << good + QStringList{QStringLiteral("--random"), QStringLiteral("--chart"), QStringLiteral("chart.tif")}
+            << "Die Auswertung \"chart.tif\" hat keine bekannte Bild-Endung";
+        QTest::newRow("chart for several photographs")
+            << QStringList{QStringLiteral("foto.bmp"), QStringLiteral("foto2.bmp"), QStringLiteral("-o"),
+                           QStringLiteral("ergebnisse/"), QStringLiteral("--chakra6"), QStringLiteral("20,20"),
+                           QStringLiteral("--chakra1"), QStringLiteral("20,60"), QStringLiteral("--random"),
+                           QStringLiteral("--chart"), QStringLiteral("chart.bmp")}
+            << "--chart gilt nur für ein einzelnes Foto.";
+        QTest::newRow("format with an output file")
+            << good + QStringList{QStringLiteral("--random"), QStringLiteral("--format"), QStringLiteral("png")}
+            << "--format gilt nur mit einem Ausgabeordner (-o ORDNER/)";
+        QTest::newRow("unknown format")
+            << good + QStringList{QStringLiteral("--random"), QStringLiteral("--format"), QStringLiteral("gif")}
+            << "--format erwartet bmp, png oder jpg, nicht \"gif\".";
+        QTest::newRow("quality for a BMP")
+            << good + QStringList{QStringLiteral("--random"), QStringLiteral("--quality"), QStringLiteral("80")}
+            << "--quality gilt nur für JPEG-Bilder (.jpg, .jpeg).";
+        QTest::newRow("quality 0")
+            << good + QStringList{QStringLiteral("--random"), QStringLiteral("--quality"), QStringLiteral("0")}
+            << "--quality erwartet eine ganze Zahl von 1 bis 100, nicht \"0\".";
+        QTest::newRow("empty data root")
+            << good + QStringList{QStringLiteral("--random"), QStringLiteral("--data-root=")}
+            << "--data-root erwartet einen Ordner.";
         QTest::newRow("name outside Windows-1252")
             << good + QStringList{QStringLiteral("--random"), QStringLiteral("--name"), QStringLiteral("Ωmega")}
             << "--name: der Text enthält Zeichen, die nicht in Windows-1252";
@@ -409,6 +504,160 @@ private slots:
         QVERIFY(!QFile::exists(root.filePath(QStringLiteral("out.dat"))));
     }
 
+    // The extension of -o chooses the format; JPEG takes the quality
+    // asked for (90 unless given): it decodes to what Qt's writer gives at
+    // that quality. The companion file lies beside.
+    void outputFormats_data()
+    {
+        QTest::addColumn<QString>("output");
+        QTest::addColumn<QStringList>("extra");
+        QTest::addColumn<QByteArray>("format");
+        QTest::addColumn<int>("quality");
+        QTest::addColumn<QString>("companion");
+        QTest::newRow("bmp") << "aura.bmp" << QStringList() << QByteArray("bmp") << 0 << "aura.dat";
+        QTest::newRow("png") << "aura.png" << QStringList() << QByteArray("png") << 0 << "aura.dat";
+        QTest::newRow("PNG in capitals") << "AURA.PNG" << QStringList() << QByteArray("png") << 0 << "AURA.dat";
+        QTest::newRow("jpg") << "aura.jpg" << QStringList() << QByteArray("jpeg") << 90 << "aura.dat";
+        QTest::newRow("jpeg at quality 35") << "aura.jpeg" << QStringList{QStringLiteral("--quality"), QStringLiteral("35")}
+                                            << QByteArray("jpeg") << 35 << "aura.jdat";
+    }
+    void outputFormats()
+    {
+        QFETCH(QString, output);
+        QFETCH(QStringList, extra);
+        QFETCH(QByteArray, format);
+        QFETCH(int, quality);
+        QFETCH(QString, companion);
+        QTemporaryDir root;
+        const QImage photo = photograph(40, 100);
+        savePictureBmp(photo, root.filePath(QStringLiteral("foto.bmp")));
+        const RunResult run = runRender(root.path(), givenColours({QStringLiteral("foto.bmp"), QStringLiteral("-o"), output}) + extra);
+        QVERIFY2(run.exitCode == 0, qPrintable(run.errorOutput));
+        QCOMPARE(run.errorOutput, QString());
+
+        const QString written = root.filePath(output);
+        QImageReader reader(written);
+        reader.setDecideFormatFromContent(true);
+        QCOMPARE(reader.format(), format);
+        const QImage expected = givenColoursPicture(photo);
+        if (format == "jpeg")
+            QCOMPARE(QImage(written), QImage::fromData(qtJpeg(expected, quality)));
+        else
+            QCOMPARE(QImage(written).convertToFormat(QImage::Format_RGB888), expected);
+        if (format == "bmp")
+            QCOMPARE(int(uchar(fileBytes(written).at(28))), 24); // bits per pixel
+        SharedState loaded;
+        QVERIFY(EvalLaden(written, loaded));
+        QVERIFY(QFile::exists(root.filePath(companion)));
+        QCOMPARE(loaded.RecordDate, QByteArray("01.02.2026"));
+    }
+
+    // Outside a data root the chakra colours would be missing: without
+    // --colours or --random the renderer stops and says what to give.
+    // --data-root names the data root from any folder.
+    void settingsFromTheDataRoot()
+    {
+        QTemporaryDir root;
+        QTemporaryDir elsewhere;
+        const SharedState settings = writeSettings(root.path());
+        const QImage photo = photograph(60, 100);
+        const QString photoPath = elsewhere.filePath(QStringLiteral("foto.bmp"));
+        savePictureBmp(photo, photoPath);
+
+        const RunResult missing = runRender(elsewhere.path(), juergensArguments(photoPath, QStringLiteral("anna.bmp")));
+        QCOMPARE(missing.exitCode, 1);
+        QCOMPARE(missing.errorOutput,
+                 QStringLiteral("velisto-render: Die Einstellungsdatei %1/data/bild8.bmp fehlt; sie gibt die Farben der "
+                                "Chakren. Geben Sie den Datenordner mit --data-root ORDNER an, die Farben mit --colours "
+                                "C1,...,C7 oder --random.\n")
+                     .arg(QDir(elsewhere.path()).absolutePath()));
+        QVERIFY(!QFile::exists(elsewhere.filePath(QStringLiteral("anna.bmp"))));
+
+        const RunResult given = runRender(elsewhere.path(), juergensArguments(photoPath, QStringLiteral("anna.bmp"))
+                                                                + QStringList{QStringLiteral("--data-root"), root.path()});
+        QVERIFY2(given.exitCode == 0, qPrintable(given.errorOutput));
+        SharedState expected = juergensState(settings);
+        QCOMPARE(loadPicture(elsewhere.filePath(QStringLiteral("anna.bmp"))), renderAuraReference(photo, expected));
+        SharedState loaded;
+        QVERIFY(EvalLaden(elsewhere.filePath(QStringLiteral("anna.bmp")), loaded));
+        compareDataSet(loaded, expected);
+    }
+
+    // Several photographs into a folder, one after another with the same
+    // options, each result named after its photograph. A failure names the
+    // photograph and the rest go on; the exit status tells.
+    void severalPhotographsIntoAFolder()
+    {
+        QTemporaryDir root;
+        const QImage first = photograph(40, 100);
+        const QImage second = photograph(50, 100).mirrored(true, false);
+        savePictureBmp(first, root.filePath(QStringLiteral("eins.bmp")));
+        QVERIFY(second.save(root.filePath(QStringLiteral("zwei.jpg")), "JPG", 95));
+        QFile broken(root.filePath(QStringLiteral("kaputt.bmp")));
+        QVERIFY(broken.open(QIODevice::WriteOnly));
+        broken.write("kein Bild");
+        broken.close();
+        savePictureBmp(photograph(40, 50), root.filePath(QStringLiteral("klein.bmp"))); // chakra 1 beyond its edge
+        QVERIFY(QDir(root.path()).mkpath(QStringLiteral("noch")));
+        savePictureBmp(first, root.filePath(QStringLiteral("noch/eins.bmp")));
+        const QStringList photos{QStringLiteral("eins.bmp"), QStringLiteral("kaputt.bmp"), QStringLiteral("zwei.jpg"),
+                                 QStringLiteral("klein.bmp"), QStringLiteral("noch/eins.bmp")};
+        const QStringList arguments =
+            givenColours(photos + QStringList{QStringLiteral("-o"), QStringLiteral("aura/"), QStringLiteral("--format"),
+                                              QStringLiteral("png")});
+
+        const RunResult noFolder = runRender(root.path(), arguments);
+        QCOMPARE(noFolder.exitCode, 1);
+        QCOMPARE(noFolder.errorOutput, QStringLiteral("velisto-render: Der Ausgabeordner aura/ existiert nicht.\n"));
+
+        QVERIFY(QDir(root.path()).mkpath(QStringLiteral("aura")));
+        const RunResult run = runRender(root.path(), arguments);
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(run.errorOutput,
+                 QStringLiteral("velisto-render: Datei kaputt.bmp kann nicht geöffnet werden\n"
+                                "velisto-render: klein.bmp: --chakra1 20,60 liegt außerhalb des Fotos (40 x 50 "
+                                "Bildpunkte).\n"
+                                "velisto-render: noch/eins.bmp: ein anderes Foto hat aura/eins.png schon geschrieben; "
+                                "dieses Foto bleibt ungemalt.\n"
+                                "velisto-render: 3 von 5 Fotos sind misslungen.\n"));
+        QCOMPARE(QDir(root.filePath(QStringLiteral("aura"))).entryList(QDir::Files),
+                 (QStringList{QStringLiteral("eins.dat"), QStringLiteral("eins.png"), QStringLiteral("zwei.dat"),
+                              QStringLiteral("zwei.png")}));
+        QCOMPARE(QImage(root.filePath(QStringLiteral("aura/eins.png"))).convertToFormat(QImage::Format_RGB888),
+                 givenColoursPicture(first));
+        QCOMPARE(QImage(root.filePath(QStringLiteral("aura/zwei.png"))).convertToFormat(QImage::Format_RGB888),
+                 givenColoursPicture(loadPicture(root.filePath(QStringLiteral("zwei.jpg")))));
+
+        // All good: status 0 and not a word.
+        const RunResult good = runRender(
+            root.path(), givenColours({QStringLiteral("eins.bmp"), QStringLiteral("zwei.jpg"), QStringLiteral("-o"),
+                                       QStringLiteral("aura")}));
+        QCOMPARE(good.exitCode, 0);
+        QCOMPARE(good.errorOutput, QString());
+        QCOMPARE(loadPicture(root.filePath(QStringLiteral("aura/zwei.bmp"))),
+                 givenColoursPicture(loadPicture(root.filePath(QStringLiteral("zwei.jpg")))));
+    }
+
+    void helpAndVersion_data()
+    {
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<QString>("output");
+        QTest::newRow("--help") << "--help" << renderUsageStart();
+        QTest::newRow("-h") << "-h" << renderUsageStart();
+        QTest::newRow("--version") << "--version"
+                                   << QStringLiteral("velisto-render 1.0\nRechenkern: %1\n").arg(renderKernelName());
+    }
+    void helpAndVersion()
+    {
+        QFETCH(QString, option);
+        QFETCH(QString, output);
+        QTemporaryDir root;
+        const RunResult run = runRender(root.path(), {option});
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.errorOutput, QString());
+        QVERIFY2(run.output.startsWith(output), qPrintable(run.output));
+    }
+
     void missingPhotograph()
     {
         QTemporaryDir root;
@@ -418,7 +667,7 @@ private slots:
                                                       QStringLiteral("--chakra1"), QStringLiteral("20,60"),
                                                       QStringLiteral("--random")});
         QCOMPARE(run.exitCode, 1);
-        QCOMPARE(run.errorOutput, QStringLiteral("Datei %1 kann nicht geöffnet werden\n").arg(missing));
+        QCOMPARE(run.errorOutput, QStringLiteral("velisto-render: Datei %1 kann nicht geöffnet werden\n").arg(missing));
         QVERIFY(!QFile::exists(root.filePath(QStringLiteral("out.bmp"))));
     }
 };

@@ -1,0 +1,106 @@
+#include "render_job.h"
+
+#include "aura_colors.h"
+#include "aura_renderer.h"
+#include "dataset_file.h"
+#include "error.h"
+#include "evaluation_chart.h"
+#include "picture_io.h"
+#include "picture_writer.h"
+#include "positioning.h"
+#include "record_time.h"
+#include "windows1252.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+
+using namespace velisto;
+
+namespace {
+
+// One click of the photo window on a picture shown at its own size.
+void placeChakra(ChakraPositioning &positioning, QPoint click, const char *option, const QImage &photo,
+                 SharedState &state)
+{
+    if (click.x() >= photo.width() || click.y() >= photo.height())
+        throw Error(QStringLiteral("%1 %2,%3 liegt außerhalb des Fotos (%4 x %5 Bildpunkte).")
+                        .arg(QLatin1String(option))
+                        .arg(click.x())
+                        .arg(click.y())
+                        .arg(photo.width())
+                        .arg(photo.height()));
+    const ChakraPositioning::Outcome outcome = positioning.click(click.x(), click.y(), photo.width(), photo.height(),
+                                                                 photo.width(), photo.height(), state.AuraPoint);
+    if (!outcome.message.isEmpty())
+        throw Error(outcome.message);
+}
+
+// Runs one step; an Error it throws is said to be about the file.
+template <typename Step>
+void concerning(const QString &path, const Step &step)
+{
+    try {
+        step();
+    } catch (const Error &error) {
+        throw Error(aboutFile(path, error.message()));
+    }
+}
+
+} // namespace
+
+QString aboutFile(const QString &path, const QString &message)
+{
+    return message.contains(path) ? message : path + QStringLiteral(": ") + message;
+}
+
+QString outputInFolder(const RenderOptions &options, const QString &photoPath)
+{
+    return QDir(options.output).filePath(QFileInfo(photoPath).completeBaseName() + QLatin1Char('.')
+                                         + pictureExtension(options.folderFormat));
+}
+
+void renderPhotograph(const RenderOptions &options, const SharedState &settings, bool haveSettings,
+                      const QString &photoPath, const QString &output, const QString &chart)
+{
+    SharedState state = settings;
+    if (options.colours) {
+        for (int k = 1; k <= kChakraCount; ++k)
+            state.ChakraColor[k] = (*options.colours)[k - 1];
+    }
+    const QDateTime now = QDateTime::currentDateTime();
+    state.PersonName = toWindows1252(options.name.value_or(QString()));
+    state.RecordDate = options.date ? toWindows1252(*options.date) : formatRecordDate(now);
+    state.RecordTime = options.time ? toWindows1252(*options.time) : formatRecordTime(now);
+
+    QImage photo;
+    concerning(photoPath, [&] {
+        photo = loadPicture(photoPath);
+        ChakraPositioning positioning;
+        positioning.start();
+        placeChakra(positioning, options.chakra6, "--chakra6", photo, state);
+        placeChakra(positioning, options.chakra1, "--chakra1", photo, state);
+    });
+
+    if (options.random) {
+        if (options.seed)
+            state.Random.fixSeed(*options.seed);
+        RandomColors(state);
+        for (int k = 1; k <= kChakraCount; ++k)
+            state.ChakraText[k] = RandomNotice();
+    } else {
+        for (int k = 1; k <= kChakraCount; ++k)
+            state.ChakraIntensity[k] = static_cast<std::uint8_t>((*options.intensities)[k - 1]);
+        SelectColors(state);
+        for (int k = 1; k <= kChakraCount; ++k)
+            state.ChakraText[k] = haveSettings ? state.activeQuestionSet().Questions[k] : QByteArray();
+    }
+
+    QImage aura;
+    concerning(photoPath, [&] { aura = renderAura(photo, state); });
+    photo = QImage(); // the photograph is no longer needed while saving
+    concerning(output, [&] { savePicture(aura, output, *pictureFormatFor(output), options.jpegQuality); });
+    concerning(companionName(output), [&] { EvalSpeichern(output, state); });
+    if (!chart.isEmpty())
+        concerning(chart, [&] { savePicture(evaluationChart(state), chart, *pictureFormatFor(chart), options.jpegQuality); });
+}

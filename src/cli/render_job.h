@@ -1,0 +1,22 @@
+#pragma once
+// One photograph through velisto-render: load, place the chakras, colour,
+// render, and save the aura picture with its companion file (and the chart,
+// if wanted).
+#include "render_options.h"
+#include "shared_state.h"
+
+#include <QString>
+
+// Renders the photograph with the options onto `output` (and `chart`, if not
+// empty). `settings` holds what the data root's settings file gave (the
+// chakra colours and the question sets); `haveSettings` whether there was
+// one. Throws velisto::Error whose message names the file it is about.
+void renderPhotograph(const RenderOptions &options, const velisto::SharedState &settings, bool haveSettings,
+                      const QString &photoPath, const QString &output, const QString &chart);
+
+// The aura picture of a photograph in the output folder: the photograph's
+// name with the results' extension (Fotos/anna.jpg -> ORDNER/anna.bmp).
+QString outputInFolder(const RenderOptions &options, const QString &photoPath);
+
+// "path: message", or the message alone when it names the path already.
+QString aboutFile(const QString &path, const QString &message);

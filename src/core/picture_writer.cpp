@@ -1,0 +1,62 @@
+#include "picture_writer.h"
+
+#include "error.h"
+#include "picture_io.h"
+#include "text_file.h"
+
+#include <QFileInfo>
+#include <QImageWriter>
+#include <QSaveFile>
+#include <cerrno>
+
+namespace velisto {
+
+std::optional<PictureFormat> pictureFormatFor(const QString &path)
+{
+    const QString extension = QFileInfo(path).suffix().toLower();
+    if (extension == QLatin1String("bmp"))
+        return PictureFormat::Bmp;
+    if (extension == QLatin1String("png"))
+        return PictureFormat::Png;
+    if (extension == QLatin1String("jpg") || extension == QLatin1String("jpeg"))
+        return PictureFormat::Jpeg;
+    return std::nullopt;
+}
+
+QString pictureExtension(PictureFormat format)
+{
+    switch (format) {
+    case PictureFormat::Bmp:
+        return QStringLiteral("bmp");
+    case PictureFormat::Png:
+        return QStringLiteral("png");
+    case PictureFormat::Jpeg:
+        break;
+    }
+    return QStringLiteral("jpg");
+}
+
+void savePicture(const QImage &picture, const QString &path, PictureFormat format, int jpegQuality)
+{
+    if (format == PictureFormat::Bmp) {
+        savePictureBmp(picture, path);
+        return;
+    }
+    const QByteArray qtFormat = format == PictureFormat::Png ? QByteArrayLiteral("png") : QByteArrayLiteral("jpeg");
+    QSaveFile file(path);
+    errno = 0;
+    if (!file.open(QIODevice::WriteOnly))
+        throw Error(fileErrorMessage(errno != 0 ? errno : EIO));
+    QImageWriter writer(&file, qtFormat);
+    if (!writer.canWrite())
+        throw Error(QStringLiteral("Diese Qt-Installation kann kein %1 schreiben.").arg(QString::fromLatin1(qtFormat.toUpper())));
+    if (format == PictureFormat::Jpeg)
+        writer.setQuality(jpegQuality);
+    const QImage rgb = picture.format() == QImage::Format_RGB888 ? picture
+                                                                   : picture.convertToFormat(QImage::Format_RGB888);
+    errno = 0;
+    if (!writer.write(rgb) || !file.commit())
+        throw Error(fileErrorMessage(errno != 0 ? errno : EIO));
+}
+
+} // namespace velisto
