@@ -21,6 +21,8 @@ QString fileErrorMessage(int systemError)
         return QStringLiteral("Dateizugriff verweigert");
     case ENOSPC:
         return QStringLiteral("Kein Speicherplatz mehr auf dem Datenträger");
+    case EFBIG:
+        return QStringLiteral("Die Datei wird zu groß für den Datenträger");
     default:
         return QStringLiteral("E/A-Fehler %1").arg(systemError);
     }
@@ -91,8 +93,13 @@ std::int32_t parseInteger(const QByteArray &line)
     }
     if (negative)
         value = -value;
-    if (!valid || value > std::numeric_limits<std::int32_t>::max())
-        throw Error(QStringLiteral("'%1' ist kein gültiger Integerwert").arg(fromWindows1252(line)));
+    if (!valid || value > std::numeric_limits<std::int32_t>::max()) {
+        // A damaged file may hold megabytes on one line: quote only its start.
+        constexpr qsizetype kQuoted = 50;
+        const QString shown = line.size() > kQuoted ? fromWindows1252(line.left(kQuoted)) + QStringLiteral("…")
+                                                    : fromWindows1252(line);
+        throw Error(QStringLiteral("'%1' ist kein gültiger Integerwert").arg(shown));
+    }
     return static_cast<std::int32_t>(value);
 }
 
