@@ -243,7 +243,8 @@ void savePictureBmp(const QImage &picture, const QString &path)
         throw Error(fileErrorMessage(errno != 0 ? errno : EIO));
     const QImage rgb = picture.format() == QImage::Format_RGB888 ? picture
                                                                    : picture.convertToFormat(QImage::Format_RGB888);
-    if (!writeTwentyFourBitBmp(file, rgb) || !file.commit())
+    // Flush first: commit would put a file in place whose last bytes failed.
+    if (!writeTwentyFourBitBmp(file, rgb) || !file.flush() || !file.commit())
         throw Error(fileErrorMessage(errno != 0 ? errno : EIO));
 }
 

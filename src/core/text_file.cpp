@@ -66,7 +66,10 @@ void writeTextLines(const QString &path, const QList<QByteArray> &lines)
     errno = 0;
     if (!file.open(QIODevice::WriteOnly))
         throw Error(fileErrorMessage(errno != 0 ? errno : EIO));
-    if (file.write(content) != content.size() || !file.commit())
+    // Flush before commit: QSaveFile's commit renames the file into place even
+    // when the last buffered bytes could not be written (a full disk), so a
+    // failed flush must stop here; the temporary file is then removed.
+    if (file.write(content) != content.size() || !file.flush() || !file.commit())
         throw Error(fileErrorMessage(errno != 0 ? errno : EIO));
 }
 
