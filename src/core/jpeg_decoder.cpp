@@ -35,9 +35,11 @@ void onError(j_common_ptr info)
 
 void onMessage(j_common_ptr info, int level)
 {
-    // A file that ends early only gets a warning from libjpeg (it pads with
-    // grey); treat it as the error it is for a photograph.
-    if (level < 0 && info->err->msg_code == JWRN_JPEG_EOF)
+    // A file that ends early, or picture data cut short by the next marker,
+    // only gets a warning from libjpeg (it pads the rest with grey, however
+    // large the header says the picture is); treat it as the error it is for
+    // a photograph.
+    if (level < 0 && (info->err->msg_code == JWRN_JPEG_EOF || info->err->msg_code == JWRN_HIT_MARKER))
         onError(info);
 }
 
@@ -47,6 +49,7 @@ QString messageFor(int code, const QString &path)
     case JERR_BAD_PRECISION:
         return QStringLiteral("Das JPEG-Bild %1 hat mehr als 8 Bit je Farbwert und kann nicht gelesen werden.").arg(path);
     case JWRN_JPEG_EOF:
+    case JWRN_HIT_MARKER:
     case JERR_INPUT_EOF:
     case JERR_INPUT_EMPTY:
         return QStringLiteral("Das JPEG-Bild %1 ist unvollständig und kann nicht gelesen werden.").arg(path);

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -29,12 +30,70 @@ QImage decodeWithQt(QByteArray &data, const QString &path)
     QImage picture = reader.read();
     if (picture.isNull())
         throw Error(cannotOpenMessage(path));
+    // The size a reader announces may differ from what it reads (a BMP with a
+    // negative height announces no size at all): check the picture itself.
+    if (picture.width() > kMaxPictureSide || picture.height() > kMaxPictureSide)
+        throw Error(pictureTooLargeMessage(path, picture.size()));
     return picture.convertToFormat(QImage::Format_RGB888);
 }
 
 quint32 littleEndian32(const uchar *bytes)
 {
     return quint32(bytes[0]) | quint32(bytes[1]) << 8 | quint32(bytes[2]) << 16 | quint32(bytes[3]) << 24;
+}
+
+quint32 littleEndian16(const uchar *bytes)
+{
+    return quint32(bytes[0]) | quint32(bytes[1]) << 8;
+}
+
+// Refuses a BMP by its header alone, before any picture is allocated: a side
+// above kMaxPictureSide, or a file too short for the uncompressed pixel rows
+// its header claims (a few bytes must not make us allocate gigabytes).
+// Compressed BMPs may legally be far smaller than their pixels, and other
+// files are left to the readers.
+void checkBmpHeader(QFile &file, const QString &path)
+{
+    uchar header[34] = {};
+    const qint64 got = file.peek(reinterpret_cast<char *>(header), sizeof header);
+    if (got < 26 || header[0] != 'B' || header[1] != 'M')
+        return;
+    const quint32 pixelOffset = littleEndian32(header + 10);
+    const quint32 infoSize = littleEndian32(header + 14);
+    qint64 width = 0;
+    qint64 height = 0;
+    quint32 bitsPerPixel = 0;
+    quint32 compression = 0;
+    if (infoSize == 12) { // the old OS/2 header: 16-bit sides
+        width = littleEndian16(header + 18);
+        height = littleEndian16(header + 20);
+        bitsPerPixel = littleEndian16(header + 24);
+    } else if (infoSize >= 40 && got == qint64(sizeof header)) {
+        width = qint32(littleEndian32(header + 18));
+        height = qint32(littleEndian32(header + 22));
+        bitsPerPixel = littleEndian16(header + 28);
+        compression = littleEndian32(header + 30);
+    } else {
+        return;
+    }
+    width = std::abs(width);
+    height = std::abs(height); // negative: stored top down
+    if (width > kMaxPictureSide || height > kMaxPictureSide)
+        throw Error(pictureTooLargeMessage(path, QSize(int(width), int(height))));
+    const bool uncompressed = compression == 0 || compression == 3 || compression == 6; // plain or bit fields
+    const bool knownDepth = bitsPerPixel == 1 || bitsPerPixel == 4 || bitsPerPixel == 8 || bitsPerPixel == 16
+                            || bitsPerPixel == 24 || bitsPerPixel == 32;
+    if (!uncompressed || !knownDepth || width == 0 || height == 0)
+        return;
+    // The last row may lack its padding: some writers leave it off.
+    const qint64 rowBytes = (width * bitsPerPixel + 31) / 32 * 4;
+    const qint64 needed = qint64(pixelOffset) + rowBytes * (height - 1) + (width * bitsPerPixel + 7) / 8;
+    if (file.size() < needed)
+        throw Error(QStringLiteral("Die BMP-Datei %1 ist unvollständig: ihr Kopf verspricht %2 x %3 Pixel, "
+                                   "die Datei ist aber zu kurz dafür.")
+                        .arg(path)
+                        .arg(width)
+                        .arg(height));
 }
 
 // The common camera case, an uncompressed 24-bit BMP, read straight into the
@@ -166,6 +225,7 @@ QImage loadPicture(const QString &path)
     errno = 0;
     if (!file.open(QIODevice::ReadOnly))
         throw Error(cannotOpenMessage(path));
+    checkBmpHeader(file, path);
     QImage bmp = readTwentyFourBitBmp(file, path);
     if (!bmp.isNull())
         return bmp;
@@ -183,7 +243,8 @@ void savePictureBmp(const QImage &picture, const QString &path)
         throw Error(fileErrorMessage(errno != 0 ? errno : EIO));
     const QImage rgb = picture.format() == QImage::Format_RGB888 ? picture
                                                                    : picture.convertToFormat(QImage::Format_RGB888);
-    if (!writeTwentyFourBitBmp(file, rgb) || !file.commit())
+    // Flush first: commit would put a file in place whose last bytes failed.
+    if (!writeTwentyFourBitBmp(file, rgb) || !file.flush() || !file.commit())
         throw Error(fileErrorMessage(errno != 0 ? errno : EIO));
 }
 

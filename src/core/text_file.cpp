@@ -21,6 +21,8 @@ QString fileErrorMessage(int systemError)
         return QStringLiteral("Dateizugriff verweigert");
     case ENOSPC:
         return QStringLiteral("Kein Speicherplatz mehr auf dem Datenträger");
+    case EFBIG:
+        return QStringLiteral("Die Datei wird zu groß für den Datenträger");
     default:
         return QStringLiteral("E/A-Fehler %1").arg(systemError);
     }
@@ -64,7 +66,10 @@ void writeTextLines(const QString &path, const QList<QByteArray> &lines)
     errno = 0;
     if (!file.open(QIODevice::WriteOnly))
         throw Error(fileErrorMessage(errno != 0 ? errno : EIO));
-    if (file.write(content) != content.size() || !file.commit())
+    // Flush before commit: QSaveFile's commit renames the file into place even
+    // when the last buffered bytes could not be written (a full disk), so a
+    // failed flush must stop here; the temporary file is then removed.
+    if (file.write(content) != content.size() || !file.flush() || !file.commit())
         throw Error(fileErrorMessage(errno != 0 ? errno : EIO));
 }
 
@@ -91,8 +96,13 @@ std::int32_t parseInteger(const QByteArray &line)
     }
     if (negative)
         value = -value;
-    if (!valid || value > std::numeric_limits<std::int32_t>::max())
-        throw Error(QStringLiteral("'%1' ist kein gültiger Integerwert").arg(fromWindows1252(line)));
+    if (!valid || value > std::numeric_limits<std::int32_t>::max()) {
+        // A damaged file may hold megabytes on one line: quote only its start.
+        constexpr qsizetype kQuoted = 50;
+        const QString shown = line.size() > kQuoted ? fromWindows1252(line.left(kQuoted)) + QStringLiteral("…")
+                                                    : fromWindows1252(line);
+        throw Error(QStringLiteral("'%1' ist kein gültiger Integerwert").arg(shown));
+    }
     return static_cast<std::int32_t>(value);
 }
 

@@ -19,7 +19,8 @@ QList<QByteArray> readTextLines(const QString &path);
 void writeTextLines(const QString &path, const QList<QByteArray> &lines);
 
 // A decimal integer line ("-12", "255") as a signed 32-bit value; anything
-// else (also an empty line) throws "'%s' ist kein gültiger Integerwert".
+// else (also an empty line) throws "'%s' ist kein gültiger Integerwert",
+// quoting at most the line's first 50 characters.
 std::int32_t parseInteger(const QByteArray &line);
 
 // The German text for a failed file operation, from the system's error number.

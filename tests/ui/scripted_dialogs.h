@@ -2,6 +2,7 @@
 // Dialogs for window tests: records every message and answers questions and
 // file dialogs from queues the test fills in advance.
 #include "dialogs.h"
+#include "error.h"
 
 #include <QImage>
 #include <QPainter>
@@ -18,6 +19,7 @@ public:
     QQueue<QString> fileAnswers; // an empty text cancels the dialog
     QStringList fileDialogInitialPaths;
     QQueue<bool> printAnswers; // empty: the print dialog is confirmed
+    QString printFailure;      // not empty: the print job fails with this message
     QSize printPageSize{1240, 1754};
     QList<QImage> printedPages;
 
@@ -39,11 +41,14 @@ public:
     }
     // Prints onto a page picture of printPageSize (a page of 1240 x 1754
     // device pixels: A4 at 150 dpi), kept in printedPages; a false answer
-    // cancels the print dialog.
+    // cancels the print dialog; a printFailure throws as a job that cannot
+    // start does.
     bool printPage(QWidget *, QPageLayout::Orientation orientation, const PagePainter &paint) override
     {
         if (!printAnswers.isEmpty() && !printAnswers.dequeue())
             return false;
+        if (!printFailure.isEmpty())
+            throw Error(printFailure);
         QSize size = printPageSize;
         if (orientation == QPageLayout::Landscape)
             size.transpose();

@@ -380,6 +380,32 @@ private slots:
         QVERIFY(road.program.dialogs.printedPages.isEmpty());
     }
 
+    // A print job that fails shows its message; the evaluation view stays
+    // open and usable: the next print and a save go through.
+    void failedPrintShowsTheErrorAndKeepsTheWindowUsable()
+    {
+        Road road;
+        road.upToTheName(QStringLiteral("Anna"));
+        road.positioned();
+        QTest::mouseClick(road.photo().Button3, Qt::LeftButton);
+        QTRY_VERIFY(road.evaluation().isVisible());
+        ScriptedDialogs &dialogs = road.program.dialogs;
+        dialogs.printFailure = QStringLiteral("Der Druckauftrag konnte nicht beendet werden.");
+        QTest::mouseClick(road.evaluation().Button2, Qt::LeftButton);
+        QCOMPARE(dialogs.errors, QStringList{dialogs.printFailure});
+        QVERIFY(dialogs.printedPages.isEmpty());
+        QVERIFY(road.evaluation().isVisible() && road.evaluation().Button2->isEnabled());
+
+        dialogs.printFailure.clear();
+        QTest::mouseClick(road.evaluation().Button2, Qt::LeftButton);
+        QCOMPARE(dialogs.printedPages.size(), 1);
+        const QString saved = road.program.root.path() + QStringLiteral("/AuraEval/Anna.bmp");
+        dialogs.fileAnswers.enqueue(saved);
+        QTest::mouseClick(road.evaluation().Button1, Qt::LeftButton);
+        QCOMPARE(dialogs.errors.size(), 1);
+        QVERIFY(QFile::exists(saved) && QFile::exists(companionName(saved)));
+    }
+
     void unreadableDataSetPictureStopsBeforeItsData()
     {
         Road road;

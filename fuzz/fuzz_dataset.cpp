@@ -1,0 +1,21 @@
+// Fuzzes the data-set reader (the companion file of an aura picture): any
+// content either loads or throws Error.
+#include "dataset_file.h"
+#include "error.h"
+#include "fuzz_input_file.h"
+#include "shared_state.h"
+
+using namespace velisto;
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    static const QString picture = fuzz::scratchFolder().filePath(QStringLiteral("Aura.bmp"));
+    fuzz::writeInput(companionName(picture), data, size);
+    SharedState state;
+    try {
+        if (!EvalLaden(picture, state))
+            __builtin_trap();
+    } catch (const Error &) {
+    }
+    return 0;
+}
