@@ -7,6 +7,8 @@
 # pixels (12 GB), which a lazily backed allocation may take: so single
 # allocations are allowed up to that, while the memory actually used stays
 # limited to 4 GB.
+# A fixed seed and at most 300000 runs per target make a run repeatable:
+# the test command fails only for a fault that the same run shows here too.
 # Usage: scripts/fuzz.sh [SECONDS_PER_TARGET]   (default 20)
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
@@ -38,7 +40,7 @@ for target in "${targets[@]}"; do
   # the repository are only read.
   mkdir -p "$build/corpus/$target"
   "$build/fuzz/fuzz_$target" "$build/corpus/$target" "$here/fuzz/corpus/$target" \
-    -max_total_time="$seconds" -timeout=30 -rss_limit_mb=4096 -malloc_limit_mb=13000 -max_len=65536 \
+    -seed=1 -runs=300000 -max_total_time="$seconds" -timeout=30 -rss_limit_mb=4096 -malloc_limit_mb=13000 -max_len=65536 \
     -artifact_prefix="$build/artifacts/$target-" -print_final_stats=1 2>"$build/fuzz-$target.log" \
     || { tail -n 60 "$build/fuzz-$target.log"; echo "Fuzzing $target: Fehler gefunden (siehe $build/artifacts/)"; exit 1; }
   grep -E '^stat::number_of_executed_units|^Done' "$build/fuzz-$target.log" || true

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test: once as the Release build (followed
 # by the real program driven under Xvfb), once built with AddressSanitizer
-# and UndefinedBehaviorSanitizer (any report fails the run).
+# and UndefinedBehaviorSanitizer (any report fails the run), then a short
+# run of every fuzz target.
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 export QT_QPA_PLATFORM=offscreen
@@ -17,3 +18,6 @@ bash "$here/scripts/setup.sh" "$here/build-sanitize" -DCMAKE_BUILD_TYPE=RelWithD
   -DVELISTO_SANITIZE=ON -DVELISTO_BENCH=OFF
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 (cd "$here/build-sanitize" && ctest --output-on-failure --timeout 1200)
+
+echo "Fuzzing: jedes Ziel kurz (libFuzzer)"
+bash "$here/scripts/fuzz.sh"
