@@ -206,6 +206,22 @@ private slots:
         QCOMPARE(outcome.scale.MarkerPenWidth, 25);
     }
 
+    // Nine aura points two rows apart need a picture at least 16 rows high:
+    // in a lower one every placement is refused, with a message.
+    void tooLowPictureRefusesEveryPlacement()
+    {
+        for (int height = 1; height <= 40; ++height) {
+            bool anyAccepted = false;
+            for (int y6 = 0; y6 <= height; ++y6) {
+                if (checkChakra6(y6, height))
+                    continue;
+                for (int y1 = y6; y1 <= height; ++y1)
+                    anyAccepted = anyAccepted || !checkChakra1(y6, y1, height);
+            }
+            QVERIFY2(anyAccepted == (height >= 16), qPrintable(QString::number(height)));
+        }
+    }
+
     void rejectedChakra1LeavesOtherPoints()
     {
         ChakraPositioning positioning;

@@ -1,6 +1,7 @@
 // The question-set editor: its look, showing the active set, switching sets,
 // saving only the shown set, the close box saving nothing, the set number
 // field's range, line breaks in questions and the background pictures.
+#include "../core/read_only_folder.h"
 #include "colour_value.h"
 #include "picture_box.h"
 #include "program_fixture.h"
@@ -43,6 +44,12 @@ QByteArray settingsBytes(const ProgramFixture &program)
 }
 
 // Starts the program with set 2 active and opens the editor.
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 void openEditor(ProgramFixture &program)
 {
     writeQuestionSettings(program);
@@ -197,6 +204,28 @@ private slots:
         QVERIFY(explanation.open(QIODevice::ReadOnly));
         QCOMPARE(explanation.readAll(), QByteArray("Neue Erkl\xE4rung\r\nmit zwei Zeilen\r\n"));
         QVERIFY(!QFile::exists(program.dataFile(QStringLiteral("Erlauter4.txt"))));
+    }
+
+    // A data folder that cannot be written: the error is shown, the editor
+    // stays open with the user's changes, and both files stay as they were.
+    void readOnlyDataFolderKeepsFilesAndChanges()
+    {
+        ProgramFixture program;
+        openEditor(program);
+        TForm3 &editor = *program.windows().Form3;
+        const QByteArray settingsBefore = readAll(settingsFilePath(program.state.AppDir));
+        const QByteArray explanationBefore = readAll(program.dataFile(QStringLiteral("Erlauter2.txt")));
+        ReadOnlyFolder readOnly(program.root.path() + QStringLiteral("/data"));
+        if (!readOnly.active())
+            QSKIP("the data folder cannot be made read-only here");
+        editor.Edit1->setText(QStringLiteral("Ungespeichert"));
+        editor.Memo8->setPlainText(QStringLiteral("Neue Erklärung"));
+        QTest::mouseClick(editor.Button1, Qt::LeftButton);
+        QCOMPARE(program.dialogs.errors.size(), 1);
+        QVERIFY(editor.isVisible());
+        QCOMPARE(editor.Edit1->text(), QStringLiteral("Ungespeichert"));
+        QCOMPARE(readAll(settingsFilePath(program.state.AppDir)), settingsBefore);
+        QCOMPARE(readAll(program.dataFile(QStringLiteral("Erlauter2.txt"))), explanationBefore);
     }
 
     void closeBoxSavesNothing()
