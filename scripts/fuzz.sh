@@ -15,16 +15,7 @@ here="$(cd "$(dirname "$0")/.." && pwd)"
 seconds=${1:-20}
 
 packages=(clang libclang-rt-14-dev cmake make pkg-config qt6-base-dev libgl-dev libjpeg-dev)
-missing=()
-for package in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' || missing+=("$package")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  echo "Installiere: ${missing[*]}"
-  sudo_cmd=""; [ "$(id -u)" -eq 0 ] || sudo_cmd="sudo"
-  $sudo_cmd apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $sudo_cmd apt-get install -y -qq --no-install-recommends "${missing[@]}"
-fi
+bash "$here/scripts/install-packages.sh" "${packages[@]}"
 
 build="$here/build-fuzz"
 targets=(settings dataset picture windows1252 next_text_line)

@@ -8,15 +8,7 @@ set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 program="$(cd "$(dirname "$1")" && pwd)/$(basename "$1")"
 
-missing=()
-for tool in Xvfb:xvfb xdotool:xdotool; do
-  command -v "${tool%%:*}" >/dev/null || missing+=("${tool#*:}")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  sudo_cmd=""; [ "$(id -u)" -eq 0 ] || sudo_cmd="sudo"
-  $sudo_cmd apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $sudo_cmd apt-get install -y -qq --no-install-recommends "${missing[@]}"
-fi
+bash "$here/scripts/install-packages.sh" xvfb xdotool
 
 work="$(mktemp -d)"
 root="$work/Velisto-Fotografie"
