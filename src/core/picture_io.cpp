@@ -3,12 +3,11 @@
 #include "error.h"
 #include "jpeg_decoder.h"
 #include "large_picture.h"
-#include "text_file.h"
+#include "save_file.h"
 
 #include <QBuffer>
 #include <QFile>
 #include <QImageReader>
-#include <QSaveFile>
 #include <algorithm>
 #include <cerrno>
 #include <climits>
@@ -237,15 +236,9 @@ QImage loadPicture(const QString &path)
 
 void savePictureBmp(const QImage &picture, const QString &path)
 {
-    QSaveFile file(path);
-    errno = 0;
-    if (!file.open(QIODevice::WriteOnly))
-        throw Error(fileErrorMessage(errno != 0 ? errno : EIO));
     const QImage rgb = picture.format() == QImage::Format_RGB888 ? picture
                                                                    : picture.convertToFormat(QImage::Format_RGB888);
-    // Flush first: commit would put a file in place whose last bytes failed.
-    if (!writeTwentyFourBitBmp(file, rgb) || !file.flush() || !file.commit())
-        throw Error(fileErrorMessage(errno != 0 ? errno : EIO));
+    saveThroughTemporary(path, [&rgb](QIODevice &file) { return writeTwentyFourBitBmp(file, rgb); });
 }
 
 } // namespace velisto

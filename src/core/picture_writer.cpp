@@ -2,12 +2,10 @@
 
 #include "error.h"
 #include "picture_io.h"
-#include "text_file.h"
+#include "save_file.h"
 
 #include <QFileInfo>
 #include <QImageWriter>
-#include <QSaveFile>
-#include <cerrno>
 
 namespace velisto {
 
@@ -43,20 +41,17 @@ void savePicture(const QImage &picture, const QString &path, PictureFormat forma
         return;
     }
     const QByteArray qtFormat = format == PictureFormat::Png ? QByteArrayLiteral("png") : QByteArrayLiteral("jpeg");
-    QSaveFile file(path);
-    errno = 0;
-    if (!file.open(QIODevice::WriteOnly))
-        throw Error(fileErrorMessage(errno != 0 ? errno : EIO));
-    QImageWriter writer(&file, qtFormat);
-    if (!writer.canWrite())
-        throw Error(QStringLiteral("Diese Qt-Installation kann kein %1 schreiben.").arg(QString::fromLatin1(qtFormat.toUpper())));
-    if (format == PictureFormat::Jpeg)
-        writer.setQuality(jpegQuality);
     const QImage rgb = picture.format() == QImage::Format_RGB888 ? picture
                                                                    : picture.convertToFormat(QImage::Format_RGB888);
-    errno = 0;
-    if (!writer.write(rgb) || !file.commit())
-        throw Error(fileErrorMessage(errno != 0 ? errno : EIO));
+    saveThroughTemporary(path, [&](QIODevice &file) {
+        QImageWriter writer(&file, qtFormat);
+        if (!writer.canWrite())
+            throw Error(QStringLiteral("Diese Qt-Installation kann kein %1 schreiben.")
+                            .arg(QString::fromLatin1(qtFormat.toUpper())));
+        if (format == PictureFormat::Jpeg)
+            writer.setQuality(jpegQuality);
+        return writer.write(rgb);
+    });
 }
 
 } // namespace velisto

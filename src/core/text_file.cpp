@@ -1,10 +1,10 @@
 #include "text_file.h"
 
 #include "error.h"
+#include "save_file.h"
 #include "windows1252.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <cerrno>
 #include <limits>
 
@@ -62,15 +62,7 @@ void writeTextLines(const QString &path, const QList<QByteArray> &lines)
         line.replace("\r\n", " ").replace('\r', ' ').replace('\n', ' ');
         content.append(line).append("\r\n");
     }
-    QSaveFile file(path);
-    errno = 0;
-    if (!file.open(QIODevice::WriteOnly))
-        throw Error(fileErrorMessage(errno != 0 ? errno : EIO));
-    // Flush before commit: QSaveFile's commit renames the file into place even
-    // when the last buffered bytes could not be written (a full disk), so a
-    // failed flush must stop here; the temporary file is then removed.
-    if (file.write(content) != content.size() || !file.flush() || !file.commit())
-        throw Error(fileErrorMessage(errno != 0 ? errno : EIO));
+    saveThroughTemporary(path, [&content](QIODevice &file) { return file.write(content) == content.size(); });
 }
 
 std::int32_t parseInteger(const QByteArray &line)
