@@ -5,16 +5,6 @@
 #include "evaluation_page.h"
 
 namespace velisto {
-namespace {
-
-// Right and bottom are exclusive.
-QRect spanning(int left, int top, int right, int bottom)
-{
-    return QRect(QPoint(left, top), QSize(right - left, bottom - top));
-}
-
-} // namespace
-
 ComparisonViewRects HandleSize(const QSize &windowSize, const QRect &button, bool fullScreen,
                                std::uint8_t EvalOnlyView)
 {

@@ -1,15 +1,10 @@
 #include "evaluation_page.h"
 
 namespace velisto {
-namespace {
-
-// Right and bottom are exclusive.
 QRect spanning(int left, int top, int right, int bottom)
 {
     return QRect(QPoint(left, top), QSize(right - left, bottom - top));
 }
-
-} // namespace
 
 EvaluationPageRects evaluationPageRects(int pageWidth, int pageHeight)
 {

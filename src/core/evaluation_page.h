@@ -13,6 +13,9 @@ struct EvaluationPageRects {
     QRect chart;
 };
 
+// The page rectangle between the given edges; right and bottom exclusive.
+QRect spanning(int left, int top, int right, int bottom);
+
 // Where the picture and the chart go on a page of the given printable size
 // in device pixels: both between a fifth of the width from either side, the
 // picture from 4/32 to 15/32 of the height, the chart from 18/32 to 29/32
