@@ -1,5 +1,7 @@
 #include "click_panel.h"
 
+#include "control_colours.h"
+
 #include <QMouseEvent>
 
 namespace velisto {
@@ -15,9 +17,7 @@ ClickPanel::ClickPanel(const QString &caption, QWidget *parent) : QLabel(caption
 
 void ClickPanel::setColour(const QColor &colour)
 {
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, colour);
-    setPalette(palette);
+    velisto::setColour(this, QPalette::Window, colour);
 }
 
 QColor ClickPanel::colour() const { return palette().color(QPalette::Window); }

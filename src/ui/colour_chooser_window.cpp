@@ -2,6 +2,7 @@
 
 #include "colour_palette.h"
 #include "colour_value.h"
+#include "control_colours.h"
 #include "gauge.h"
 #include "help_window.h"
 #include "picture_box.h"
@@ -29,13 +30,6 @@ QImage loadFigure()
         figure.fill(Qt::black);
     }
     return figure.convertToFormat(QImage::Format_RGB32);
-}
-
-void setTextColour(QLabel *label, const QColor &colour)
-{
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    label->setPalette(palette);
 }
 
 } // namespace
@@ -82,7 +76,7 @@ QLabel *TForm2::addLabel(const char *name, const QString &caption, QPoint place)
 {
     auto *label = new QLabel(caption, this);
     label->setFont(programFont(12, true));
-    setTextColour(label, Qt::white);
+    setColour(label, QPalette::WindowText, Qt::white);
     // As wide as its text, like a label that sizes itself.
     return placeControl(label, name, QRect(place, label->sizeHint()), AnchorLeft | AnchorTop);
 }
@@ -106,8 +100,8 @@ void TForm2::PaintColors() { Image1->setPicture(velisto::PaintColors()); }
 void TForm2::PrepareFreshOpening()
 {
     PaintColors();
-    setTextColour(Label1, Qt::white);
-    setTextColour(Label2, Qt::white);
+    setColour(Label1, QPalette::WindowText, Qt::white);
+    setColour(Label2, QPalette::WindowText, Qt::white);
     CircleRadius = 10;
     for (int k = kChakraCount; k >= 1; --k)
         paintChakraCircle(m_figure, k, m_state.ChakraColor[static_cast<std::size_t>(k)], CircleRadius);
@@ -127,8 +121,8 @@ void TForm2::Image1MouseDown(QPoint position)
     Gauge1->setProgress(gaugePercent(parts.red));
     Gauge2->setProgress(gaugePercent(parts.green));
     Gauge3->setProgress(gaugePercent(parts.blue));
-    setTextColour(Label1, QColor(rgbFromBgr(PickedColor)));
-    setTextColour(Label2, Qt::white);
+    setColour(Label1, QPalette::WindowText, QColor(rgbFromBgr(PickedColor)));
+    setColour(Label2, QPalette::WindowText, Qt::white);
 }
 
 void TForm2::Image2MouseDown(QPoint position)
@@ -139,8 +133,8 @@ void TForm2::Image2MouseDown(QPoint position)
         showFigure();
         m_state.ChakraColor[static_cast<std::size_t>(k)] = PickedColor;
     }
-    setTextColour(Label1, Qt::white);
-    setTextColour(Label2, QColor(rgbFromBgr(PickedColor)));
+    setColour(Label1, QPalette::WindowText, Qt::white);
+    setColour(Label2, QPalette::WindowText, QColor(rgbFromBgr(PickedColor)));
 }
 
 void TForm2::Button1Click()

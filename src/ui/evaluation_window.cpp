@@ -2,6 +2,7 @@
 
 #include "centred_lines.h"
 #include "chakra_figure.h"
+#include "control_colours.h"
 #include "data_root.h"
 #include "dataset_file.h"
 #include "dialogs.h"
@@ -64,9 +65,7 @@ void TForm6::createControls()
     Memo1->setFrameStyle(QFrame::NoFrame);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    QPalette memoPalette = Memo1->palette();
-    memoPalette.setColor(QPalette::Base, kSilver);
-    Memo1->setPalette(memoPalette);
+    setColour(Memo1, QPalette::Base, kSilver);
     setCentredLines(Memo1, {QStringLiteral("Name"), QStringLiteral("Datum"), QStringLiteral("Uhrzeit")});
 
     Panel2 = addBlackPanel("Panel2", QRect(680, 132, 120, 70), topRight, Bevel::Raised, 1);

@@ -1,5 +1,7 @@
 #include "gauge.h"
 
+#include "control_colours.h"
+
 #include <QPainter>
 
 namespace velisto {
@@ -7,10 +9,8 @@ namespace velisto {
 Gauge::Gauge(Kind kind, const QColor &barColour, QWidget *parent) : QWidget(parent), m_kind(kind), m_barColour(barColour)
 {
     setAutoFillBackground(true);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, Qt::black);
-    palette.setColor(QPalette::WindowText, Qt::white);
-    setPalette(palette);
+    setColour(this, QPalette::Window, Qt::black);
+    setColour(this, QPalette::WindowText, Qt::white);
 }
 
 void Gauge::setProgress(int percent)

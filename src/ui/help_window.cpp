@@ -2,6 +2,7 @@
 
 #include "centred_lines.h"
 #include "command_guard.h"
+#include "control_colours.h"
 #include "dialogs.h"
 #include "error.h"
 #include "help_texts.h"
@@ -58,9 +59,7 @@ TFormHilfe::TFormHilfe(SharedState &state, Dialogs &dialogs, WindowRegistry &win
     Memo1->setFrameStyle(QFrame::NoFrame);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    QPalette memoPalette = Memo1->palette();
-    memoPalette.setColor(QPalette::Base, memoPalette.color(QPalette::Button));
-    Memo1->setPalette(memoPalette);
+    setColour(Memo1, QPalette::Base, Memo1->palette().color(QPalette::Button));
     centreOnScreen(this);
 }
 

@@ -6,6 +6,7 @@
 #include "colour_chooser_window.h"
 #include "command_guard.h"
 #include "comparison_window.h"
+#include "control_colours.h"
 #include "data_root.h"
 #include "dataset_file.h"
 #include "dialogs.h"
@@ -91,10 +92,8 @@ ClickPanel *TForm1::addPanel(const char *name, const QString &caption, const QRe
 {
     auto *panel = placeControl(new ClickPanel(caption, this), name, place, AnchorRight);
     panel->setFont(programFont(13));
-    QPalette palette = panel->palette();
-    palette.setColor(QPalette::Window, Qt::black);
-    palette.setColor(QPalette::WindowText, Qt::white);
-    panel->setPalette(palette);
+    setColour(panel, QPalette::Window, Qt::black);
+    setColour(panel, QPalette::WindowText, Qt::white);
     return panel;
 }
 
@@ -116,9 +115,7 @@ void TForm1::createControls()
     Label5 = placeControl(new QLabel(this), "Label5", QRect(694, 412, kLabel5Width, 13), AnchorRight);
     Label5->setFont(programFont(11));
     // No box of its own: white text on whatever the window shows there.
-    QPalette labelPalette = Label5->palette();
-    labelPalette.setColor(QPalette::WindowText, Qt::white);
-    Label5->setPalette(labelPalette);
+    setColour(Label5, QPalette::WindowText, Qt::white);
     updateIntervalLabel();
 
     Button7 = addButton("Button7", fullScreenCaption(), QRect(24, 44, 155, 30), AnchorLeft, 11, true);

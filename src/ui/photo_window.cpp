@@ -6,6 +6,7 @@
 #include "centred_lines.h"
 #include "chakra_figure.h"
 #include "colour_value.h"
+#include "control_colours.h"
 #include "data_root.h"
 #include "dialogs.h"
 #include "error.h"
@@ -131,18 +132,14 @@ void TForm5::connectCommands()
 
 void TForm5::showHint(const QColor &background, const QStringList &lines)
 {
-    QPalette palette = Memo1->palette();
-    palette.setColor(QPalette::Base, background);
-    Memo1->setPalette(palette);
+    setColour(Memo1, QPalette::Base, background);
     setCentredLines(Memo1, lines);
 }
 
 void TForm5::PrepareFreshOpening()
 {
     SelectColors(m_state);
-    QPalette editPalette = Edit1->palette();
-    editPalette.setColor(QPalette::Base, kNeutral);
-    Edit1->setPalette(editPalette);
+    setColour(Edit1, QPalette::Base, kNeutral);
     Edit1->setText(QStringLiteral(" Hier Namen eingeben..."));
     showHint(kNeutral, HintStart());
     try {
@@ -287,9 +284,7 @@ void TForm5::Button3Click()
     const QDateTime now = QDateTime::currentDateTime();
     m_state.RecordDate = formatRecordDate(now);
     m_state.RecordTime = formatRecordTime(now);
-    QPalette palette = Memo1->palette();
-    palette.setColor(QPalette::Base, kNeutral);
-    Memo1->setPalette(palette);
+    setColour(Memo1, QPalette::Base, kNeutral);
     Image3->show();
     Image3->raise();
     m_state.FreshOpen = 1;

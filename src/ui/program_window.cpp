@@ -1,5 +1,6 @@
 #include "program_window.h"
 
+#include "control_colours.h"
 #include "program_font.h"
 #include "window_geometry.h"
 
@@ -29,9 +30,7 @@ void ProgramWindow::showAndActivate()
 void ProgramWindow::setBackgroundColour(const QColor &colour)
 {
     setAutoFillBackground(true);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, colour);
-    setPalette(palette);
+    setColour(this, QPalette::Window, colour);
 }
 
 QPushButton *ProgramWindow::addButton(const char *name, const QString &caption, const QRect &place, Anchors anchors,
@@ -41,9 +40,7 @@ QPushButton *ProgramWindow::addButton(const char *name, const QString &caption, 
     button->setFont(programFont(pixelSize, bold));
     // The window's own background colour (red when the settings are
     // missing) is not the buttons' rim.
-    QPalette palette = button->palette();
-    palette.setColor(QPalette::Window, QApplication::palette().color(QPalette::Window));
-    button->setPalette(palette);
+    setColour(button, QPalette::Window, QApplication::palette().color(QPalette::Window));
     return placeControl(button, name, place, anchors);
 }
 
@@ -54,9 +51,7 @@ QFrame *ProgramWindow::addBlackPanel(const char *name, const QRect &place, Ancho
     panel->setFrameStyle(QFrame::Panel | (bevel == Bevel::Lowered ? QFrame::Sunken : QFrame::Raised));
     panel->setLineWidth(bevelWidth);
     panel->setAutoFillBackground(true);
-    QPalette palette = panel->palette();
-    palette.setColor(QPalette::Window, Qt::black);
-    panel->setPalette(palette);
+    setColour(panel, QPalette::Window, Qt::black);
     return panel;
 }
 
@@ -66,10 +61,8 @@ QPlainTextEdit *ProgramWindow::addDarkTextBox(const char *name, const QRect &pla
     auto *box = new QPlainTextEdit(this);
     box->setFrameStyle(QFrame::NoFrame);
     box->setFont(programFont(11));
-    QPalette palette = box->palette();
-    palette.setColor(QPalette::Base, Qt::black);
-    palette.setColor(QPalette::Text, textColour);
-    box->setPalette(palette);
+    setColour(box, QPalette::Base, Qt::black);
+    setColour(box, QPalette::Text, textColour);
     return placeControl(box, name, place, anchors);
 }
 

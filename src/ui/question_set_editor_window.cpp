@@ -1,6 +1,7 @@
 #include "question_set_editor_window.h"
 
 #include "colour_value.h"
+#include "control_colours.h"
 #include "data_root.h"
 #include "error.h"
 #include "help_window.h"
@@ -60,22 +61,6 @@ const std::array<ChakraLabels, 8> kChakraLabels{{
 // Memo k's top; Memo7 at the top, Memo1 at the bottom.
 constexpr std::array<int, 8> kMemoTops{0, 452, 400, 348, 294, 242, 188, 136};
 
-void setColours(QWidget *control, QPalette::ColorRole textRole, const QColor &text, QPalette::ColorRole backgroundRole,
-                const QColor &background)
-{
-    QPalette palette = control->palette();
-    palette.setColor(textRole, text);
-    palette.setColor(backgroundRole, background);
-    control->setPalette(palette);
-}
-
-void setTextColour(QWidget *control, const QColor &text)
-{
-    QPalette palette = control->palette();
-    palette.setColor(QPalette::Text, text);
-    control->setPalette(palette);
-}
-
 } // namespace
 
 TForm3::TForm3(SharedState &state, Dialogs &dialogs, WindowRegistry &windows)
@@ -115,16 +100,19 @@ void TForm3::createControls()
                       QStringLiteral("Sie können ein Fragenset auswählen, dessen Bezeichnung, Erläuterung oder die "
                                      "Fragen selbst modifizieren:"),
                       QPoint(22, 514), 13, true);
-    setColours(Label1, QPalette::WindowText, Qt::white, QPalette::Window, Qt::black);
+    setColour(Label1, QPalette::WindowText, Qt::white);
+    setColour(Label1, QPalette::Window, Qt::black);
     Label0a = addLabel("Label0a", QStringLiteral(" Fragenset  Nr.                    von 7 "), QPoint(20, 548), 15, false);
     Label0a->setAutoFillBackground(true);
-    setColours(Label0a, QPalette::WindowText, Qt::white, QPalette::Window, Qt::black);
+    setColour(Label0a, QPalette::WindowText, Qt::white);
+    setColour(Label0a, QPalette::Window, Qt::black);
 
     Edit1 = placeControl(new QLineEdit(QStringLiteral("Edit1"), this), "Edit1", QRect(0, 16, 250, 22), kFixed);
     Edit1->setFrame(false);
     Edit1->setFont(programFont(13));
     Edit1->setValidator(new Windows1252Validator(Edit1));
-    setColours(Edit1, QPalette::Text, Qt::white, QPalette::Base, Qt::black);
+    setColour(Edit1, QPalette::Text, Qt::white);
+    setColour(Edit1, QPalette::Base, Qt::black);
     Memo8 = addDarkTextBox("Memo8", QRect(0, 36, 790, 70), Qt::white);
     Memo8->setPlainText(QStringLiteral("Memo8"));
     for (int k = kChakraCount; k >= 1; --k) {
@@ -166,11 +154,12 @@ void TForm3::FormActivate()
 {
     disableMainWindow();
     loadBackground();
-    setTextColour(Edit1, kLightGrey);
-    setTextColour(Memo8, kLightGrey);
+    setColour(Edit1, QPalette::Text, kLightGrey);
+    setColour(Memo8, QPalette::Text, kLightGrey);
     for (int k = 1; k <= kChakraCount; ++k)
-        setTextColour(Memos[static_cast<std::size_t>(k)], kLightGrey);
-    setColours(SpinEdit1, QPalette::Text, Qt::black, QPalette::Base, QColor(0xEE, 0xEE, 0xEE));
+        setColour(Memos[static_cast<std::size_t>(k)], QPalette::Text, kLightGrey);
+    setColour(SpinEdit1, QPalette::Text, Qt::black);
+    setColour(SpinEdit1, QPalette::Base, QColor(0xEE, 0xEE, 0xEE));
     if (!takeFreshOpen())
         return;
     ReleaseMain = 1;
@@ -184,8 +173,10 @@ void TForm3::GetDaten()
     for (int k = 1; k <= kChakraCount; ++k) {
         const auto i = static_cast<std::size_t>(k);
         const QColor colour(rgbFromBgr(m_state.ChakraColor[i]));
-        for (QLabel *label : {NameLabels[i], WordLabels[i]})
-            setColours(label, QPalette::WindowText, Qt::black, QPalette::Window, colour);
+        for (QLabel *label : {NameLabels[i], WordLabels[i]}) {
+            setColour(label, QPalette::WindowText, Qt::black);
+            setColour(label, QPalette::Window, colour);
+        }
         Memos[i]->setPlainText(fromWindows1252(set.Questions[i]));
     }
     Edit1->setText(fromWindows1252(set.Title));

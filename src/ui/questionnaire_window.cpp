@@ -4,6 +4,7 @@
 #include "chakra_figure.h"
 #include "colour_chooser_window.h"
 #include "colour_palette.h"
+#include "control_colours.h"
 #include "gauge.h"
 #include "help_window.h"
 #include "main_window.h"
@@ -39,19 +40,6 @@ const QString &instructions()
                                                  "Eine spontan auftauchende intuitive Eingebung hat Vorrang vor "
                                                  "analytischen Einschätzungen!!! \n");
     return text;
-}
-
-void setColours(QWidget *control, const QColor &text, const QColor &background)
-{
-    QPalette palette = control->palette();
-    palette.setColor(QPalette::Text, text);
-    palette.setColor(QPalette::Base, background);
-    control->setPalette(palette);
-}
-
-void setTextColour(QWidget *control, const QColor &text)
-{
-    setColours(control, text, control->palette().color(QPalette::Base));
 }
 
 // Place of figurine k (1..7): left and width; all stand at top 296, 120 high.
@@ -104,9 +92,7 @@ void TForm4::createControls()
     Image0->hide();
     Label1 = placeControl(new QLabel(QStringLiteral("Label1"), this), "Label1", QRect(462, 437, 120, 16), kFixed);
     Label1->setFont(programFont(13));
-    QPalette labelPalette = Label1->palette();
-    labelPalette.setColor(QPalette::WindowText, Qt::white);
-    Label1->setPalette(labelPalette);
+    setColour(Label1, QPalette::WindowText, Qt::white);
     const QImage outline(QStringLiteral(":/pictures/body_outline.png"));
     Image8 = addPicture("Image8", QRect(3, 102, 44, 122), outline);
     for (int k = 1; k <= kChakraCount; ++k) {
@@ -122,15 +108,17 @@ void TForm4::createControls()
     Edit1->setReadOnly(true);
     Edit1->setFrame(false);
     Edit1->setFont(programFont(13));
-    setColours(Edit1, Qt::white, Qt::black);
+    setColour(Edit1, QPalette::Text, Qt::white);
+    setColour(Edit1, QPalette::Base, Qt::black);
     Memo3 = addTextBox("Memo3", QRect(5, 30, 790, 70), 11, false);
-    setTextColour(Memo3, QColor(192, 192, 192));
+    setColour(Memo3, QPalette::Text, QColor(192, 192, 192));
     Memo3->setTabChangesFocus(false);
     Memo2 = addTextBox("Memo2", QRect(108, 124, 551, 39), 11, true);
     Memo2->setPlainText(instructions());
     Memo1 = addTextBox("Memo1", QRect(50, 180, 700, 40), 13, false);
     Memo1->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
-    setColours(Memo1, Qt::black, Qt::white);
+    setColour(Memo1, QPalette::Text, Qt::black);
+    setColour(Memo1, QPalette::Base, Qt::white);
     for (QPlainTextEdit *memo : {Memo3, Memo2, Memo1})
         memo->setFocusPolicy(Qt::NoFocus);
 
@@ -199,10 +187,10 @@ void TForm4::FormActivate()
 {
     disableMainWindow();
     ReleaseMain = 1;
-    setTextColour(Edit1, QColor(0xDF, 0xDF, 0xDF));
-    setTextColour(Memo3, QColor(0xDD, 0xDD, 0xDD));
-    setTextColour(Memo2, QColor(0xDF, 0xDF, 0xDF));
-    setColours(Memo1, Memo1->palette().color(QPalette::Text), QColor(0xEE, 0xEE, 0xEE));
+    setColour(Edit1, QPalette::Text, QColor(0xDF, 0xDF, 0xDF));
+    setColour(Memo3, QPalette::Text, QColor(0xDD, 0xDD, 0xDD));
+    setColour(Memo2, QPalette::Text, QColor(0xDF, 0xDF, 0xDF));
+    setColour(Memo1, QPalette::Base, QColor(0xEE, 0xEE, 0xEE));
     // Keeps QuestionSetNo in 1..7 before it is used as a set number.
     const QuestionSet &set = m_state.activeQuestionSet();
     m_windows.Form1->PutGetErlauterungText(1, m_state.QuestionSetNo);
