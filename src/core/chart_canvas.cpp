@@ -7,6 +7,17 @@
 
 namespace velisto {
 
+QColor barColour(const SharedState &state, int chakra)
+{
+    const Rgb &colour = state.AuraColor[static_cast<std::size_t>(chakra)];
+    return QColor(colour.red, colour.green, colour.blue);
+}
+
+QByteArray chartHeader(const SharedState &state)
+{
+    return state.PersonName + "  " + state.RecordDate + "  " + state.RecordTime;
+}
+
 ChartCanvas::ChartCanvas(QImage &picture)
     : m_painter(&picture)
 {

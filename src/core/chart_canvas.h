@@ -4,6 +4,8 @@
 // brush, and texts placed by their top-left corner on a cell filled with a
 // solid brush first. No antialiasing, so a chart holds only its own colours.
 // Its texts need the fonts of a running QGuiApplication.
+#include "shared_state.h"
+
 #include <QBrush>
 #include <QColor>
 #include <QImage>
@@ -23,6 +25,12 @@ constexpr int kPixels7pt = 9;
 
 // The grey of questions and notes.
 inline QColor chartGrey() { return QColor(128, 128, 128); }
+
+// The fill of chakra c's bar: its aura colour.
+QColor barColour(const SharedState &state, int chakra);
+
+// The header line: name, date and time, two blanks apart.
+QByteArray chartHeader(const SharedState &state);
 
 class ChartCanvas {
 public:

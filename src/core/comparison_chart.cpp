@@ -24,17 +24,6 @@ int rowOffset(int chakra) { return 40 * (kChakraCount - chakra); }
 
 QString percent(long long value) { return QString::number(value) + QLatin1Char('%'); }
 
-QColor auraColour(const SharedState &state, int chakra)
-{
-    const Rgb &colour = state.AuraColor[chakra];
-    return QColor(colour.red, colour.green, colour.blue);
-}
-
-QByteArray header(const SharedState &state)
-{
-    return state.PersonName + "  " + state.RecordDate + "  " + state.RecordTime;
-}
-
 void drawFirstSet(QImage &chart, const SharedState &state, ComparisonState &comparison)
 {
     if (chart.size() != kComparisonChartSize)
@@ -47,14 +36,14 @@ void drawFirstSet(QImage &chart, const SharedState &state, ComparisonState &comp
 
     canvas.setPen(Qt::black);
     canvas.setFont(kHeaderPixels, Qt::black);
-    comparison.FirstSetHeader = header(state);
+    comparison.FirstSetHeader = chartHeader(state);
     canvas.textOut(20, 10, fromWindows1252(comparison.FirstSetHeader));
 
     canvas.setFont(kTextPixels, Qt::black);
     for (int c = kChakraCount; c >= 1; --c) {
         const int k = rowOffset(c);
         const int v = state.ChakraIntensity[c];
-        canvas.setBrush(QBrush(auraColour(state, c)));
+        canvas.setBrush(QBrush(barColour(state, c)));
         comparison.FirstSetValues[c] = std::uint16_t(v);
         comparison.FirstSetSum = Low16(comparison.FirstSetSum + v);
         canvas.rectangle(20, 55 + k, 20 + v, 60 + k);
@@ -83,13 +72,13 @@ void drawSecondSet(QImage &chart, const SharedState &state, const ComparisonStat
     canvas.setBrush(QBrush(Qt::white));
     canvas.setFont(kHeaderPixels, Qt::black);
     canvas.textOut(20, 10, fromWindows1252(comparison.FirstSetHeader));
-    canvas.textOut(20, 22, fromWindows1252(header(state)));
+    canvas.textOut(20, 22, fromWindows1252(chartHeader(state)));
 
     canvas.setFont(kTextPixels, Qt::black);
     for (int c = kChakraCount; c >= 1; --c) {
         const int k = rowOffset(c);
         const int w = state.ChakraIntensity[c];
-        canvas.setBrush(QBrush(auraColour(state, c)));
+        canvas.setBrush(QBrush(barColour(state, c)));
         sum = Low16(sum + w);
         canvas.rectangle(20, 63 + k, 20 + w, 68 + k);
         canvas.setBrush(QBrush(Qt::white));

@@ -64,16 +64,15 @@ void Evaluation(QImage &chart, const SharedState &state)
 
     canvas.setPen(Qt::black);
     canvas.setFont(kHeaderPixels, Qt::black);
-    canvas.textOut(20, 10, fromWindows1252(state.PersonName + "  " + state.RecordDate + "  " + state.RecordTime));
+    canvas.textOut(20, 10, fromWindows1252(chartHeader(state)));
 
     // Crown at the top, root at the bottom.
     for (int c = kChakraCount; c >= 1; --c) {
         const int k = kChakraCount - c;
         const int v = state.ChakraIntensity[c];
-        const Rgb &colour = state.AuraColor[c];
 
         canvas.setFont(kValuePixels, Qt::black);
-        canvas.setBrush(QBrush(QColor(colour.red, colour.green, colour.blue)));
+        canvas.setBrush(QBrush(barColour(state, c)));
         canvas.rectangle(20, 40 + 60 * k, 20 + 2 * v, 45 + 60 * k);
         canvas.setBrush(QBrush(Qt::white));
         canvas.textOut(300, 35 + 60 * k, QString::number(v) + QStringLiteral("%  = ") + chakraName(c));
