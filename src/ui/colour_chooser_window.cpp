@@ -85,12 +85,8 @@ void TForm2::connectCommands()
 {
     connect(Button1, &QPushButton::clicked, this, command(&TForm2::Button1Click));
     connect(Button2, &QPushButton::clicked, this, command(&TForm2::Button2Click));
-    connect(Image1, &PictureBox::pressed, this, [this](QPoint position) {
-        runCommand(this, m_dialogs, [this, position] { Image1MouseDown(position); });
-    });
-    connect(Image2, &PictureBox::pressed, this, [this](QPoint position) {
-        runCommand(this, m_dialogs, [this, position] { Image2MouseDown(position); });
-    });
+    connect(Image1, &PictureBox::pressed, this, command(&TForm2::Image1MouseDown));
+    connect(Image2, &PictureBox::pressed, this, command(&TForm2::Image2MouseDown));
 }
 
 void TForm2::showFigure() { Image2->setPicture(m_figure.copy(QRect(QPoint(0, 0), kFigureShown))); }

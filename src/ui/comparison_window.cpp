@@ -57,9 +57,7 @@ void TForm7::createControls()
     Button2 = addButton("Button2", QStringLiteral("Startseite"), QRect(687, 418, 126, 30), bottomRight, 13, true);
     Button3 = addButton("Button3", QStringLiteral("?"), QRect(821, 417, 30, 30), bottomRight, 16, true);
 
-    QWidget *tabOrder[] = {Button1, Button2, Button3, Button5, Button6, Button7, Button8, Button9};
-    for (std::size_t i = 1; i < std::size(tabOrder); ++i)
-        setTabOrder(tabOrder[i - 1], tabOrder[i]);
+    setTabOrderChain({Button1, Button2, Button3, Button5, Button6, Button7, Button8, Button9});
 }
 
 void TForm7::connectCommands()

@@ -84,9 +84,7 @@ void TForm6::createControls()
     Button5 = addButton("Button5", QStringLiteral("?"), QRect(814, 420, 30, 30), bottomRight, 16, true);
 
     Panel1->setFocusPolicy(Qt::TabFocus);
-    QWidget *tabOrder[] = {Button1, Button2, Button3, Panel1, Button4, Memo1, Panel2, Panel3, Button5};
-    for (std::size_t i = 1; i < std::size(tabOrder); ++i)
-        setTabOrder(tabOrder[i - 1], tabOrder[i]);
+    setTabOrderChain({Button1, Button2, Button3, Panel1, Button4, Memo1, Panel2, Panel3, Button5});
 }
 
 void TForm6::connectCommands()

@@ -15,8 +15,8 @@
 #include "help_texts.h"
 #include "help_window.h"
 #include "photo_window.h"
-#include "picture_io.h"
 #include "picture_box.h"
+#include "picture_io.h"
 #include "program_font.h"
 #include "question_set_editor_window.h"
 #include "questionnaire_window.h"
@@ -27,12 +27,12 @@
 #include "window_registry.h"
 
 #include <QCloseEvent>
-#include <algorithm>
 #include <QDir>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
+#include <algorithm>
 
 namespace velisto {
 namespace {
@@ -129,9 +129,7 @@ void TForm1::createControls()
                         true);
     Button9 = addButton("Button9", QStringLiteral("?"), QRect(198, 336, 30, 30), AnchorLeft, 16, true);
     Button6 = addButton("Button6", QStringLiteral("Ende"), QRect(24, 382, 155, 30), AnchorLeft);
-    QWidget *tabOrder[] = {Button1, Button2, Button3, Button4, Button5, Button6, Button7, Button8, Button9};
-    for (std::size_t i = 1; i < std::size(tabOrder); ++i)
-        setTabOrder(tabOrder[i - 1], tabOrder[i]);
+    setTabOrderChain({Button1, Button2, Button3, Button4, Button5, Button6, Button7, Button8, Button9});
 
     Panel3 = addPanel("Panel3", QStringLiteral("Schneller"), QRect(662, 12, 109, 19));
     Panel2 = addPanel("Panel2", QStringLiteral("Langsamer"), QRect(664, 432, 109, 19));

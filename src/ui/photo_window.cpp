@@ -125,9 +125,7 @@ void TForm5::connectCommands()
     connect(Button5, &QPushButton::clicked, this, command(&TForm5::Button5Click));
     connect(Edit1, &QLineEdit::textChanged, this, command(&TForm5::Edit1Change));
     connect(Timer1, &QTimer::timeout, this, command(&TForm5::Timer1Timer));
-    connect(Image1, &PictureBox::pressed, this, [this](QPoint position) {
-        runCommand(this, m_dialogs, [this, position] { Image1MouseDown(position); });
-    });
+    connect(Image1, &PictureBox::pressed, this, command(&TForm5::Image1MouseDown));
 }
 
 void TForm5::showHint(const QColor &background, const QStringList &lines)

@@ -66,6 +66,16 @@ QPlainTextEdit *ProgramWindow::addDarkTextBox(const char *name, const QRect &pla
     return placeControl(box, name, place, anchors);
 }
 
+void ProgramWindow::setTabOrderChain(std::initializer_list<QWidget *> controls)
+{
+    QWidget *previous = nullptr;
+    for (QWidget *control : controls) {
+        if (previous)
+            setTabOrder(previous, control);
+        previous = control;
+    }
+}
+
 void ProgramWindow::toggleFullScreen(QPushButton *button, const QSize &normalOuterSize)
 {
     if (!isFullScreenMode(this)) {

@@ -8,6 +8,7 @@
 #include "command_guard.h"
 
 #include <QWidget>
+#include <initializer_list>
 
 class QFrame;
 class QPlainTextEdit;
@@ -63,13 +64,17 @@ protected:
 
     // A handler of this window as a slot that runs it inside the default
     // error handler: connect(Button1, &QPushButton::clicked, this, command(&TForm5::Button1Click)).
-    template <typename Window>
-    auto command(void (Window::*handler)())
+    // A handler's arguments are the signal's first ones (a click position).
+    template <typename Window, typename... Args>
+    auto command(void (Window::*handler)(Args...))
     {
-        return [this, handler] {
-            runCommand(this, m_dialogs, [this, handler] { (static_cast<Window *>(this)->*handler)(); });
+        return [this, handler](Args... args) {
+            runCommand(this, m_dialogs, [&] { (static_cast<Window *>(this)->*handler)(args...); });
         };
     }
+
+    // Keyboard focus moves through the controls in this order.
+    void setTabOrderChain(std::initializer_list<QWidget *> controls);
 
     // The "Vollbildschirm" / "Normale Größe" toggle: full screen without a
     // border, or back to the normal outer size, centred; the button's
