@@ -1,5 +1,6 @@
 // Bad files from the user's disk: each gives a clear German message (or
 // loads as far as it is good), nothing crashes, and the file stays as it was.
+#include "bmp_header.h"
 #include "dataset_file.h"
 #include "error.h"
 #include "picture_io.h"
@@ -78,27 +79,6 @@ QImage colouredPicture(int width, int height)
         for (int x = 0; x < width; ++x)
             picture.setPixel(x, y, qRgb(x * 37 % 256, y * 53 % 256, 90));
     return picture;
-}
-
-// The 54-byte header of an uncompressed 24-bit BMP of the given size, with
-// no pixel data after it.
-QByteArray bmpHeaderOnly(quint32 width, quint32 height)
-{
-    QByteArray header(54, '\0');
-    auto put32 = [&header](int at, quint32 value) {
-        for (int i = 0; i < 4; ++i)
-            header[at + i] = char((value >> (8 * i)) & 0xFF);
-    };
-    header[0] = 'B';
-    header[1] = 'M';
-    put32(2, 54);
-    put32(10, 54);
-    put32(14, 40);
-    put32(18, width);
-    put32(22, height);
-    header[26] = 1;
-    header[28] = 24;
-    return header;
 }
 
 QByteArray testFile(const char *name) { return readAll(QStringLiteral(VELISTO_TESTDATA_DIR "/") + QLatin1String(name)); }

@@ -1,5 +1,6 @@
 // Picture loading and saving: BMP through Qt, JPEG through libjpeg, always
 // 24-bit RGB in memory, clear German errors for files that cannot be read.
+#include "bmp_header.h"
 #include "error.h"
 #include "picture_io.h"
 #include "test_paths.h"
@@ -156,24 +157,10 @@ private slots:
 
     void refusesBmpWiderThanAuraPointsReach()
     {
-        // Header of a 24-bit BMP claiming 70000 x 10 pixels, without pixel data.
-        QByteArray header(54, '\0');
-        auto put32 = [&header](int at, quint32 value) {
-            for (int i = 0; i < 4; ++i)
-                header[at + i] = char((value >> (8 * i)) & 0xFF);
-        };
-        header[0] = 'B';
-        header[1] = 'M';
-        put32(2, 54 + 70000 * 3 * 10);
-        put32(10, 54);
-        put32(14, 40);
-        put32(18, 70000);
-        put32(22, 10);
-        header[26] = 1;
-        header[28] = 24;
+        // A 24-bit BMP claiming 70000 x 10 pixels, without pixel data.
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("breit.bmp"));
-        writeFile(path, header);
+        writeFile(path, bmpHeaderOnly(70000, 10));
         QVERIFY2(errorOf(path).contains(QStringLiteral("70000 x 10")), qPrintable(errorOf(path)));
     }
 
