@@ -5,6 +5,7 @@
 #include "error.h"
 #include "picture_io.h"
 #include "settings_file.h"
+#include "test_data.h"
 #include "test_paths.h"
 
 #include <QBuffer>
@@ -81,7 +82,6 @@ QImage colouredPicture(int width, int height)
     return picture;
 }
 
-QByteArray testFile(const char *name) { return readAll(QStringLiteral(VELISTO_TESTDATA_DIR "/") + QLatin1String(name)); }
 QByteArray fixture(const char *name) { return readAll(QStringLiteral(VELISTO_FIXTURE_DIR "/") + QLatin1String(name)); }
 
 } // namespace
@@ -169,44 +169,46 @@ private slots:
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<QSize>("size");      // of the loaded picture
         QTest::addColumn<QString>("message"); // %1: the path; empty: loads
+        QTest::addColumn<QString>("fromTestData"); // the shared test file the content is, if any
         const QByteArray jpeg = encoded(colouredPicture(40, 30), "jpeg");
-        QTest::newRow("empty") << "leer.jpg" << QByteArray() << QSize() << "Datei %1 kann nicht geöffnet werden";
+        QTest::newRow("empty") << "leer.jpg" << QByteArray() << QSize() << "Datei %1 kann nicht geöffnet werden" << QString();
         QTest::newRow("truncated JPEG") << "halb.jpg" << jpeg.left(jpeg.size() / 2) << QSize()
-                                        << "Das JPEG-Bild %1 ist unvollständig und kann nicht gelesen werden.";
+                                        << "Das JPEG-Bild %1 ist unvollständig und kann nicht gelesen werden." << QString();
         // Found by fuzzing: a header of about 65000 x 65000 pixels whose data a
         // marker cuts short; libjpeg would pad all the rest with grey.
         QTest::newRow("huge JPEG cut short by a marker")
             << "riesig.jpg" << fixture("jpeg_huge_data_cut_by_marker.jpg") << QSize()
-            << "Das JPEG-Bild %1 ist unvollständig und kann nicht gelesen werden.";
-        QTest::newRow("PNG named .jpg") << "png.jpg" << encoded(colouredPicture(7, 5), "png") << QSize(7, 5) << QString();
+            << "Das JPEG-Bild %1 ist unvollständig und kann nicht gelesen werden." << QString();
+        QTest::newRow("PNG named .jpg") << "png.jpg" << encoded(colouredPicture(7, 5), "png") << QSize(7, 5) << QString() << QString();
         QTest::newRow("BMP header claiming 60000 x 60000")
             << "riesig.bmp" << bmpHeaderOnly(60000, 60000) << QSize()
-            << "Die BMP-Datei %1 ist unvollständig: ihr Kopf verspricht 60000 x 60000 Pixel, die Datei ist aber zu kurz dafür.";
+            << "Die BMP-Datei %1 ist unvollständig: ihr Kopf verspricht 60000 x 60000 Pixel, die Datei ist aber zu kurz dafür." << QString();
         QTest::newRow("BMP header claiming 60000 x 60000 top down")
             << "riesig.bmp" << bmpHeaderOnly(60000, quint32(-60000)) << QSize()
-            << "Die BMP-Datei %1 ist unvollständig: ihr Kopf verspricht 60000 x 60000 Pixel, die Datei ist aber zu kurz dafür.";
+            << "Die BMP-Datei %1 ist unvollständig: ihr Kopf verspricht 60000 x 60000 Pixel, die Datei ist aber zu kurz dafür." << QString();
         QTest::newRow("BMP header claiming 65535 x 65535")
             << "riesig.bmp" << bmpHeaderOnly(65535, 65535) << QSize()
-            << "Die BMP-Datei %1 ist unvollständig: ihr Kopf verspricht 65535 x 65535 Pixel, die Datei ist aber zu kurz dafür.";
+            << "Die BMP-Datei %1 ist unvollständig: ihr Kopf verspricht 65535 x 65535 Pixel, die Datei ist aber zu kurz dafür." << QString();
         QTest::newRow("BMP header claiming 3 x 67043326 top down")
             << "hoch.bmp" << bmpHeaderOnly(3, 0xFC010002u) << QSize()
-            << "Das Bild %1 ist mit 3 x 67043326 Pixeln zu groß; jede Seite darf höchstens 65535 Pixel haben.";
-        QTest::newRow("1 x 1 BMP") << "punkt.bmp" << encoded(colouredPicture(1, 1), "bmp") << QSize(1, 1) << QString();
-        QTest::newRow("1 x 1 JPEG") << "punkt.jpg" << encoded(colouredPicture(1, 1), "jpeg") << QSize(1, 1) << QString();
-        QTest::newRow("12-bit JPEG") << "zwoelf.jpg" << testFile("jpeg/monkey12.jpg") << QSize()
-                                     << "Das JPEG-Bild %1 hat mehr als 8 Bit je Farbwert und kann nicht gelesen werden.";
+            << "Das Bild %1 ist mit 3 x 67043326 Pixeln zu groß; jede Seite darf höchstens 65535 Pixel haben." << QString();
+        QTest::newRow("1 x 1 BMP") << "punkt.bmp" << encoded(colouredPicture(1, 1), "bmp") << QSize(1, 1) << QString() << QString();
+        QTest::newRow("1 x 1 JPEG") << "punkt.jpg" << encoded(colouredPicture(1, 1), "jpeg") << QSize(1, 1) << QString() << QString();
+        QTest::newRow("12-bit JPEG") << "zwoelf.jpg" << readAll(testData("jpeg/monkey12.jpg")) << QSize()
+                                     << "Das JPEG-Bild %1 hat mehr als 8 Bit je Farbwert und kann nicht gelesen werden."
+                                     << testData("jpeg/monkey12.jpg");
         QTest::newRow("grey JPEG") << "grau.jpg"
                                    << encoded(colouredPicture(9, 4).convertToFormat(QImage::Format_Grayscale8), "jpeg")
-                                   << QSize(9, 4) << QString();
+                                   << QSize(9, 4) << QString() << QString();
         QTest::newRow("palette BMP") << "palette.bmp"
                                      << encoded(colouredPicture(6, 3).convertToFormat(QImage::Format_Indexed8), "bmp")
-                                     << QSize(6, 3) << QString();
+                                     << QSize(6, 3) << QString() << QString();
         QTest::newRow("two-colour BMP") << "mono.bmp"
                                         << encoded(colouredPicture(9, 2).convertToFormat(QImage::Format_Mono), "bmp")
-                                        << QSize(9, 2) << QString();
-        QTest::newRow("umlauts and blanks in the name") << "Jürgen Groß.jpg" << jpeg << QSize(40, 30) << QString();
+                                        << QSize(9, 2) << QString() << QString();
+        QTest::newRow("umlauts and blanks in the name") << "Jürgen Groß.jpg" << jpeg << QSize(40, 30) << QString() << QString();
         QTest::newRow("leading dash in the name") << "-Anna.bmp" << encoded(colouredPicture(4, 2), "bmp") << QSize(4, 2)
-                                                  << QString();
+                                                  << QString() << QString();
     }
     void photograph()
     {
@@ -214,6 +216,9 @@ private slots:
         QFETCH(QByteArray, content);
         QFETCH(QSize, size);
         QFETCH(QString, message);
+        QFETCH(QString, fromTestData);
+        if (!fromTestData.isEmpty())
+            SKIP_WITHOUT_TEST_DATA(fromTestData);
         QTemporaryDir dir;
         const QString path = dir.filePath(name);
         writeFile(path, content);

@@ -3,6 +3,7 @@
 #include "bmp_header.h"
 #include "error.h"
 #include "picture_io.h"
+#include "test_data.h"
 #include "test_paths.h"
 
 #include <QBuffer>
@@ -92,20 +93,6 @@ int maxDifference(const QImage &a, const QImage &b)
 }
 
 // A file of the photographs and JPEG variants kept beside the checkout.
-QString testData(const char *name)
-{
-    return QStringLiteral(VELISTO_TESTDATA_DIR "/") + QLatin1String(name);
-}
-
-// Skips the test where the shared test data is not beside the checkout.
-#define SKIP_WITHOUT_TEST_DATA(path)                                                                        \
-    do {                                                                                                    \
-        if (!QFile::exists(path))                                                                           \
-            QSKIP(qPrintable(QStringLiteral("test data missing: %1 (the shared test data, ../shared/testdata " \
-                                            "beside the checkout unless VELISTO_TESTDATA_DIR names it)")        \
-                                 .arg(path)));                                                              \
-    } while (false)
-
 QString errorOf(const QString &path)
 {
     try {
