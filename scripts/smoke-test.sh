@@ -13,11 +13,9 @@ bash "$here/scripts/install-packages.sh" xvfb xdotool
 work="$(mktemp -d)"
 root="$work/Velisto-Fotografie"
 cp -r "$here/root" "$root"
-display=""
-for n in $(seq 90 120); do
-  [ -e "/tmp/.X11-unix/X$n" ] || { display=":$n"; break; }
-done
-Xvfb "$display" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
+# Xvfb picks a free display itself and writes its number once it accepts
+# clients, so neither a display in use nor a slow start can interfere.
+Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
 xvfb=$!
 app=""
 cleanup() {
@@ -26,10 +24,19 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
-export DISPLAY="$display"
-for i in $(seq 1 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
 
-fail() { echo "Rauchtest: $*" >&2; exit 1; }
+# A failure says what the program and the X server printed.
+fail() {
+  echo "Rauchtest: $*" >&2
+  for log in "$work/program.log" "$work/xvfb.log"; do
+    [ -s "$log" ] && { echo "--- $(basename "$log"):" >&2; tail -n 20 "$log" >&2; }
+  done
+  exit 1
+}
+
+for i in $(seq 1 300); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || fail "Xvfb ist nicht gestartet"
+export DISPLAY=":$(head -n 1 "$work/display")"
 
 # The visible window whose title matches, waiting up to 20 seconds.
 window() {
