@@ -40,18 +40,25 @@ void report(const QString &message)
     printTo(stderr, QStringLiteral("velisto-render: %1\n").arg(message));
 }
 
-// The folder the output goes to must exist, as in the program's save dialog.
+// The folder of a file to write must exist, as in the program's save dialog.
+QString missingFolderOf(const QString &path)
+{
+    const QFileInfo file(path);
+    if (file.absoluteDir().exists())
+        return QString();
+    return QStringLiteral("Der Ordner %1 für %2 existiert nicht.").arg(file.path(), path);
+}
+
+// Every output location is checked before anything is written.
 QString missingFolderProblem(const RenderOptions &options)
 {
     if (options.outputIsFolder) {
-        if (QFileInfo(options.output).isDir())
-            return QString();
-        return QStringLiteral("Der Ausgabeordner %1 existiert nicht.").arg(options.output);
+        if (!QFileInfo(options.output).isDir())
+            return QStringLiteral("Der Ausgabeordner %1 existiert nicht.").arg(options.output);
+    } else if (const QString problem = missingFolderOf(options.output); !problem.isEmpty()) {
+        return problem;
     }
-    const QFileInfo output(options.output);
-    if (output.absoluteDir().exists())
-        return QString();
-    return QStringLiteral("Der Ordner %1 für %2 existiert nicht.").arg(output.path(), options.output);
+    return options.chartPath ? missingFolderOf(*options.chartPath) : QString();
 }
 
 // The settings file gives the chakra colours unless --colours or --random

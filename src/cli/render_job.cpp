@@ -99,8 +99,11 @@ void renderPhotograph(const RenderOptions &options, const SharedState &settings,
     QImage aura;
     concerning(photoPath, [&] { aura = renderAura(photo, state); });
     photo = QImage(); // the photograph is no longer needed while saving
-    concerning(output, [&] { savePicture(aura, output, *pictureFormatFor(output), options.jpegQuality); });
-    concerning(companionName(output), [&] { EvalSpeichern(output, state); });
+    // The aura picture, its companion and the chart are saved together:
+    // when one cannot be written, none of them is replaced. Each message
+    // names the file it is about.
+    QList<FileToSave> files = dataSetFiles(aura, output, state, *pictureFormatFor(output), options.jpegQuality);
     if (!chart.isEmpty())
-        concerning(chart, [&] { savePicture(evaluationChart(state), chart, *pictureFormatFor(chart), options.jpegQuality); });
+        files.append({chart, pictureContent(evaluationChart(state), *pictureFormatFor(chart), options.jpegQuality)});
+    saveTogether(files);
 }

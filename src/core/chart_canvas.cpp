@@ -1,6 +1,7 @@
 #include "chart_canvas.h"
 
 #include "program_face.h"
+#include "shown_text.h"
 
 #include <QFont>
 #include <QFontMetrics>
@@ -47,8 +48,9 @@ void ChartCanvas::rectangle(int x1, int y1, int x2, int y2)
     m_painter.drawRect(QRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1));
 }
 
-void ChartCanvas::textOut(int x, int y, const QString &text)
+void ChartCanvas::textOut(int x, int y, const QString &wholeText)
 {
+    const QString text = shownText(wholeText);
     const QFontMetrics metrics = m_painter.fontMetrics();
     if (m_painter.brush().style() == Qt::SolidPattern)
         m_painter.fillRect(QRect(x, y, metrics.horizontalAdvance(text), metrics.height()), m_painter.brush());

@@ -42,6 +42,7 @@ public:
     void setFont(int pixelSize, const QColor &colour);
 
     void rectangle(int x1, int y1, int x2, int y2);
+    // The text from (x, y), cut to kShownCharacters: no chart is wider.
     void textOut(int x, int y, const QString &text);
 
 private:

@@ -1,8 +1,10 @@
 #include "dataset_file.h"
 
 #include "arithmetic.h"
+#include "error.h"
 #include "text_file.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace velisto {
@@ -22,7 +24,9 @@ QByteArray defaultDataSetName(const SharedState &state)
     return name.replace('/', '-').replace('\\', '-');
 }
 
-void EvalSpeichern(const QString &imagePath, const SharedState &state)
+namespace {
+
+QList<QByteArray> dataSetLines(const SharedState &state)
 {
     QList<QByteArray> lines{state.PersonName, state.RecordDate, state.RecordTime};
     for (int p = 0; p < kAuraPointCount; ++p) {
@@ -36,7 +40,33 @@ void EvalSpeichern(const QString &imagePath, const SharedState &state)
         lines << QByteArray::number(state.AuraPoint[p].X) << QByteArray::number(state.AuraPoint[p].Y);
     for (int k = 1; k <= kChakraCount; ++k)
         lines << state.ChakraText[k];
-    writeTextLines(companionName(imagePath), lines);
+    return lines;
+}
+
+} // namespace
+
+void EvalSpeichern(const QString &imagePath, const SharedState &state)
+{
+    writeTextLines(companionName(imagePath), dataSetLines(state));
+}
+
+QList<FileToSave> dataSetFiles(const QImage &picture, const QString &imagePath, const SharedState &state,
+                               PictureFormat format, int jpegQuality)
+{
+    const QString companion = companionName(imagePath);
+    // "Anna.dat" would be its own companion: the text would overwrite the picture.
+    if (companion.compare(imagePath, Qt::CaseInsensitive) == 0)
+        throw Error(QStringLiteral("Der Name %1 endet auf „dat“: die Datendatei hätte denselben Namen wie das Bild "
+                                   "und würde es überschreiben. Bitte wählen Sie einen anderen Namen, zum Beispiel "
+                                   "mit „.bmp“ am Ende.")
+                        .arg(QDir::toNativeSeparators(imagePath)));
+    return {{imagePath, pictureContent(picture, format, jpegQuality)},
+            {companion, textLinesContent(dataSetLines(state))}};
+}
+
+void saveDataSet(const QImage &picture, const QString &imagePath, const SharedState &state)
+{
+    saveTogether(dataSetFiles(picture, imagePath, state, PictureFormat::Bmp));
 }
 
 bool EvalLaden(const QString &imagePath, SharedState &state)

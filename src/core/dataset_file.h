@@ -2,6 +2,8 @@
 // The companion text file of a saved aura picture (62 lines): person, date,
 // time, the nine aura colours, the seven intensities, the nine aura points
 // and the seven texts the chakra values rest on.
+#include "picture_writer.h"
+#include "save_file.h"
 #include "shared_state.h"
 
 #include <QString>
@@ -24,6 +26,16 @@ QByteArray defaultDataSetName(const SharedState &state);
 
 // Writes the companion of the picture from the state. Throws Error.
 void EvalSpeichern(const QString &imagePath, const SharedState &state);
+
+// The picture at imagePath and its companion as files to save together.
+// Throws Error, before anything is written, for a name whose companion is
+// the picture itself (one ending in "dat", in any case).
+QList<FileToSave> dataSetFiles(const QImage &picture, const QString &imagePath, const SharedState &state,
+                               PictureFormat format, int jpegQuality = kDefaultJpegQuality);
+
+// Saves a data set: the picture as a 24-bit BMP at imagePath and its
+// companion, both or neither (see saveTogether). Throws Error.
+void saveDataSet(const QImage &picture, const QString &imagePath, const SharedState &state);
 
 // Reads the companion of the picture into the state; returns false and
 // changes nothing when there is none. A bad number line throws Error, with

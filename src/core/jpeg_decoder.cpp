@@ -123,6 +123,17 @@ void cmykRowToRgb(const JOCTET *cmyk, uchar *rgb, int width, bool inverted)
     }
 }
 
+// Whether a picture of `pixels` pixels fits the memory budget (3 bytes a
+// pixel) and can come from `fileBytes` bytes of Huffman-coded data, which
+// spends at least one bit on every 8 x 8 block of the first component.
+// Arithmetic coding can spend less, so only the budget holds it.
+bool claimFitsFileAndMemory(quint64 pixels, quint64 fileBytes, bool arithmeticCoded)
+{
+    if (pixels * 3 > quint64(kPictureMemoryBudget))
+        return false;
+    return arithmeticCoded || pixels <= fileBytes * 8 * 64;
+}
+
 } // namespace
 
 QImage decodeJpeg(const QByteArray &data, const QString &path)
@@ -146,6 +157,27 @@ QImage decodeJpeg(const QByteArray &data, const QString &path)
                  static_cast<unsigned long>(data.size()));
     jpeg_save_markers(&info, JPEG_APP0 + 1, 0xFFFF);
     jpeg_read_header(&info, TRUE);
+
+    // libjpeg reserves memory for the whole picture as the header claims it:
+    // check that claim first, against the sides the program takes, against
+    // the memory one picture may take and against what the file can hold.
+    const quint64 claimedWidth = info.image_width;
+    const quint64 claimedHeight = info.image_height;
+    if (claimedWidth > quint64(kMaxPictureSide) || claimedHeight > quint64(kMaxPictureSide)) {
+        jpeg_destroy_decompress(&info);
+        throw Error(pictureTooLargeMessage(path, QSize(int(claimedWidth), int(claimedHeight))));
+    }
+    if (!claimFitsFileAndMemory(claimedWidth * claimedHeight, quint64(data.size()), info.arith_code)) {
+        jpeg_destroy_decompress(&info);
+        throw Error(QStringLiteral("Das JPEG-Bild %1 gibt %2 x %3 Pixel an; so viele Bildpunkte kann die Datei "
+                                   "mit %4 Bytes nicht enthalten, oder sie brauchen mehr als die %5 MB "
+                                   "Arbeitsspeicher, die ein Bild belegen darf.")
+                        .arg(path)
+                        .arg(claimedWidth)
+                        .arg(claimedHeight)
+                        .arg(data.size())
+                        .arg(kPictureMemoryBudget >> 20));
+    }
 
     const bool cmyk = info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK;
     info.out_color_space = cmyk ? JCS_CMYK : JCS_RGB;

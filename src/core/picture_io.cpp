@@ -1,6 +1,7 @@
 #include "picture_io.h"
 
 #include "error.h"
+#include "file_reading.h"
 #include "jpeg_decoder.h"
 #include "large_picture.h"
 #include "save_file.h"
@@ -9,7 +10,6 @@
 #include <QFile>
 #include <QImageReader>
 #include <algorithm>
-#include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
@@ -215,15 +215,13 @@ QString pictureTooLargeMessage(const QString &path, QSize size)
 
 void raiseImageAllocationLimit()
 {
-    QImageReader::setAllocationLimit(4096); // megabytes
+    QImageReader::setAllocationLimit(int(kPictureMemoryBudget >> 20)); // megabytes
 }
 
 QImage loadPicture(const QString &path)
 {
-    QFile file(path);
-    errno = 0;
-    if (!file.open(QIODevice::ReadOnly))
-        throw Error(cannotOpenMessage(path));
+    const std::unique_ptr<QFile> opened = openRegularFile(path, kMaxPictureFileBytes);
+    QFile &file = *opened;
     checkBmpHeader(file, path);
     QImage bmp = readTwentyFourBitBmp(file, path);
     if (!bmp.isNull())
@@ -234,11 +232,13 @@ QImage loadPicture(const QString &path)
     return decodeWithQt(data, path);
 }
 
-void savePictureBmp(const QImage &picture, const QString &path)
+ContentWriter bmpContent(const QImage &picture)
 {
     const QImage rgb = picture.format() == QImage::Format_RGB888 ? picture
                                                                    : picture.convertToFormat(QImage::Format_RGB888);
-    saveThroughTemporary(path, [&rgb](QIODevice &file) { return writeTwentyFourBitBmp(file, rgb); });
+    return [rgb](QIODevice &file) { return writeTwentyFourBitBmp(file, rgb); };
 }
+
+void savePictureBmp(const QImage &picture, const QString &path) { saveThroughTemporary(path, bmpContent(picture)); }
 
 } // namespace velisto

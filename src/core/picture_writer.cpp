@@ -34,16 +34,14 @@ QString pictureExtension(PictureFormat format)
     return QStringLiteral("jpg");
 }
 
-void savePicture(const QImage &picture, const QString &path, PictureFormat format, int jpegQuality)
+ContentWriter pictureContent(const QImage &picture, PictureFormat format, int jpegQuality)
 {
-    if (format == PictureFormat::Bmp) {
-        savePictureBmp(picture, path);
-        return;
-    }
+    if (format == PictureFormat::Bmp)
+        return bmpContent(picture);
     const QByteArray qtFormat = format == PictureFormat::Png ? QByteArrayLiteral("png") : QByteArrayLiteral("jpeg");
     const QImage rgb = picture.format() == QImage::Format_RGB888 ? picture
                                                                    : picture.convertToFormat(QImage::Format_RGB888);
-    saveThroughTemporary(path, [&](QIODevice &file) {
+    return [rgb, qtFormat, format, jpegQuality](QIODevice &file) {
         QImageWriter writer(&file, qtFormat);
         if (!writer.canWrite())
             throw Error(QStringLiteral("Diese Qt-Installation kann kein %1 schreiben.")
@@ -51,7 +49,12 @@ void savePicture(const QImage &picture, const QString &path, PictureFormat forma
         if (format == PictureFormat::Jpeg)
             writer.setQuality(jpegQuality);
         return writer.write(rgb);
-    });
+    };
+}
+
+void savePicture(const QImage &picture, const QString &path, PictureFormat format, int jpegQuality)
+{
+    saveThroughTemporary(path, pictureContent(picture, format, jpegQuality));
 }
 
 } // namespace velisto

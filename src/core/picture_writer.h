@@ -1,6 +1,8 @@
 #pragma once
 // Saving a picture in the format its file name asks for: a 24-bit BMP as the
 // program saves it, or PNG or JPEG through Qt's image writers.
+#include "save_file.h"
+
 #include <QImage>
 #include <QString>
 #include <optional>
@@ -17,6 +19,9 @@ std::optional<PictureFormat> pictureFormatFor(const QString &path);
 
 // The usual extension of the format, without the dot: "bmp", "png", "jpg".
 QString pictureExtension(PictureFormat format);
+
+// Writes the picture in the format as a file's content.
+ContentWriter pictureContent(const QImage &picture, PictureFormat format, int jpegQuality = kDefaultJpegQuality);
 
 // Saves the picture in the format; jpegQuality (1 to 100) applies to JPEG
 // only. The old file stays whole on failure. Throws Error.

@@ -2,9 +2,18 @@
 
 #include "arithmetic.h"
 #include "data_root.h"
+#include "error.h"
+#include "file_errors.h"
+#include "file_reading.h"
 #include "text_file.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <cerrno>
+#include <fcntl.h>
+#include <limits>
+#include <unistd.h>
 
 namespace velisto {
 namespace {
@@ -27,6 +36,55 @@ struct SetNumberGuard {
     ~SetNumberGuard() { keepSetNumberValid(state); }
 };
 
+// The message of a failed load: the file, the line and what is wrong there,
+// and what becomes of the file's content.
+QString settingsLoadMessage(const SharedState &state, int line, const QString &cause)
+{
+    const QString path = QDir::toNativeSeparators(settingsFilePath(state.AppDir));
+    QString message = line > 0 ? QStringLiteral("Die Einstellungsdatei %1 ist in Zeile %2 beschädigt: %3.")
+                                     .arg(path)
+                                     .arg(line)
+                                     .arg(cause)
+                               : QStringLiteral("Die Einstellungsdatei %1 kann nicht gelesen werden: %2").arg(path, cause);
+    if (!state.SettingsKeptCopy.isEmpty())
+        message += QStringLiteral("\nEin früherer Inhalt ist in %1 aufbewahrt.")
+                       .arg(QDir::toNativeSeparators(state.SettingsKeptCopy));
+    return message + QStringLiteral("\nBevor die Einstellungen gespeichert werden, bleibt der jetzige Inhalt der "
+                                    "Datei in einer Kopie daneben erhalten.");
+}
+
+// Copies the file's bytes to "NAME.beschaedigt-N", N the first number not
+// taken, so that no later copy overwrites an earlier one. Returns the
+// copy's path; throws Error when the copy cannot be made.
+QString keepCopy(const QString &path)
+{
+    const QByteArray content = readRegularFile(path, std::numeric_limits<qint64>::max());
+    for (int number = 1;; ++number) {
+        const QString copy = path + QStringLiteral(".beschaedigt-") + QString::number(number);
+        const int descriptor = ::open(QFile::encodeName(copy).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (descriptor < 0 && errno == EEXIST)
+            continue;
+        if (descriptor < 0)
+            throw Error(fileErrorMessage(copy, errno));
+        qint64 done = 0;
+        int failure = 0;
+        while (done < content.size() && failure == 0) {
+            const ssize_t written = ::write(descriptor, content.constData() + done, size_t(content.size() - done));
+            if (written >= 0)
+                done += written;
+            else if (errno != EINTR)
+                failure = errno;
+        }
+        if (::close(descriptor) != 0 && failure == 0)
+            failure = errno;
+        if (failure != 0) {
+            ::unlink(QFile::encodeName(copy).constData());
+            throw Error(fileErrorMessage(copy, failure));
+        }
+        return copy;
+    }
+}
+
 } // namespace
 
 QString settingsFilePath(const QString &appDir)
@@ -41,24 +99,33 @@ bool Laden(SharedState &state)
     if (!QFileInfo(path).isFile())
         return false;
 
-    const QList<QByteArray> lines = readTextLines(path);
-    auto line = [&lines](int number) { return number <= lines.size() ? lines[number - 1] : QByteArray(); };
-
-    state.PhotoFileName = line(1);
-    for (int k = 1; k <= kChakraCount; ++k)
-        state.ChakraColor[k] = parseInteger(line(kFirstColourLine + k - 1));
-    state.SettingsLine9 = line(kLine9);
-    state.QuestionSetNo = Low8(parseInteger(line(kSetNumberLine)));
-    int number = kFirstSetLine;
-    for (int s = 1; s <= kQuestionSetCount; ++s) {
+    int number = 0; // the line being read
+    try {
+        const QList<QByteArray> lines = readTextLines(path);
+        auto line = [&lines, &number](int wanted) {
+            number = wanted;
+            return number <= lines.size() ? lines[number - 1] : QByteArray();
+        };
+        state.PhotoFileName = line(1);
         for (int k = 1; k <= kChakraCount; ++k)
-            state.QuestionSets[s].Questions[k] = line(number++);
-        state.QuestionSets[s].Title = line(number++);
+            state.ChakraColor[k] = parseInteger(line(kFirstColourLine + k - 1));
+        state.SettingsLine9 = line(kLine9);
+        state.QuestionSetNo = Low8(parseInteger(line(kSetNumberLine)));
+        int next = kFirstSetLine;
+        for (int s = 1; s <= kQuestionSetCount; ++s) {
+            for (int k = 1; k <= kChakraCount; ++k)
+                state.QuestionSets[s].Questions[k] = line(next++);
+            state.QuestionSets[s].Title = line(next++);
+        }
+    } catch (const Error &error) {
+        state.SettingsLoadFailed = true;
+        throw Error(settingsLoadMessage(state, number, error.message()));
     }
+    state.SettingsLoadFailed = false;
     return true;
 }
 
-void Speichern(const SharedState &state)
+QString Speichern(SharedState &state)
 {
     QList<QByteArray> lines;
     lines.reserve(kSettingsLineCount);
@@ -72,7 +139,15 @@ void Speichern(const SharedState &state)
             lines.append(state.QuestionSets[s].Questions[k]);
         lines.append(state.QuestionSets[s].Title);
     }
-    writeTextLines(settingsFilePath(state.AppDir), lines);
+    const QString path = settingsFilePath(state.AppDir);
+    QString keptCopy;
+    if (state.SettingsLoadFailed && QFileInfo(path).isFile())
+        keptCopy = keepCopy(path);
+    writeTextLines(path, lines);
+    if (!keptCopy.isEmpty())
+        state.SettingsKeptCopy = keptCopy;
+    state.SettingsLoadFailed = false;
+    return keptCopy;
 }
 
 } // namespace velisto

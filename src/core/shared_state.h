@@ -57,6 +57,11 @@ struct SharedState {
     // (written as line 1; empty until the photo dialog was opened this run).
     QByteArray SettingsLine9;
     QByteArray PhotoDialogFileName;
+    // Whether the last load of the settings file failed part-way: the next
+    // save then first keeps the damaged file's content in a copy, whose
+    // path it records here.
+    bool SettingsLoadFailed = false;
+    QString SettingsKeptCopy;
 
     RandomGenerator Random;
 

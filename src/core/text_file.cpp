@@ -1,42 +1,17 @@
 #include "text_file.h"
 
 #include "error.h"
+#include "file_reading.h"
 #include "save_file.h"
 #include "windows1252.h"
 
-#include <QFile>
-#include <cerrno>
 #include <limits>
 
 namespace velisto {
 
-QString fileErrorMessage(int systemError)
-{
-    switch (systemError) {
-    case ENOENT:
-        return QStringLiteral("Datei nicht gefunden");
-    case EACCES:
-    case EPERM:
-    case EROFS:
-        return QStringLiteral("Dateizugriff verweigert");
-    case ENOSPC:
-        return QStringLiteral("Kein Speicherplatz mehr auf dem Datenträger");
-    case EFBIG:
-        return QStringLiteral("Die Datei wird zu groß für den Datenträger");
-    default:
-        return QStringLiteral("E/A-Fehler %1").arg(systemError);
-    }
-}
-
 QList<QByteArray> readTextLines(const QString &path)
 {
-    QFile file(path);
-    errno = 0;
-    if (!file.open(QIODevice::ReadOnly))
-        throw Error(fileErrorMessage(errno != 0 ? errno : EIO));
-    const QByteArray content = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw Error(fileErrorMessage(errno != 0 ? errno : EIO));
+    const QByteArray content = readRegularFile(path, std::numeric_limits<qint64>::max());
 
     QList<QByteArray> lines;
     qsizetype start = 0;
@@ -55,14 +30,19 @@ QList<QByteArray> readTextLines(const QString &path)
     return lines;
 }
 
-void writeTextLines(const QString &path, const QList<QByteArray> &lines)
+ContentWriter textLinesContent(const QList<QByteArray> &lines)
 {
     QByteArray content;
     for (QByteArray line : lines) {
         line.replace("\r\n", " ").replace('\r', ' ').replace('\n', ' ');
         content.append(line).append("\r\n");
     }
-    saveThroughTemporary(path, [&content](QIODevice &file) { return file.write(content) == content.size(); });
+    return [content](QIODevice &file) { return file.write(content) == content.size(); };
+}
+
+void writeTextLines(const QString &path, const QList<QByteArray> &lines)
+{
+    saveThroughTemporary(path, textLinesContent(lines));
 }
 
 std::int32_t parseInteger(const QByteArray &line)

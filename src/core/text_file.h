@@ -1,6 +1,8 @@
 #pragma once
 // Whole-file reading and writing of the program's text files: lines of
 // Windows-1252 bytes, each ended by CR LF, numbers as decimal integers.
+#include "save_file.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -12,6 +14,9 @@ namespace velisto {
 // lone LF or at a lone CR. Throws Error when the file cannot be read.
 QList<QByteArray> readTextLines(const QString &path);
 
+// The file content of the given lines, as writeTextLines writes it.
+ContentWriter textLinesContent(const QList<QByteArray> &lines);
+
 // Replaces the file with the given lines, each followed by CR LF. A line
 // break inside a value is written as one blank, so one value stays one line.
 // Writes to a temporary file renamed over the old one: a failed write leaves
@@ -22,8 +27,5 @@ void writeTextLines(const QString &path, const QList<QByteArray> &lines);
 // else (also an empty line) throws "'%s' ist kein gültiger Integerwert",
 // quoting at most the line's first 50 characters.
 std::int32_t parseInteger(const QByteArray &line);
-
-// The German text for a failed file operation, from the system's error number.
-QString fileErrorMessage(int systemError);
 
 } // namespace velisto

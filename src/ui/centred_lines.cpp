@@ -1,5 +1,7 @@
 #include "centred_lines.h"
 
+#include "shown_text.h"
+
 #include <QTextBlockFormat>
 #include <QTextCursor>
 #include <QTextEdit>
@@ -8,7 +10,13 @@ namespace velisto {
 
 void setCentredLines(QTextEdit *box, const QStringList &lines)
 {
-    box->setPlainText(lines.join(QLatin1Char('\n')));
+    // Laying out and centring a line costs more than its length: a line of
+    // megabytes would freeze the window, so each is cut to what can be seen.
+    QStringList shown;
+    shown.reserve(lines.size());
+    for (const QString &line : lines)
+        shown.append(shownText(line));
+    box->setPlainText(shown.join(QLatin1Char('\n')));
     QTextCursor cursor(box->document());
     cursor.select(QTextCursor::Document);
     QTextBlockFormat centred;

@@ -7,7 +7,8 @@ class QTextEdit;
 
 namespace velisto {
 
-// Replaces the box's text by the lines, each centred.
+// Replaces the box's text by the lines, each centred and cut to what a box
+// can show (kShownCharacters).
 void setCentredLines(QTextEdit *box, const QStringList &lines);
 QStringList textLines(const QTextEdit *box);
 

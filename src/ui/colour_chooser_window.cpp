@@ -7,7 +7,7 @@
 #include "help_window.h"
 #include "picture_box.h"
 #include "program_font.h"
-#include "settings_file.h"
+#include "settings_saving.h"
 #include "shared_state.h"
 #include "window_registry.h"
 
@@ -135,7 +135,7 @@ void TForm2::Image2MouseDown(QPoint position)
 
 void TForm2::Button1Click()
 {
-    Speichern(m_state);
+    saveSettings(this, m_dialogs, m_state);
     close();
 }
 

@@ -145,9 +145,8 @@ void TForm6::Button1Click()
                                                 QStringLiteral("Bitmap-Dateien (*.bmp)"), QStringLiteral("bmp"));
     if (path.isEmpty())
         return;
-    // The picture first: when it cannot be written, no data file is made.
-    savePictureBmp(ImageBild->picture(), path);
-    EvalSpeichern(path, m_state);
+    // Picture and data file together: either both are replaced or neither.
+    saveDataSet(ImageBild->picture(), path, m_state);
 }
 
 void TForm6::Button2Click()

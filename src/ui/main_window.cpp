@@ -21,6 +21,7 @@
 #include "question_set_editor_window.h"
 #include "questionnaire_window.h"
 #include "settings_file.h"
+#include "settings_saving.h"
 #include "shared_state.h"
 #include "window_geometry.h"
 #include "window_opening.h"
@@ -270,7 +271,7 @@ void TForm1::Button6Click()
     // so that the user can free the folder and try again; the close box
     // still ends the program.
     try {
-        Speichern(m_state);
+        saveSettings(this, m_dialogs, m_state);
     } catch (const Error &error) {
         m_dialogs.error(this, QStringLiteral("Die Einstellungen konnten nicht in %1 gespeichert werden: %2\n"
                                              "Das Programm bleibt geöffnet; bitte geben Sie den Ordner frei und "
@@ -284,7 +285,7 @@ void TForm1::Button6Click()
 void TForm1::FormClose()
 {
     Timer1->stop();
-    runCommand(this, m_dialogs, [this] { Speichern(m_state); });
+    runCommand(this, m_dialogs, [this] { saveSettings(this, m_dialogs, m_state); });
 }
 
 void TForm1::closeEvent(QCloseEvent *event)

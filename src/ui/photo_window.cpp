@@ -19,7 +19,7 @@
 #include "photo_hints.h"
 #include "program_font.h"
 #include "record_time.h"
-#include "settings_file.h"
+#include "settings_saving.h"
 #include "shared_state.h"
 #include "window_geometry.h"
 #include "window_registry.h"
@@ -344,7 +344,7 @@ void TForm5::FormClose()
     Timer1->stop();
     // Saved before the main window takes over: its activation reloads the
     // settings file. A failed save is reported and the window still closes.
-    runCommand(this, m_dialogs, [this] { Speichern(m_state); });
+    runCommand(this, m_dialogs, [this] { saveSettings(this, m_dialogs, m_state); });
     ProtocolWindow::FormClose();
 }
 

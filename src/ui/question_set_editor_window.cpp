@@ -10,7 +10,7 @@
 #include "picture_io.h"
 #include "program_font.h"
 #include "set_number_field.h"
-#include "settings_file.h"
+#include "settings_saving.h"
 #include "shared_state.h"
 #include "window_registry.h"
 #include "windows1252.h"
@@ -205,7 +205,7 @@ void TForm3::SpinEdit1Change()
 void TForm3::Button1Click()
 {
     PutDaten();
-    Speichern(m_state);
+    saveSettings(this, m_dialogs, m_state);
     close();
 }
 

@@ -48,6 +48,12 @@ RunResult runRender(const QString &workingDirectory, const QStringList &argument
     return result;
 }
 
+QByteArray loadPictureBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 QImage photograph(int width, int height)
 {
     QImage picture(width, height, QImage::Format_RGB888);
@@ -668,6 +674,70 @@ private slots:
                                                       QStringLiteral("--random")});
         QCOMPARE(run.exitCode, 1);
         QCOMPARE(run.errorOutput, QStringLiteral("velisto-render: Datei %1 kann nicht geöffnet werden\n").arg(missing));
+        QVERIFY(!QFile::exists(root.filePath(QStringLiteral("out.bmp"))));
+    }
+
+    // Every output location is checked before anything is written: a chart
+    // into a missing folder leaves no picture or companion behind.
+    void chartIntoMissingFolder()
+    {
+        QTemporaryDir root;
+        writeSettings(root.path());
+        const QString photoPath = root.filePath(QStringLiteral("foto.bmp"));
+        savePictureBmp(photograph(60, 100), photoPath);
+        const RunResult run = runRender(root.path(), juergensArguments(photoPath, QStringLiteral("anna.bmp"))
+                                                         + QStringList{QStringLiteral("--chart"),
+                                                                       QStringLiteral("fehlt/auswertung.bmp")});
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(run.errorOutput,
+                 QStringLiteral("velisto-render: Der Ordner fehlt für fehlt/auswertung.bmp existiert nicht.\n"));
+        QVERIFY(!QFile::exists(root.filePath(QStringLiteral("anna.bmp"))));
+        QVERIFY(!QFile::exists(root.filePath(QStringLiteral("anna.dat"))));
+    }
+
+    // The aura picture, its companion and the chart are replaced together:
+    // a chart that cannot be put in place leaves the old picture and
+    // companion as they were.
+    void chartThatCannotBeWrittenKeepsTheOldDataSet()
+    {
+        QTemporaryDir root;
+        writeSettings(root.path());
+        const QString photoPath = root.filePath(QStringLiteral("foto.bmp"));
+        savePictureBmp(photograph(60, 100), photoPath);
+        auto write = [&root](const char *name, const QByteArray &content) {
+            QFile file(root.filePath(QLatin1String(name)));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(content);
+        };
+        write("anna.bmp", "altes Bild");
+        write("anna.dat", "alte Daten");
+        QVERIFY(QDir(root.path()).mkdir(QStringLiteral("auswertung.bmp")));
+        const RunResult run = runRender(root.path(), juergensArguments(photoPath, QStringLiteral("anna.bmp"))
+                                                         + QStringList{QStringLiteral("--chart"),
+                                                                       QStringLiteral("auswertung.bmp")});
+        QCOMPARE(run.exitCode, 1);
+        // (The chart's GUI application may add a line of its own first.)
+        QVERIFY2(run.errorOutput.endsWith(QStringLiteral("\nvelisto-render: auswertung.bmp ist ein Ordner, keine Datei. "
+                                                         "Es wurde nichts geändert.\n")),
+                 qPrintable(run.errorOutput));
+        QCOMPARE(QDir(root.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name),
+                 (QStringList{QStringLiteral("anna.bmp"), QStringLiteral("anna.dat"), QStringLiteral("auswertung.bmp"),
+                              QStringLiteral("data"), QStringLiteral("foto.bmp")}));
+        QCOMPARE(loadPictureBytes(root.filePath(QStringLiteral("anna.bmp"))), QByteArray("altes Bild"));
+        QCOMPARE(loadPictureBytes(root.filePath(QStringLiteral("anna.dat"))), QByteArray("alte Daten"));
+    }
+
+    // A device as the photograph is refused at once instead of read forever.
+    void deviceAsPhotograph()
+    {
+        QTemporaryDir root;
+        const RunResult run = runRender(root.path(), {QStringLiteral("/dev/zero"), QStringLiteral("-o"),
+                                                      QStringLiteral("out.bmp"), QStringLiteral("--chakra6"),
+                                                      QStringLiteral("20,20"), QStringLiteral("--chakra1"),
+                                                      QStringLiteral("20,60"), QStringLiteral("--random")});
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(run.errorOutput, QStringLiteral("velisto-render: /dev/zero ist keine gewöhnliche Datei (sondern ein "
+                                                 "Gerät, eine Pipe oder ein Socket) und wird nicht gelesen.\n"));
         QVERIFY(!QFile::exists(root.filePath(QStringLiteral("out.bmp"))));
     }
 };

@@ -113,7 +113,10 @@ private slots:
             Laden(root.state);
             QFAIL("no error");
         } catch (const Error &error) {
-            QCOMPARE(error.message(), QStringLiteral("'blau' ist kein gültiger Integerwert"));
+            QVERIFY2(error.message().startsWith(QStringLiteral("Die Einstellungsdatei %1 ist in Zeile 4 beschädigt: "
+                                                               "'blau' ist kein gültiger Integerwert.")
+                                                    .arg(root.path())),
+                     qPrintable(error.message()));
         }
         QCOMPARE(root.state.PhotoFileName, QByteArray("foto"));
         QCOMPARE(root.state.ChakraColor[2], 22);

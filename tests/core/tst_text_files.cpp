@@ -98,7 +98,8 @@ private slots:
             readTextLines(QStringLiteral("/nonexistent/folder/x.txt"));
             QFAIL("no error");
         } catch (const Error &error) {
-            QCOMPARE(error.message(), QStringLiteral("Datei nicht gefunden"));
+            QCOMPARE(error.message(),
+                     QStringLiteral("Der Ordner /nonexistent/folder für /nonexistent/folder/x.txt existiert nicht."));
         }
     }
 };

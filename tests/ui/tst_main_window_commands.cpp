@@ -101,7 +101,7 @@ private slots:
 
         program.main().close();
         QCOMPARE(program.dialogs.errors.size(), 2);
-        QCOMPARE(program.dialogs.errors.last(), QStringLiteral("Dateizugriff verweigert"));
+        QVERIFY(program.dialogs.errors.last().startsWith(QStringLiteral("Dateizugriff verweigert: ")));
         QVERIFY(!program.main().isVisible());
     }
 

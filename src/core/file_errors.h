@@ -1,0 +1,17 @@
+#pragma once
+// German messages for failed file operations. Each names the file and the
+// cause that the failing system call reported: the caller passes the error
+// number it read right where that call failed.
+#include <QString>
+
+namespace velisto {
+
+// The message for the system error `systemError` on the file at `path`
+// ("Der Ordner … für … existiert nicht.", "Dateizugriff verweigert: …").
+QString fileErrorMessage(const QString &path, int systemError);
+
+// Throws Error when the file name of `path` is longer than its folder's file
+// system allows, so that nothing is written under a name that cannot exist.
+void checkFileNameLength(const QString &path);
+
+} // namespace velisto

@@ -1,0 +1,22 @@
+#include "shown_text.h"
+
+#include "windows1252.h"
+
+namespace velisto {
+
+QString shownText(const QString &text)
+{
+    if (text.size() <= kShownCharacters)
+        return text;
+    return text.left(kShownCharacters) + QStringLiteral("…");
+}
+
+QString shownText(const QByteArray &text)
+{
+    // Windows-1252 holds one character per byte: decode only what is shown.
+    if (text.size() <= kShownCharacters)
+        return fromWindows1252(text);
+    return fromWindows1252(text.left(kShownCharacters)) + QStringLiteral("…");
+}
+
+} // namespace velisto
