@@ -76,6 +76,8 @@ void renderPhotograph(const RenderOptions &options, const SharedState &settings,
     QImage photo;
     concerning(photoPath, [&] {
         photo = loadPicture(photoPath);
+        if (photo.height() < kFewestPictureRows)
+            throw Error(pictureTooLowMessage(photoPath, photo.width(), photo.height()));
         ChakraPositioning positioning;
         positioning.start();
         placeChakra(positioning, options.chakra6, "--chakra6", photo, state);

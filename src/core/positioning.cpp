@@ -55,6 +55,16 @@ std::array<AuraPointXY, 9> interpolateAuraPoints(std::uint16_t x6, std::uint16_t
     return points;
 }
 
+QString pictureTooLowMessage(const QString &path, int width, int height)
+{
+    return QStringLiteral("Das Bild %1 ist mit %2 x %3 Pixeln zu niedrig: auf weniger als %4 Zeilen lassen sich die "
+                          "Chakren nicht festlegen. Bitte laden Sie ein größeres Foto.")
+        .arg(path)
+        .arg(width)
+        .arg(height)
+        .arg(kFewestPictureRows);
+}
+
 std::optional<QString> checkChakra6(int y6, int pictureHeight)
 {
     if (y6 < Round(pictureHeight / 11.0))

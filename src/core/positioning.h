@@ -26,6 +26,14 @@ ClickScale clickScale(int displayWidth, int displayHeight, int pictureWidth, int
 // A click in display pixels as a photograph position: (Round(x * ScaleX), Round(y * ScaleY)).
 AuraPointXY pictureClickPoint(int displayX, int displayY, const ClickScale &scale);
 
+// Nine aura points at least two rows apart need a picture of this many
+// rows; on a lower one every chakra placement is refused.
+constexpr int kFewestPictureRows = 16;
+
+// "Das Bild ... ist mit W x H Pixeln zu niedrig ..." for a picture lower than
+// kFewestPictureRows, said once on loading instead of on every click.
+QString pictureTooLowMessage(const QString &path, int width, int height);
+
 // The four messages of rejected clicks.
 QString chakra6TooHighMessage();
 QString chakra6TooLowMessage();

@@ -26,6 +26,7 @@
 #include "windows1252.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QFrame>
 #include <QLineEdit>
 #include <QPushButton>
@@ -191,7 +192,11 @@ void TForm5::Button1Click()
         m_state.PhotoDialogFileName = toWindows1252(chosen);
         // BMP or JPEG by the file's content; EXIF orientation applied, so
         // a phone portrait stands upright for the clicks.
-        Image0->setPicture(loadPicture(chosen));
+        QImage photograph = loadPicture(chosen);
+        // Said once here rather than as a rejected click every time.
+        if (photograph.height() < kFewestPictureRows)
+            throw Error(pictureTooLowMessage(QDir::toNativeSeparators(chosen), photograph.width(), photograph.height()));
+        Image0->setPicture(photograph);
     }
     Image1->setPicture(Image0->picture());
     showHint(kPictureLoaded, HintName());
@@ -286,6 +291,7 @@ void TForm5::Button3Click()
     Image3->show();
     Image3->raise();
     m_state.FreshOpen = 1;
+    m_helpTitleBefore = m_windows.FormHilfe->windowTitle();
     m_windows.Form1->GetHilfeText(6);
     m_windows.FormHilfe->setWindowTitle(QStringLiteral("Hilfe zu Velisto-Foto und Auswertung"));
     Timer1->start();
@@ -296,7 +302,13 @@ void TForm5::Timer1Timer()
     Timer1->stop();
     // The rendering takes well under a second even for camera photographs;
     // the waiting picture stays until the evaluation view takes over.
-    const QImage aura = renderAura(Image0->picture(), m_state);
+    QImage aura;
+    try {
+        aura = renderAura(Image0->picture(), m_state);
+    } catch (...) {
+        renderFailed();
+        throw; // to the error box
+    }
     Image3->hide();
 
     ReleaseMain = 0;
@@ -338,6 +350,19 @@ void TForm5::resizeEvent(QResizeEvent *event)
 }
 
 void TForm5::Button5Click() { m_windows.FormHilfe->showAndActivate(); }
+
+void TForm5::renderFailed()
+{
+    // Undone before the error box: when it closes, this window becomes active
+    // again and must not prepare itself afresh, so the photograph, the name
+    // and the chakra points stay for another try.
+    Image3->hide();
+    m_state.FreshOpen = 0;
+    m_windows.Form1->GetHilfeText(5);
+    m_windows.FormHilfe->setWindowTitle(m_helpTitleBefore);
+    Button3->setEnabled(true);
+    Button3->setFocus();
+}
 
 void TForm5::FormClose()
 {

@@ -61,11 +61,15 @@ private:
     void loadTemplate(const QString &fileName);
     void placeTemplate();
     void markChakra(int k);
+    // After a failed aura computation: back to the step before it.
+    void renderFailed();
 
     ChakraPositioning m_positioning;
     // The template's left and size follow the window mode once the
     // full-screen button was used; before that they are as designed.
     bool m_templateToggled = false;
+    // The help window's caption before "Aura ermitteln" changed it.
+    QString m_helpTitleBefore;
 };
 
 } // namespace velisto

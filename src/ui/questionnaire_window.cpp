@@ -12,9 +12,9 @@
 #include "picture_box.h"
 #include "program_font.h"
 #include "shared_state.h"
+#include "shown_text.h"
 #include "window_opening.h"
 #include "window_registry.h"
-#include "windows1252.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -194,7 +194,7 @@ void TForm4::FormActivate()
     // Keeps QuestionSetNo in 1..7 before it is used as a set number.
     const QuestionSet &set = m_state.activeQuestionSet();
     m_windows.Form1->PutGetErlauterungText(1, m_state.QuestionSetNo);
-    Edit1->setText(fromWindows1252(set.Title));
+    Edit1->setText(shownText(set.Title));
     Edit1->setCursorPosition(0);
     if (!takeFreshOpen())
         return;
@@ -211,7 +211,8 @@ void TForm4::FormActivate()
 void TForm4::NextQuestion()
 {
     const int k = m_order.next(m_state.Random);
-    Memo1->setPlainText(fromWindows1252(question(k)));
+    // Only shown here: a question of megabytes is cut to what the box holds.
+    Memo1->setPlainText(shownText(question(k)));
     Label1->setText(m_order.counterText());
     Label1->adjustSize();
     Images[static_cast<std::size_t>(k)]->show();

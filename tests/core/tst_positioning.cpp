@@ -206,8 +206,8 @@ private slots:
         QCOMPARE(outcome.scale.MarkerPenWidth, 25);
     }
 
-    // Nine aura points two rows apart need a picture at least 16 rows high:
-    // in a lower one every placement is refused, with a message.
+    // Nine aura points two rows apart need a picture at least 16 rows high
+    // (kFewestPictureRows): in a lower one every placement is refused.
     void tooLowPictureRefusesEveryPlacement()
     {
         for (int height = 1; height <= 40; ++height) {
@@ -218,7 +218,7 @@ private slots:
                 for (int y1 = y6; y1 <= height; ++y1)
                     anyAccepted = anyAccepted || !checkChakra1(y6, y1, height);
             }
-            QVERIFY2(anyAccepted == (height >= 16), qPrintable(QString::number(height)));
+            QVERIFY2(anyAccepted == (height >= kFewestPictureRows), qPrintable(QString::number(height)));
         }
     }
 

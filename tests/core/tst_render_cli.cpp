@@ -740,6 +740,24 @@ private slots:
                                                  "Gerät, eine Pipe oder ein Socket) und wird nicht gelesen.\n"));
         QVERIFY(!QFile::exists(root.filePath(QStringLiteral("out.bmp"))));
     }
+
+    // A photograph lower than any chakra placement needs gets one message
+    // that says so, not a rejected click.
+    void photographTooLowForThePositioning()
+    {
+        QTemporaryDir root;
+        const QString photoPath = root.filePath(QStringLiteral("streifen.bmp"));
+        savePictureBmp(photograph(30, 15), photoPath);
+        const RunResult run = runRender(root.path(), {photoPath, QStringLiteral("-o"), QStringLiteral("out.bmp"),
+                                                      QStringLiteral("--chakra6"), QStringLiteral("5,3"),
+                                                      QStringLiteral("--chakra1"), QStringLiteral("5,10"),
+                                                      QStringLiteral("--random")});
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(run.errorOutput, QStringLiteral("velisto-render: Das Bild %1 ist mit 30 x 15 Pixeln zu niedrig: auf "
+                                                 "weniger als 16 Zeilen lassen sich die Chakren nicht festlegen. Bitte "
+                                                 "laden Sie ein größeres Foto.\n")
+                                      .arg(photoPath));
+    }
 };
 
 QTEST_MAIN(TestRenderCli)

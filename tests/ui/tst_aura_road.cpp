@@ -372,7 +372,10 @@ private slots:
         const QString intoNowhere = road.program.root.path() + QStringLiteral("/fehlt/Anna.bmp");
         road.program.dialogs.fileAnswers.enqueue(intoNowhere);
         QTest::mouseClick(road.evaluation().Button1, Qt::LeftButton);
-        QCOMPARE(road.program.dialogs.errors.size(), 1);
+        // The message names the folder that is missing, not a missing file.
+        QCOMPARE(road.program.dialogs.errors,
+                 QStringList{QStringLiteral("Der Ordner %1 für %2 existiert nicht. Es wurde nichts geändert.")
+                                 .arg(road.program.root.path() + QStringLiteral("/fehlt"), intoNowhere)});
         QVERIFY(!QFile::exists(companionName(intoNowhere)));
         // A cancelled print dialog prints nothing.
         road.program.dialogs.printAnswers.enqueue(false);
@@ -404,6 +407,97 @@ private slots:
         QTest::mouseClick(road.evaluation().Button1, Qt::LeftButton);
         QCOMPARE(dialogs.errors.size(), 1);
         QVERIFY(QFile::exists(saved) && QFile::exists(companionName(saved)));
+    }
+
+    // A name ending in "dat" would make the data file overwrite the picture:
+    // refused with a message before anything is written; another extension
+    // still gets a bitmap with its data file.
+    void saveNamedLikeItsDataFileIsRefused()
+    {
+        Road road;
+        road.upToTheName(QStringLiteral("Anna"));
+        road.positioned();
+        QTest::mouseClick(road.photo().Button3, Qt::LeftButton);
+        QTRY_VERIFY(road.evaluation().isVisible());
+        const QString folder = road.program.root.path() + QStringLiteral("/AuraEval");
+        road.program.dialogs.fileAnswers.enqueue(folder + QStringLiteral("/Anna.DAT"));
+        QTest::mouseClick(road.evaluation().Button1, Qt::LeftButton);
+        QCOMPARE(road.program.dialogs.errors.size(), 1);
+        QVERIFY(road.program.dialogs.errors.first().startsWith(
+            QStringLiteral("Der Name %1/Anna.DAT endet auf „dat“").arg(folder)));
+        QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+
+        road.program.dialogs.fileAnswers.enqueue(folder + QStringLiteral("/Anna.png"));
+        QTest::mouseClick(road.evaluation().Button1, Qt::LeftButton);
+        QCOMPARE(road.program.dialogs.errors.size(), 1);
+        QCOMPARE(QDir(folder).entryList(QDir::Files, QDir::Name),
+                 (QStringList{QStringLiteral("Anna.dat"), QStringLiteral("Anna.png")}));
+        QFile saved(folder + QStringLiteral("/Anna.png"));
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        QCOMPARE(saved.read(2), QByteArray("BM"));
+    }
+
+    // An error while the aura is computed: the waiting picture goes, the
+    // photo window keeps its photograph, name and chakra points, its help
+    // text comes back, and "Aura ermitteln" can be pressed again.
+    void failedRenderKeepsThePhotoWindow()
+    {
+        Road road;
+        road.upToTheName(QStringLiteral("Anna"));
+        road.positioned();
+        TForm5 &photo = road.photo();
+        const QImage loaded = photo.Image0->picture();
+        const QImage marked = photo.Image1->picture();
+        const QStringList helpBefore = road.program.help().Memo1->toPlainText().split(QLatin1Char('\n'));
+        const QString helpTitle = road.program.help().windowTitle();
+        const auto points = road.program.state.AuraPoint;
+        QTest::mouseClick(photo.Button3, Qt::LeftButton);
+        QVERIFY(photo.Image3->isVisible());
+        // Chakra 5 below chakra 4: the renderer refuses the points.
+        road.program.state.AuraPoint[5].Y = points[3].Y;
+        QTRY_COMPARE(road.program.dialogs.errors.size(), 1);
+        QVERIFY(road.program.dialogs.errors.first().startsWith(QStringLiteral("Die Chakren liegen nicht")));
+        QVERIFY(!photo.Image3->isVisible());
+        QCOMPARE(road.program.state.FreshOpen, std::uint8_t(0));
+        QVERIFY(photo.isVisible() && !road.evaluation().isVisible());
+        photo.activateWindow();
+        QTRY_VERIFY(photo.isActiveWindow());
+        QCOMPARE(photo.Image0->picture(), loaded);
+        QCOMPARE(photo.Image1->picture(), marked);
+        QCOMPARE(photo.Edit1->text(), QStringLiteral("Anna"));
+        QCOMPARE(road.memoLines(), HintAura());
+        QCOMPARE(road.program.help().Memo1->toPlainText().split(QLatin1Char('\n')), helpBefore);
+        QCOMPARE(road.program.help().windowTitle(), helpTitle);
+        QVERIFY(photo.Button3->isEnabled());
+
+        road.program.state.AuraPoint = points;
+        QTest::mouseClick(photo.Button3, Qt::LeftButton);
+        QTRY_VERIFY(road.evaluation().isVisible());
+        QCOMPARE(road.program.dialogs.errors.size(), 1);
+    }
+
+    // A photograph too low for any chakra placement is refused on loading
+    // with one message; the window stays at its step.
+    void photographTooLowIsRefusedOnLoading()
+    {
+        Road road;
+        road.ready();
+        QTest::mouseClick(road.program.main().Button8, Qt::LeftButton);
+        const QString low = road.program.root.path() + QStringLiteral("/streifen.bmp");
+        QImage strip(40, 15, QImage::Format_RGB888);
+        strip.fill(Qt::darkGreen);
+        savePictureBmp(strip, low);
+        const QImage before = road.photo().Image0->picture();
+        road.program.dialogs.fileAnswers.enqueue(low);
+        QTest::mouseClick(road.photo().Button1, Qt::LeftButton);
+        QCOMPARE(road.program.dialogs.errors,
+                 QStringList{QStringLiteral("Das Bild %1 ist mit 40 x 15 Pixeln zu niedrig: auf weniger als 16 Zeilen "
+                                            "lassen sich die Chakren nicht festlegen. Bitte laden Sie ein größeres "
+                                            "Foto.")
+                                 .arg(low)});
+        QCOMPARE(road.photo().Image0->picture(), before);
+        QCOMPARE(road.memoLines(), HintStart());
+        QVERIFY(road.photo().Button1->isEnabled());
     }
 
     void unreadableDataSetPictureStopsBeforeItsData()

@@ -109,11 +109,40 @@ private slots:
         program.writeFile(QStringLiteral("bild8.bmp"), "foto.bmp\r\n12\r\nzwoelf\r\n");
         program.start();
         QTRY_COMPARE(program.dialogs.errors.size(), 1);
-        QCOMPARE(program.dialogs.errors.first(), QStringLiteral("'zwoelf' ist kein gültiger Integerwert"));
+        QCOMPARE(program.dialogs.errors.first(),
+                 QStringLiteral("Die Einstellungsdatei %1 ist in Zeile 3 beschädigt: 'zwoelf' ist kein gültiger "
+                                "Integerwert.\nBevor die Einstellungen gespeichert werden, bleibt der jetzige Inhalt "
+                                "der Datei in einer Kopie daneben erhalten.")
+                     .arg(program.dataFile(QStringLiteral("bild8.bmp"))));
         QCOMPARE(program.state.ChakraColor[1], 12);
         // The steps after loading were left out.
         QCOMPARE(program.main().colourField().LevelFloor, 0);
         QVERIFY(program.main().isEnabled());
+    }
+
+    // "Ende" over a settings file that failed to load: its content is kept
+    // in a copy first, and one information box says where; the second save
+    // of "Ende" makes no further copy.
+    void endKeepsDamagedSettingsInACopy()
+    {
+        ProgramFixture program;
+        const QByteArray damaged = "foto.bmp\r\n12\r\n13\r\n14\r\n12x\r\nFragen...\r\n";
+        program.writeFile(QStringLiteral("bild8.bmp"), damaged);
+        program.start();
+        QTRY_COMPARE(program.dialogs.errors.size(), 1);
+        QTest::mouseClick(program.main().Button6, Qt::LeftButton);
+        QTRY_VERIFY(!program.main().isVisible());
+        const QString copy = program.dataFile(QStringLiteral("bild8.bmp.beschaedigt-1"));
+        QCOMPARE(program.dialogs.informations,
+                 QStringList{QStringLiteral("Die Einstellungsdatei %1 war beschädigt. Ihr bisheriger Inhalt ist jetzt "
+                                            "in %2 aufbewahrt; gespeichert sind die Werte, die bis zur beschädigten "
+                                            "Zeile gelesen wurden, und die Änderungen seither.")
+                                 .arg(program.dataFile(QStringLiteral("bild8.bmp")), copy)});
+        QFile kept(copy);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), damaged);
+        QVERIFY(!QFile::exists(program.dataFile(QStringLiteral("bild8.bmp.beschaedigt-2"))));
+        QCOMPARE(program.dialogs.errors.size(), 1);
     }
 
     void markersShowTheStoredColoursAfterReactivation()

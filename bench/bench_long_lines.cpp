@@ -1,0 +1,142 @@
+// The windows with texts of megabytes, offscreen: "1 Datensatz laden" of a
+// data set whose name and questions are 3 MB lines (view and chart), and
+// the questionnaire and the question-set editor with 5 MB questions. Each
+// opening, with the main window's reload of the settings file when the
+// window closes, should take well under a second.
+#include "dataset_file.h"
+#include "dialogs.h"
+#include "evaluation_window.h"
+#include "main_window.h"
+#include "program_windows.h"
+#include "question_set_editor_window.h"
+#include "questionnaire_window.h"
+#include "settings_file.h"
+#include "shared_state.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// Answers every file dialog with one path and records nothing: the
+// benchmark only opens and closes windows.
+class AnsweringDialogs : public velisto::Dialogs {
+public:
+    QString path;
+    void information(QWidget *, const QString &) override {}
+    void error(QWidget *, const QString &text) override { qFatal("%s", qPrintable(text)); }
+    bool question(QWidget *, const QString &) override { return true; }
+    QString openFileName(QWidget *, const QString &, const QString &, const QString &) override { return path; }
+    QString saveFileName(QWidget *, const QString &, const QString &, const QString &, const QString &) override
+    {
+        return QString();
+    }
+    bool printPage(QWidget *, QPageLayout::Orientation, const velisto::PagePainter &) override { return false; }
+};
+
+// A data root whose settings file holds an active set of 5 MB questions and
+// whose AuraEval folder holds a data set with a 3 MB name and 3 MB texts.
+struct ProgramWithLongLines {
+    static constexpr qsizetype kQuestion = 5 << 20;
+    static constexpr qsizetype kDataSetLine = 3 << 20;
+
+    QTemporaryDir root;
+    velisto::SharedState state;
+    AnsweringDialogs dialogs;
+    std::unique_ptr<velisto::ProgramWindows> windows;
+
+    ProgramWithLongLines()
+    {
+        QDir(root.path()).mkpath(QStringLiteral("data"));
+        QDir(root.path()).mkpath(QStringLiteral("AuraEval"));
+        velisto::SharedState stored;
+        stored.AppDir = root.path();
+        stored.QuestionSetNo = 1;
+        stored.QuestionSets[1].Title = QByteArray(kQuestion, 'T');
+        for (int k = 1; k <= velisto::kChakraCount; ++k)
+            stored.QuestionSets[1].Questions[k] = wordsOf(kQuestion, k);
+        velisto::Speichern(stored);
+
+        velisto::SharedState dataSet;
+        dataSet.PersonName = QByteArray(kDataSetLine, 'N');
+        dataSet.RecordDate = "15.12.2026";
+        dataSet.RecordTime = "14:05:00";
+        for (int k = 1; k <= velisto::kChakraCount; ++k)
+            dataSet.ChakraText[k] = wordsOf(kDataSetLine, k);
+        QImage picture(640, 480, QImage::Format_RGB888);
+        picture.fill(Qt::darkBlue);
+        dialogs.path = root.path() + QStringLiteral("/AuraEval/lang.bmp");
+        velisto::saveDataSet(picture, dialogs.path, dataSet);
+
+        const QString previous = QDir::currentPath();
+        QDir::setCurrent(root.path());
+        windows = std::make_unique<velisto::ProgramWindows>(state, dialogs);
+        QDir::setCurrent(previous);
+        main().show();
+        main().activateWindow();
+        QApplication::processEvents();
+    }
+
+    // Words of seven letters and a blank, as a long question would hold.
+    static QByteArray wordsOf(qsizetype size, int k)
+    {
+        QByteArray text(size, char('a' + k));
+        for (qsizetype i = 7; i < size; i += 8)
+            text[i] = ' ';
+        return text;
+    }
+
+    velisto::TForm1 &main() { return *windows->registry().Form1; }
+};
+
+// Runs the opening command, lets the window lay itself out and paint, and
+// closes it again.
+template <typename Window>
+void openAndClose(benchmark::State &bench, QPushButton *opener, Window &window)
+{
+    for (auto _ : bench) {
+        opener->click();
+        QApplication::processEvents();
+        if (!window.isVisible())
+            bench.SkipWithError("the window did not open");
+        window.repaint();
+        window.close();
+        QApplication::processEvents();
+    }
+}
+
+void BM_LoadDataSetWithLongLines(benchmark::State &bench)
+{
+    ProgramWithLongLines program;
+    openAndClose(bench, program.main().Button3, *program.windows->registry().Form6);
+}
+BENCHMARK(BM_LoadDataSetWithLongLines)->Unit(benchmark::kMillisecond);
+
+void BM_QuestionnaireWithLongQuestions(benchmark::State &bench)
+{
+    ProgramWithLongLines program;
+    openAndClose(bench, program.main().Button5, *program.windows->registry().Form4);
+}
+BENCHMARK(BM_QuestionnaireWithLongQuestions)->Unit(benchmark::kMillisecond);
+
+void BM_EditorWithLongQuestions(benchmark::State &bench)
+{
+    ProgramWithLongLines program;
+    openAndClose(bench, program.main().Button2, *program.windows->registry().Form3);
+}
+BENCHMARK(BM_EditorWithLongQuestions)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
