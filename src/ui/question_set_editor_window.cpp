@@ -6,6 +6,7 @@
 #include "error.h"
 #include "help_window.h"
 #include "main_window.h"
+#include "one_line_box.h"
 #include "picture_box.h"
 #include "picture_io.h"
 #include "program_font.h"
@@ -177,7 +178,7 @@ void TForm3::GetDaten()
             setColour(label, QPalette::WindowText, Qt::black);
             setColour(label, QPalette::Window, colour);
         }
-        Memos[i]->setPlainText(fromWindows1252(set.Questions[i]));
+        m_brokenQuestions[i] = showOneLine(Memos[i], fromWindows1252(set.Questions[i]));
     }
     Edit1->setText(fromWindows1252(set.Title));
     Edit1->setCursorPosition(0);
@@ -190,7 +191,10 @@ void TForm3::PutDaten()
     QuestionSet &set = m_state.QuestionSets.at(static_cast<std::size_t>(n));
     for (int k = 1; k <= kChakraCount; ++k) {
         const auto i = static_cast<std::size_t>(k);
-        set.Questions[i] = toWindows1252Line(Memos[i]->toPlainText());
+        const QString shown = Memos[i]->toPlainText();
+        // Unchanged, a question broken inside a word stays as stored (see showOneLine).
+        if (m_brokenQuestions[i].isNull() || shown != m_brokenQuestions[i])
+            set.Questions[i] = toWindows1252Line(shown);
     }
     set.Title = toWindows1252Line(Edit1->text());
     m_windows.Form1->PutGetErlauterungText(2, static_cast<std::uint8_t>(n));

@@ -2,6 +2,7 @@
 // TForm3: the question-set editor, to choose the active set and edit its texts.
 #include "protocol_window.h"
 
+#include <QString>
 #include <array>
 
 class QLabel;
@@ -47,6 +48,10 @@ private:
     void connectCommands();
     QLabel *addLabel(const QByteArray &name, const QString &caption, QPoint place, int pixelSize, bool bold);
     void loadBackground();
+
+    // Per question box: the text as shown when a long question had to be
+    // broken inside a word to be shown cheaply, else null (see showOneLine).
+    std::array<QString, 8> m_brokenQuestions; // 1..7
 };
 
 } // namespace velisto

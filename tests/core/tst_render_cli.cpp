@@ -755,10 +755,8 @@ private slots:
                                                          + QStringList{QStringLiteral("--chart"),
                                                                        QStringLiteral("auswertung.bmp")});
         QCOMPARE(run.exitCode, 1);
-        // (The chart's GUI application may add a line of its own first.)
-        QVERIFY2(run.errorOutput.endsWith(QStringLiteral("\nvelisto-render: auswertung.bmp ist ein Ordner, keine Datei. "
-                                                         "Es wurde nichts geändert.\n")),
-                 qPrintable(run.errorOutput));
+        QCOMPARE(run.errorOutput, QStringLiteral("velisto-render: auswertung.bmp ist ein Ordner, keine Datei. Es wurde "
+                                                 "nichts geändert.\n"));
         QCOMPARE(QDir(root.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name),
                  (QStringList{QStringLiteral("anna.bmp"), QStringLiteral("anna.dat"), QStringLiteral("auswertung.bmp"),
                               QStringLiteral("data"), QStringLiteral("foto.bmp")}));

@@ -14,6 +14,7 @@
 #include "picture_box.h"
 #include "picture_io.h"
 #include "program_fixture.h"
+#include "shown_text.h"
 #include "test_paths.h"
 #include "text_file.h"
 #include "window_geometry.h"
@@ -502,6 +503,30 @@ private slots:
         QCOMPARE(road.photo().Image0->picture(), before);
         QCOMPARE(road.memoLines(), HintStart());
         QVERIFY(road.photo().Button1->isEnabled());
+    }
+
+    // A data set whose name and texts are lines of 300,000 characters is
+    // shown at once: the view shows the name cut to what a box can show,
+    // while the data in memory stay whole.
+    void dataSetWithLongLinesIsShownCut()
+    {
+        Road road;
+        road.ready();
+        const QString path = road.program.root.path() + QStringLiteral("/AuraEval/lang.bmp");
+        SharedState long_ = road.program.state;
+        long_.PersonName = QByteArray(300000, 'N');
+        for (int k = 1; k <= kChakraCount; ++k)
+            long_.ChakraText[k] = QByteArray(300000, 'F');
+        QImage picture(64, 48, QImage::Format_RGB888);
+        picture.fill(Qt::darkBlue);
+        saveDataSet(picture, path, long_);
+        road.program.dialogs.fileAnswers.enqueue(path);
+        QTest::mouseClick(road.program.main().Button3, Qt::LeftButton);
+        QTRY_VERIFY(road.evaluation().isVisible());
+        QCOMPARE(road.program.state.PersonName.size(), 300000);
+        const QStringList shown = road.evaluation().Memo1->toPlainText().split(QLatin1Char('\n'));
+        QCOMPARE(shown.first(), QString(kShownCharacters, QLatin1Char('N')) + QStringLiteral("…"));
+        QCOMPARE(shown.size(), 3);
     }
 
     void unreadableDataSetPictureStopsBeforeItsData()

@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextBlock>
 
 using namespace velisto;
 
@@ -226,6 +227,40 @@ private slots:
         QCOMPARE(editor.Edit1->text(), QStringLiteral("Ungespeichert"));
         QCOMPARE(readAll(settingsFilePath(program.state.AppDir)), settingsBefore);
         QCOMPARE(readAll(program.dataFile(QStringLiteral("Erlauter2.txt"))), explanationBefore);
+    }
+
+    // Long questions are shown in paragraphs of at most 2000 characters, so
+    // the box lays out only what it shows; saved, they come back exactly:
+    // one broken at blanks, one without a blank (broken inside a word) kept
+    // as stored while unchanged, and taken as edited once changed.
+    void longQuestionsShownCheaplyAndKeptWhole()
+    {
+        ProgramFixture program;
+        openEditor(program);
+        TForm3 &editor = *program.windows().Form3;
+        QByteArray words(30000, 'w');
+        for (qsizetype i = 9; i < words.size(); i += 10)
+            words[i] = ' ';
+        const QByteArray noBlank(30000, 'x');
+        program.state.QuestionSets[2].Questions[1] = words;
+        program.state.QuestionSets[2].Questions[2] = noBlank;
+        program.state.QuestionSets[2].Questions[3] = noBlank;
+        editor.GetDaten();
+        for (int k = 1; k <= 3; ++k) {
+            QVERIFY(editor.Memos[std::size_t(k)]->document()->blockCount() >= 15);
+            QTextBlock block = editor.Memos[std::size_t(k)]->document()->firstBlock();
+            for (; block.isValid(); block = block.next())
+                QVERIFY(block.length() <= 2001);
+        }
+        editor.Memos[3]->setPlainText(QStringLiteral("geändert"));
+        QTest::mouseClick(editor.Button1, Qt::LeftButton);
+        QCOMPARE(program.dialogs.errors, QStringList());
+        SharedState reread;
+        reread.AppDir = program.state.AppDir;
+        QVERIFY(Laden(reread));
+        QCOMPARE(reread.QuestionSets[2].Questions[1], words);
+        QCOMPARE(reread.QuestionSets[2].Questions[2], noBlank);
+        QCOMPARE(reread.QuestionSets[2].Questions[3], QByteArray("ge\xE4ndert"));
     }
 
     void closeBoxSavesNothing()
