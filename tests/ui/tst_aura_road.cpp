@@ -143,6 +143,10 @@ private slots:
         QCOMPARE(road.program.state.AuraPoint[1], (AuraPointXY{150, 365}));
         QCOMPARE(road.program.state.AuraPoint[4].Y, std::uint16_t(Round(91 + 2 * (365 - 91) / 5.0)));
         QCOMPARE(road.memoLines(), HintAura());
+        // The computation takes well under a second, and the hint says so.
+        QCOMPARE(road.memoLines().size(), 11);
+        QCOMPARE(road.memoLines().mid(8), (QStringList{QStringLiteral(" aus; das dauert meist"),
+                                                       QStringLiteral(" weniger als eine"), QStringLiteral(" Sekunde.")}));
         QVERIFY(!photo.Image2->isVisible());
         QVERIFY(photo.Button3->isEnabled() && photo.focusWidget() == photo.Button3 && !photo.Image1->isEnabled());
         for (int k = 1; k <= 7; ++k) {
