@@ -54,13 +54,16 @@ QString missingFolderOf(const QString &path)
 // checks, so that a run that cannot start leaves no folder behind.
 QString outputFolderProblem(const RenderOptions &options)
 {
-    if (options.chartPath) {
-        if (const QString problem = missingFolderOf(*options.chartPath); !problem.isEmpty())
+    QStringList files; // written beside the output folder, or single files
+    if (options.chartPath)
+        files << *options.chartPath;
+    if (!options.outputIsFolder)
+        files << options.output << options.pagePath.value_or(QString());
+    for (const QString &file : files) {
+        if (const QString problem = file.isEmpty() ? QString() : missingFolderOf(file); !problem.isEmpty())
             return problem;
     }
-    if (!options.outputIsFolder)
-        return missingFolderOf(options.output);
-    if (QDir().mkpath(options.output))
+    if (!options.outputIsFolder || QDir().mkpath(options.output))
         return QString();
     return QStringLiteral("Der Ausgabeordner %1 kann nicht angelegt werden.").arg(options.output);
 }
@@ -125,7 +128,10 @@ int renderAll(const RenderOptions &options)
                                            "ungemalt.")
                                 .arg(photoPath, output));
             written.insert(key);
-            renderPhotograph(options, settings, haveSettings, photoPath, output, options.chartPath.value_or(QString()));
+            const QString page = options.outputIsFolder && options.pagePath ? pageInFolder(output)
+                                                                            : options.pagePath.value_or(QString());
+            renderPhotograph(options, settings, haveSettings, photoPath, output, options.chartPath.value_or(QString()),
+                             page);
         } catch (const Error &error) {
             report(error.message());
             ++failed;
@@ -172,13 +178,14 @@ int main(int argc, char **argv)
     }
     raiseImageAllocationLimit();
     // Qt's image writers come as plugins, which an application finds; the
-    // chart's texts also need fonts, which only a GUI application has. No
+    // chart's texts, on its own or on the page, also need fonts, which only
+    // a GUI application has. No
     // window is ever shown, so the offscreen platform serves on any machine,
     // with or without a display, and draws the same everywhere. It sees only
     // the program's name: the arguments are read already.
     int appArgc = 1;
     std::unique_ptr<QCoreApplication> application;
-    if (options->chartPath) {
+    if (options->chartPath || options->pagePath) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         application = std::make_unique<QGuiApplication>(appArgc, argv);
     } else {

@@ -5,6 +5,7 @@
 #include "dataset_file.h"
 #include "error.h"
 #include "evaluation_chart.h"
+#include "evaluation_page.h"
 #include "picture_io.h"
 #include "picture_writer.h"
 #include "positioning.h"
@@ -60,8 +61,15 @@ QString outputInFolder(const RenderOptions &options, const QString &photoPath)
                                          + pictureExtension(options.folderFormat));
 }
 
+QString pageInFolder(const QString &output)
+{
+    const QFileInfo result(output);
+    return result.dir().filePath(result.completeBaseName() + QStringLiteral(".pdf"));
+}
+
 void renderPhotograph(const RenderOptions &options, const SharedState &settings, bool haveSettings,
-                      const QString &photoPath, const QString &output, const QString &chart)
+                      const QString &photoPath, const QString &output, const QString &chart,
+                      const QString &page)
 {
     SharedState state = settings;
     if (options.colours) {
@@ -101,11 +109,13 @@ void renderPhotograph(const RenderOptions &options, const SharedState &settings,
     QImage aura;
     concerning(photoPath, [&] { aura = renderAura(photo, state); });
     photo = QImage(); // the photograph is no longer needed while saving
-    // The aura picture, its companion and the chart are saved together:
+    // The aura picture, its companion, the chart and the page are saved together:
     // when one cannot be written, none of them is replaced. Each message
     // names the file it is about.
     QList<FileToSave> files = dataSetFiles(aura, output, state, *pictureFormatFor(output), options.jpegQuality);
     if (!chart.isEmpty())
         files.append({chart, pictureContent(evaluationChart(state), *pictureFormatFor(chart), options.jpegQuality)});
+    if (!page.isEmpty())
+        files.append({page, evaluationPagePdfContent(aura, evaluationChart(state))});
     saveTogether(files);
 }

@@ -11,6 +11,15 @@ QString shownText(const QString &text)
     return text.left(kShownCharacters) + QStringLiteral("…");
 }
 
+QStringList shownLines(const QStringList &lines)
+{
+    QStringList shown;
+    shown.reserve(lines.size());
+    for (const QString &line : lines)
+        shown.append(shownText(line));
+    return shown;
+}
+
 QString shownText(const QByteArray &text)
 {
     // Windows-1252 holds one character per byte: decode only what is shown.

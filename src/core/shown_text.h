@@ -4,6 +4,7 @@
 // enough) is then shown at once. What is stored stays whole.
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 namespace velisto {
 
@@ -12,6 +13,9 @@ constexpr qsizetype kShownCharacters = 4000;
 
 // The text cut after kShownCharacters characters, marked with "…".
 QString shownText(const QString &text);
+
+// Each line cut the same way.
+QStringList shownLines(const QStringList &lines);
 
 // The Windows-1252 text decoded and cut the same way.
 QString shownText(const QByteArray &text);

@@ -12,11 +12,7 @@ void setCentredLines(QTextEdit *box, const QStringList &lines)
 {
     // Laying out and centring a line costs more than its length: a line of
     // megabytes would freeze the window, so each is cut to what can be seen.
-    QStringList shown;
-    shown.reserve(lines.size());
-    for (const QString &line : lines)
-        shown.append(shownText(line));
-    box->setPlainText(shown.join(QLatin1Char('\n')));
+    box->setPlainText(shownLines(lines).join(QLatin1Char('\n')));
     QTextCursor cursor(box->document());
     cursor.select(QTextCursor::Document);
     QTextBlockFormat centred;

@@ -1,6 +1,5 @@
 #include "photo_window.h"
 
-#include "arithmetic.h"
 #include "aura_colors.h"
 #include "aura_renderer.h"
 #include "centred_lines.h"
@@ -17,6 +16,7 @@
 #include "picture_io.h"
 #include "position_marker.h"
 #include "photo_hints.h"
+#include "photo_template.h"
 #include "program_font.h"
 #include "record_time.h"
 #include "settings_saving.h"
@@ -24,6 +24,7 @@
 #include "window_geometry.h"
 #include "window_registry.h"
 #include "windows1252.h"
+#include "windows1252_validator.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -33,7 +34,6 @@
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTimer>
-#include <QValidator>
 
 namespace velisto {
 namespace {
@@ -45,16 +45,6 @@ const QColor kPictureLoaded(221, 221, 255);
 const QColor kNameTyped(255, 255, 204);
 const QColor kPositioning(255, 221, 221);
 const QColor kPositioned(221, 255, 221);
-
-// Names are stored as Windows-1252 text: accept only what it can hold.
-class Windows1252Validator : public QValidator {
-public:
-    using QValidator::QValidator;
-    State validate(QString &input, int &) const override
-    {
-        return fitsWindows1252(input) ? Acceptable : Invalid;
-    }
-};
 
 QImage waitingPicture()
 {
@@ -157,15 +147,11 @@ void TForm5::PrepareFreshOpening()
     Button1->setFocus();
 }
 
-void TForm5::FormActivate()
+bool TForm5::takesFreshOpening() const
 {
     // While the aura is computed, FreshOpen = 1 belongs to the evaluation
-    // view that follows: a late activation must not prepare this window anew.
-    if (Timer1->isActive()) {
-        disableMainWindow();
-        return;
-    }
-    ProtocolWindow::FormActivate();
+    // view that follows.
+    return !Timer1->isActive();
 }
 
 void TForm5::EnableButtons()
@@ -232,7 +218,7 @@ void TForm5::Button2Click()
     EnableButtons();
     showHint(kPositioning, HintChakra6());
     m_positioning.start();
-    Image2->move(Image2->x(), static_cast<int>(Round(Image1->height() / 8.0)));
+    Image2->move(Image2->x(), templateTopForChakra6(Image1->height()));
     loadTemplate(QStringLiteral("bild10.bmp"));
     Image1->setEnabled(true);
 }
@@ -265,7 +251,7 @@ void TForm5::Image1MouseDown(QPoint position)
         return;
     case ChakraPositioning::Step::Chakra6Accepted:
         markChakra(6);
-        Image2->move(Image2->x(), Image1->height() - Image2->height() - static_cast<int>(Round(Image1->height() / 9.0)));
+        Image2->move(Image2->x(), templateTopForChakra1(Image1->height(), Image2->height()));
         loadTemplate(QStringLiteral("bild9.bmp"));
         showHint(kPositioning, HintChakra1());
         return;
@@ -314,11 +300,10 @@ void TForm5::Timer1Timer()
     ReleaseMain = 0;
     close();
     m_state.FreshOpen = 1;
-    TForm6 *evaluation = m_windows.Form6;
-    evaluation->setAuraPicture(aura);
-    evaluation->showAndActivate();
-    if (Button4->text() != evaluation->Button4->text())
-        evaluation->Button4Click();
+    TForm6 &evaluation = m_windows.window<TForm6>();
+    evaluation.setAuraPicture(aura);
+    evaluation.showAndActivate();
+    evaluation.takeOverFullScreen(isFullScreenMode(this));
 }
 
 void TForm5::Button4Click()
@@ -333,13 +318,7 @@ void TForm5::placeTemplate()
     if (!m_templateToggled)
         return;
     // The template's top stays where the positioning put it.
-    if (isFullScreenMode(this)) {
-        const int width = static_cast<int>(Round(Image1->width() / 7.1));
-        Image2->setGeometry(static_cast<int>(Round(Image1->width() / 1.2)), Image2->y(), width,
-                            static_cast<int>(Round(width * 1.5)));
-    } else {
-        Image2->setGeometry(530, Image2->y(), 92, 138);
-    }
+    Image2->setGeometry(templatePlace(Image1->width(), Image2->y(), isFullScreenMode(this)));
 }
 
 void TForm5::resizeEvent(QResizeEvent *event)

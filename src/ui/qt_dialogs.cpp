@@ -7,12 +7,14 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFileSystemModel>
+#include <QHeaderView>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QStyledItemDelegate>
+#include <QTreeView>
 #include <QWidget>
 
 namespace velisto {
@@ -29,10 +31,10 @@ void reactivate(QWidget *parent)
         parent->activateWindow();
 }
 
-// Qt's file list writes the modification date in the system's locale
-// (English where LANG is C); the program writes it in German, like the rest
-// of the dialog.
-class GermanDateDelegate : public QStyledItemDelegate {
+// Qt's file list writes sizes and modification dates in the system's
+// locale (English where LANG is C); the program writes them in German, like
+// the rest of the dialog ("900,05 KiB", "15.12.26 14:22").
+class GermanFileDetailsDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
@@ -40,11 +42,16 @@ protected:
     void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
     {
         QStyledItemDelegate::initStyleOption(option, index);
+        constexpr int kSizeColumn = 1;
         constexpr int kDateColumn = 3;
-        if (index.column() != kDateColumn)
+        if (index.column() != kSizeColumn && index.column() != kDateColumn)
             return;
         const QFileInfo file(index.data(QFileSystemModel::FilePathRole).toString());
-        option->text = QLocale().toString(file.lastModified(), QLocale::ShortFormat);
+        const QLocale german;
+        if (index.column() == kDateColumn)
+            option->text = german.toString(file.lastModified(), QLocale::ShortFormat);
+        else if (file.isFile())
+            option->text = german.formattedDataSize(file.size());
     }
 };
 
@@ -53,10 +60,17 @@ void openLargeEnough(QDialog &dialog)
     dialog.resize(dialog.size().expandedTo(kDialogMinimumSize));
 }
 
-// The file dialog the program shows: German dates, large enough.
+// The file dialog the program shows: German details, every column of the
+// detail list as wide as its texts and the name taking the rest.
 void prepareFileDialog(QFileDialog &dialog)
 {
-    dialog.setItemDelegate(new GermanDateDelegate(&dialog));
+    dialog.setItemDelegate(new GermanFileDetailsDelegate(&dialog));
+    if (auto *details = dialog.findChild<QTreeView *>(QStringLiteral("treeView"))) {
+        QHeaderView *header = details->header();
+        header->setStretchLastSection(false);
+        header->setSectionResizeMode(QHeaderView::ResizeToContents);
+        header->setSectionResizeMode(0, QHeaderView::Stretch);
+    }
     openLargeEnough(dialog);
 }
 
