@@ -111,21 +111,21 @@ void openAndClose(benchmark::State &bench, QPushButton *opener, Window &window)
 void BM_LoadDataSetWithLongLines(benchmark::State &bench)
 {
     ProgramWithLongLines program;
-    openAndClose(bench, program.main().Button3, *program.windows->registry().Form6);
+    openAndClose(bench, program.main().Button3, program.windows->registry().window<velisto::TForm6>());
 }
 BENCHMARK(BM_LoadDataSetWithLongLines)->Unit(benchmark::kMillisecond);
 
 void BM_QuestionnaireWithLongQuestions(benchmark::State &bench)
 {
     ProgramWithLongLines program;
-    openAndClose(bench, program.main().Button5, *program.windows->registry().Form4);
+    openAndClose(bench, program.main().Button5, program.windows->registry().window<velisto::TForm4>());
 }
 BENCHMARK(BM_QuestionnaireWithLongQuestions)->Unit(benchmark::kMillisecond);
 
 void BM_EditorWithLongQuestions(benchmark::State &bench)
 {
     ProgramWithLongLines program;
-    openAndClose(bench, program.main().Button2, *program.windows->registry().Form3);
+    openAndClose(bench, program.main().Button2, program.windows->registry().window<velisto::TForm3>());
 }
 BENCHMARK(BM_EditorWithLongQuestions)->Unit(benchmark::kMillisecond);
 

@@ -237,7 +237,7 @@ private slots:
     {
         ProgramFixture program;
         openEditor(program);
-        TForm3 &editor = *program.windows().Form3;
+        TForm3 &editor = program.window<TForm3>();
         QByteArray words(30000, 'w');
         for (qsizetype i = 9; i < words.size(); i += 10)
             words[i] = ' ';
