@@ -1,0 +1,53 @@
+#pragma once
+// "Bildausschnitt wählen": the user chooses the 4:3 part of a photograph in
+// which the person fills the height, before placing the chakras. Return or
+// "Übernehmen" takes the frame; Escape, "Ganzes Bild" or closing the window
+// takes the whole photograph.
+#include "program_window.h"
+
+#include <QImage>
+
+class QFrame;
+class QPushButton;
+class QTextEdit;
+
+namespace velisto {
+
+class CropFrameView;
+
+class CropWindow : public ProgramWindow {
+    Q_OBJECT
+public:
+    CropWindow(SharedState &state, Dialogs &dialogs, WindowRegistry &windows);
+
+    QFrame *Panel1;
+    CropFrameView *Image1; // the photograph with the frame
+    QPushButton *Button1;  // "Übernehmen"
+    QPushButton *Button2;  // "Ganzes Bild"
+    QPushButton *Button5;  // "?"
+    QTextEdit *Memo1;      // how to choose
+
+    // Shows the window over `owner`, which takes no input meanwhile, with a
+    // photograph of `photoSize` pixels; `shown` may be a reduced copy of it.
+    void choose(QWidget *owner, const QImage &shown, QSize photoSize);
+
+    void FormActivate() override;
+    void Button1Click();
+    void Button2Click();
+    void Button5Click();
+
+signals:
+    // The part taken, in photograph pixels: the frame or the whole photograph.
+    void partChosen(QRect part);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void finish(const QRect &part);
+
+    bool m_choosing = false;
+};
+
+} // namespace velisto
