@@ -10,13 +10,26 @@
 namespace velisto {
 namespace {
 
-constexpr int kHandleSize = 9;    // the corner squares, in screen pixels
+constexpr int kHandleHalf = 4;    // the corner squares are 9 screen pixels across
 constexpr int kHandleReach = 10;  // how near a corner a press grabs it
 const QColor kDimmed(0, 0, 0, 150);
 const QColor kFrameColour(255, 255, 255);
 constexpr int kWheelNotch = 120;  // eighths of a degree in one notch
 
+// A corner of a frame given by its edges (photograph pixels).
 QPointF cornerPoint(const QRectF &frame, FrameCorner corner)
+{
+    switch (corner) {
+    case FrameCorner::TopLeft: return frame.topLeft();
+    case FrameCorner::TopRight: return frame.topRight();
+    case FrameCorner::BottomLeft: return frame.bottomLeft();
+    case FrameCorner::BottomRight: return frame.bottomRight();
+    }
+    return frame.topLeft();
+}
+
+// The corner pixel of a frame on screen, where its handle is centred.
+QPoint cornerPixel(const QRect &frame, FrameCorner corner)
 {
     switch (corner) {
     case FrameCorner::TopLeft: return frame.topLeft();
@@ -63,9 +76,16 @@ void CropFrameView::placePhotograph()
 {
     m_placed = fittedRect(m_photoSize, size());
     // Scaled once here, so every repaint while dragging only copies pixels.
-    m_scaled = m_placed.isEmpty() || m_shown.isNull()
-                   ? QImage()
-                   : m_shown.scaled(m_placed.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    // A camera photograph is first thinned out to twice the size shown,
+    // which keeps the smooth scaling short.
+    m_scaled = QImage();
+    if (!m_placed.isEmpty() && !m_shown.isNull()) {
+        QImage source = m_shown;
+        if (source.width() > 4 * m_placed.width() && source.height() > 4 * m_placed.height())
+            source = source.scaled(m_placed.size() * 2, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        m_scaled = source.scaled(m_placed.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                       .convertToFormat(QImage::Format_RGB32);
+    }
     update();
 }
 
@@ -110,7 +130,8 @@ void CropFrameView::paintEvent(QPaintEvent *)
     painter.fillRect(QRect(frame.right() + 1, frame.top(), photo.right() - frame.right(), frame.height()), kDimmed);
 
     painter.setPen(QPen(kFrameColour, 1));
-    painter.drawRect(frame);
+    // A 1-pixel outline covers one pixel more than the rectangle's size.
+    painter.drawRect(frame.adjusted(0, 0, -1, -1));
     // Thirds help to place a head or a body.
     painter.setPen(QPen(QColor(255, 255, 255, 90), 1));
     for (int i = 1; i <= 2; ++i) {
@@ -122,16 +143,16 @@ void CropFrameView::paintEvent(QPaintEvent *)
     painter.setPen(QPen(Qt::black, 1));
     painter.setBrush(kFrameColour);
     for (const FrameCorner corner : kCorners) {
-        const QPointF centre = cornerPoint(QRectF(frame), corner);
-        painter.drawRect(QRectF(centre.x() - kHandleSize / 2, centre.y() - kHandleSize / 2, kHandleSize, kHandleSize));
+        const QPoint centre = cornerPixel(frame, corner);
+        painter.drawRect(QRect(centre - QPoint(kHandleHalf, kHandleHalf), QSize(2 * kHandleHalf, 2 * kHandleHalf)));
     }
 }
 
 std::optional<FrameCorner> CropFrameView::cornerAt(QPointF viewPoint) const
 {
-    const QRectF frame(frameOnScreen());
+    const QRect frame = frameOnScreen();
     for (const FrameCorner corner : kCorners) {
-        const QPointF distance = viewPoint - cornerPoint(frame, corner);
+        const QPointF distance = viewPoint - QPointF(cornerPixel(frame, corner));
         if (std::abs(distance.x()) <= kHandleReach && std::abs(distance.y()) <= kHandleReach)
             return corner;
     }

@@ -77,14 +77,14 @@ CropWindow::CropWindow(SharedState &state, Dialogs &dialogs, WindowRegistry &win
     connect(Button5, &QPushButton::clicked, this, command(&CropWindow::Button5Click));
 }
 
-void CropWindow::choose(QWidget *owner, const QImage &shown, QSize photoSize)
+void CropWindow::choose(QWidget *owner, const QImage &shown, QSize photoSize, PartTaken taken)
 {
-    // A child window of the owner, modal to it: the owner keeps its look but
-    // takes no input until the part is chosen.
+    // A child window of the owner while the user chooses, modal to it: the
+    // owner keeps its look but takes no input until the part is chosen.
     setParent(owner, windowFlags());
     setWindowModality(Qt::WindowModal);
     Image1->setPhotograph(shown, photoSize);
-    m_choosing = true;
+    m_taken = std::move(taken);
     if (owner)
         move(owner->geometry().center() - rect().center());
     else
@@ -97,11 +97,14 @@ void CropWindow::FormActivate() { m_windows.Form1->suspendForOtherWindow(); }
 
 void CropWindow::finish(const QRect &part)
 {
-    if (!m_choosing)
+    if (!m_taken)
         return;
-    m_choosing = false;
+    const PartTaken taken = std::move(m_taken);
+    m_taken = nullptr;
     hide();
-    emit partChosen(part);
+    // The program's window list owns this window, not the owner.
+    setParent(nullptr, windowFlags());
+    taken(part);
 }
 
 void CropWindow::Button1Click() { finish(Image1->frame()); }

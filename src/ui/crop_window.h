@@ -6,6 +6,7 @@
 #include "program_window.h"
 
 #include <QImage>
+#include <functional>
 
 class QFrame;
 class QPushButton;
@@ -27,18 +28,18 @@ public:
     QPushButton *Button5;  // "?"
     QTextEdit *Memo1;      // how to choose
 
+    // The part taken, in photograph pixels: the frame or the whole photograph.
+    using PartTaken = std::function<void(const QRect &part)>;
+
     // Shows the window over `owner`, which takes no input meanwhile, with a
-    // photograph of `photoSize` pixels; `shown` may be a reduced copy of it.
-    void choose(QWidget *owner, const QImage &shown, QSize photoSize);
+    // photograph of `photoSize` pixels (`shown` may be a reduced copy of it);
+    // `taken` receives the part when the user has chosen.
+    void choose(QWidget *owner, const QImage &shown, QSize photoSize, PartTaken taken);
 
     void FormActivate() override;
     void Button1Click();
     void Button2Click();
     void Button5Click();
-
-signals:
-    // The part taken, in photograph pixels: the frame or the whole photograph.
-    void partChosen(QRect part);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -47,7 +48,7 @@ protected:
 private:
     void finish(const QRect &part);
 
-    bool m_choosing = false;
+    PartTaken m_taken; // set while the user chooses
 };
 
 } // namespace velisto

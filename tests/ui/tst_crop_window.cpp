@@ -7,7 +7,6 @@
 #include "program_fixture.h"
 
 #include <QPushButton>
-#include <QSignalSpy>
 #include <QWheelEvent>
 #include <functional>
 
@@ -21,6 +20,13 @@ QImage portrait()
     QImage picture(1200, 1800, QImage::Format_RGB888);
     picture.fill(Qt::white);
     return picture;
+}
+
+// The pointer over the view with no button held.
+void hover(QWidget *view, QPoint at)
+{
+    QMouseEvent move(QEvent::MouseMove, at, view->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(view, &move);
 }
 
 void turnWheel(QWidget *view, QPoint at, int angle)
@@ -38,6 +44,12 @@ class TestCropWindow : public QObject {
 private:
     std::unique_ptr<ProgramFixture> m_program;
     std::unique_ptr<CropWindow> m_window;
+    QList<QRect> m_taken; // what the window handed back, in order
+
+    CropWindow::PartTaken taker()
+    {
+        return [this](const QRect &part) { m_taken.append(part); };
+    }
 
     CropFrameView &view() { return *m_window->Image1; }
     QRect frame() { return m_window->Image1->frame(); }
@@ -48,13 +60,14 @@ private slots:
         m_program = std::make_unique<ProgramFixture>();
         m_program->start();
         m_window = std::make_unique<CropWindow>(m_program->state, m_program->dialogs, m_program->windows());
-        m_window->choose(nullptr, portrait(), QSize(1200, 1800));
+        m_window->choose(nullptr, portrait(), QSize(1200, 1800), taker());
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
     }
     void cleanup()
     {
         m_window.reset();
         m_program.reset();
+        m_taken.clear();
     }
 
     // In proportion on black, the largest 4:3 frame centred, the outside
@@ -76,6 +89,7 @@ private slots:
         QVERIFY(qRed(shown.pixel(320, 60)) > 60);               // but still seen
         QVERIFY(qRed(shown.pixel(320, 420)) < 128);             // below the frame
         QCOMPARE(shown.pixel(300, 120), qRgb(255, 255, 255));   // the frame's top line
+        QVERIFY(qRed(shown.pixel(300, 360)) < 128);             // the row below it is dimmed
         QCOMPARE(shown.pixel(479, 359), qRgb(255, 255, 255));   // its bottom-right handle
         QCOMPARE(shown.pixel(475, 355), qRgb(0, 0, 0));         // the handle's outline
     }
@@ -89,17 +103,17 @@ private slots:
         QTest::mouseMove(&view(), QPoint(400, -100));
         QCOMPARE(frame(), QRect(0, 0, 1200, 900));   // never outside the photograph
         QTest::mouseRelease(&view(), Qt::LeftButton, {}, QPoint(400, -100));
-        QTest::mouseMove(&view(), QPoint(320, 100));
+        hover(&view(), QPoint(320, 100));
         QCOMPARE(view().cursor().shape(), Qt::OpenHandCursor);
     }
 
     void cornerDragResizesInProportion()
     {
-        QTest::mouseMove(&view(), QPoint(479, 359));
+        hover(&view(), QPoint(479, 359));
         QCOMPARE(view().cursor().shape(), Qt::SizeFDiagCursor);
-        QTest::mouseMove(&view(), QPoint(161, 359));
+        hover(&view(), QPoint(161, 359));
         QCOMPARE(view().cursor().shape(), Qt::SizeBDiagCursor);
-        QTest::mouseMove(&view(), QPoint(100, 359));
+        hover(&view(), QPoint(100, 359));
         QCOMPARE(view().cursor().shape(), Qt::ArrowCursor);
 
         // The bottom-right corner up and left: the top-left one stays.
@@ -152,48 +166,45 @@ private slots:
 
     void returnTakesTheFrame()
     {
-        QSignalSpy chosen(m_window.get(), &CropWindow::partChosen);
         QTest::keyClick(m_window.get(), Qt::Key_Minus);
         QTest::keyClick(m_window->Button1, Qt::Key_Return);
-        QCOMPARE(chosen.size(), 1);
-        QCOMPARE(chosen.at(0).at(0).toRect(), QRect(60, 495, 1080, 810));
+        QCOMPARE(m_taken.size(), 1);
+        QCOMPARE(m_taken.at(0), QRect(60, 495, 1080, 810));
         QVERIFY(!m_window->isVisible());
     }
 
     void escapeTakesTheWholePhotograph()
     {
-        QSignalSpy chosen(m_window.get(), &CropWindow::partChosen);
         QTest::keyClick(m_window.get(), Qt::Key_Minus);
         QTest::keyClick(m_window->Button1, Qt::Key_Escape);
-        QCOMPARE(chosen.size(), 1);
-        QCOMPARE(chosen.at(0).at(0).toRect(), QRect(0, 0, 1200, 1800));
+        QCOMPARE(m_taken.size(), 1);
+        QCOMPARE(m_taken.at(0), QRect(0, 0, 1200, 1800));
         QVERIFY(!m_window->isVisible());
     }
 
     void buttonsAndClosing()
     {
-        QSignalSpy chosen(m_window.get(), &CropWindow::partChosen);
         QTest::mouseClick(m_window->Button2, Qt::LeftButton);
-        QCOMPARE(chosen.size(), 1);
-        QCOMPARE(chosen.at(0).at(0).toRect(), QRect(0, 0, 1200, 1800));
+        QCOMPARE(m_taken.size(), 1);
+        QCOMPARE(m_taken.at(0), QRect(0, 0, 1200, 1800));
 
-        m_window->choose(nullptr, portrait(), QSize(1200, 1800));
+        m_window->choose(nullptr, portrait(), QSize(1200, 1800), taker());
         QTest::mouseClick(m_window->Button1, Qt::LeftButton);
-        QCOMPARE(chosen.size(), 2);
-        QCOMPARE(chosen.at(1).at(0).toRect(), QRect(0, 450, 1200, 900));
+        QCOMPARE(m_taken.size(), 2);
+        QCOMPARE(m_taken.at(1), QRect(0, 450, 1200, 900));
 
         // Closed by its frame: the whole photograph, once.
-        m_window->choose(nullptr, portrait(), QSize(1200, 1800));
+        m_window->choose(nullptr, portrait(), QSize(1200, 1800), taker());
         m_window->close();
-        QCOMPARE(chosen.size(), 3);
-        QCOMPARE(chosen.at(2).at(0).toRect(), QRect(0, 0, 1200, 1800));
+        QCOMPARE(m_taken.size(), 3);
+        QCOMPARE(m_taken.at(2), QRect(0, 0, 1200, 1800));
     }
 
     // A reduced copy shows the same; the frame counts in the photograph's pixels.
     void reducedCopyMeasuresInPhotographPixels()
     {
         QImage reduced = portrait().scaled(150, 225);
-        m_window->choose(nullptr, reduced, QSize(1200, 1800));
+        m_window->choose(nullptr, reduced, QSize(1200, 1800), taker());
         QCOMPARE(view().photoOnScreen(), QRect(160, 0, 320, 480));
         QCOMPARE(frame(), QRect(0, 450, 1200, 900));
         QTest::keyClick(m_window.get(), Qt::Key_Minus);
