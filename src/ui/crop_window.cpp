@@ -3,12 +3,10 @@
 #include "centred_lines.h"
 #include "crop_frame_view.h"
 #include "help_window.h"
-#include "main_window.h"
 #include "program_font.h"
 #include "window_geometry.h"
 #include "window_registry.h"
 
-#include <QCloseEvent>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QPushButton>
@@ -40,16 +38,11 @@ QStringList HintCrop()
 } // namespace
 
 CropWindow::CropWindow(SharedState &state, Dialogs &dialogs, WindowRegistry &windows)
-    : ProgramWindow(state, dialogs, windows, kClientSize)
+    : ProtocolWindow(state, dialogs, windows, QStringLiteral("CropWindow"), QStringLiteral("Bildausschnitt wählen"),
+                     kClientSize)
 {
-    setObjectName(QStringLiteral("CropWindow"));
-    setWindowTitle(QStringLiteral("Bildausschnitt wählen"));
-    setFont(programFont());
-    // A fixed dialog frame, as the program's other windows have.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                   | Qt::WindowCloseButtonHint);
-    setFixedSize(kClientSize);
-    setAttribute(Qt::WA_QuitOnClose, false);
+    // The photo window stays in use behind it: closing gives nothing back.
+    ReleaseMain = 0;
     setBackgroundColour(QColor(128, 128, 128));
 
     Panel1 = addBlackPanel("Panel1", QRect(0, 0, 650, 490), AnchorAll, Bevel::Lowered, 5);
@@ -93,8 +86,6 @@ void CropWindow::choose(QWidget *owner, const QImage &shown, QSize photoSize, Pa
     Button1->setFocus();
 }
 
-void CropWindow::FormActivate() { m_windows.Form1->suspendForOtherWindow(); }
-
 void CropWindow::finish(const QRect &part)
 {
     if (!m_taken)
@@ -134,11 +125,6 @@ void CropWindow::keyPressEvent(QKeyEvent *event)
     }
 }
 
-void CropWindow::closeEvent(QCloseEvent *event)
-{
-    // Closed by its frame: as Escape, the whole photograph goes on.
-    runCommand(this, m_dialogs, [this] { Button2Click(); });
-    event->accept();
-}
+void CropWindow::FormClose() { Button2Click(); }
 
 } // namespace velisto

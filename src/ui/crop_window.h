@@ -2,8 +2,9 @@
 // "Bildausschnitt wählen": the user chooses the 4:3 part of a photograph in
 // which the person fills the height, before placing the chakras. Return or
 // "Übernehmen" takes the frame; Escape, "Ganzes Bild" or closing the window
-// takes the whole photograph.
-#include "program_window.h"
+// takes the whole photograph. A step of the photo window: it leaves the
+// main window blocked and the help window (help text 5) as it is.
+#include "protocol_window.h"
 
 #include <QImage>
 #include <functional>
@@ -16,7 +17,7 @@ namespace velisto {
 
 class CropFrameView;
 
-class CropWindow : public ProgramWindow {
+class CropWindow : public ProtocolWindow {
     Q_OBJECT
 public:
     CropWindow(SharedState &state, Dialogs &dialogs, WindowRegistry &windows);
@@ -36,14 +37,16 @@ public:
     // `taken` receives the part when the user has chosen.
     void choose(QWidget *owner, const QImage &shown, QSize photoSize, PartTaken taken);
 
-    void FormActivate() override;
     void Button1Click();
     void Button2Click();
     void Button5Click();
+    // Closed by its frame: as Escape, the whole photograph goes on.
+    void FormClose() override;
 
 protected:
+    // The photo window's opening owns FreshOpen.
+    bool takesFreshOpening() const override { return false; }
     void keyPressEvent(QKeyEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
 
 private:
     void finish(const QRect &part);

@@ -7,6 +7,8 @@
 #include "chakra_figure.h"
 #include "colour_value.h"
 #include "control_colours.h"
+#include "crop_frame.h"
+#include "crop_window.h"
 #include "data_root.h"
 #include "dialogs.h"
 #include "error.h"
@@ -29,6 +31,7 @@
 #include <QFrame>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTimer>
@@ -126,6 +129,8 @@ void TForm5::connectCommands()
     connect(Edit1, &QLineEdit::textChanged, this, command(&TForm5::Edit1Change));
     connect(Timer1, &QTimer::timeout, this, command(&TForm5::Timer1Timer));
     connect(Image1, &PictureBox::pressed, this, command(&TForm5::Image1MouseDown));
+    auto *chooseAgain = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_B), this);
+    connect(chooseAgain, &QShortcut::activated, this, command(&TForm5::chooseCropPart));
 }
 
 void TForm5::showHint(const QColor &background, const QStringList &lines)
@@ -150,10 +155,21 @@ void TForm5::PrepareFreshOpening()
         black.fill(Qt::black);
         Image0->setPicture(black);
     }
+    m_wholePhoto = Image0->picture();
+    m_chakraPlaced = false;
     Image1->setPicture(Image0->picture());
     EnableButtons();
     Button1->setEnabled(true);
     Button1->setFocus();
+}
+
+void TForm5::PrepareEachActivation()
+{
+    // Activated while its part is being chosen (a click on the blocked main
+    // window hands the activation here): the crop window is the one in use.
+    CropWindow &crop = m_windows.window<CropWindow>();
+    if (crop.isVisible())
+        crop.activateWindow();
 }
 
 bool TForm5::takesFreshOpening() const
@@ -187,13 +203,36 @@ void TForm5::Button1Click()
         m_state.PhotoDialogFileName = toWindows1252(chosen);
         // BMP or JPEG by the file's content; EXIF orientation applied, so
         // a phone portrait stands upright for the clicks.
-        Image0->setPicture(loadPicture(chosen));
+        m_wholePhoto = loadPicture(chosen);
+        Image0->setPicture(m_wholePhoto);
     }
     Image1->setPicture(Image0->picture());
     showHint(kPictureLoaded, HintName());
     EnableButtons();
     Edit1->setEnabled(true);
     Edit1->setFocus();
+    // The positioning's rules take a 4:3 picture that the person fills:
+    // a photograph of other proportions first gets its part chosen.
+    if (!chosen.isEmpty() && differsFromFourThree(m_wholePhoto.size()))
+        chooseCropPart();
+}
+
+void TForm5::chooseCropPart()
+{
+    if (m_chakraPlaced || Timer1->isActive() || !holdsMinimumFrame(m_wholePhoto.size()))
+        return;
+    m_windows.window<CropWindow>().choose(this, m_wholePhoto, m_wholePhoto.size(),
+                                          [this](const QRect &part) {
+                                              runCommand(this, m_dialogs, [&] { takePhotographPart(part); });
+                                          });
+}
+
+void TForm5::takePhotographPart(const QRect &part)
+{
+    Image0->setPicture(part == m_wholePhoto.rect() ? m_wholePhoto : m_wholePhoto.copy(part));
+    Image1->setPicture(Image0->picture());
+    // Qt hands the activation back to no window by itself.
+    activateWindow();
 }
 
 void TForm5::Edit1Change()
@@ -255,6 +294,7 @@ void TForm5::Image1MouseDown(QPoint position)
         m_dialogs.information(this, outcome.message);
         return;
     case ChakraPositioning::Step::Chakra6Accepted:
+        m_chakraPlaced = true;
         markChakra(6);
         Image2->move(Image2->x(), Image1->height() - Image2->height() - static_cast<int>(Round(Image1->height() / 9.0)));
         loadTemplate(QStringLiteral("bild9.bmp"));

@@ -43,7 +43,7 @@ class TestCropWindow : public QObject {
 
 private:
     std::unique_ptr<ProgramFixture> m_program;
-    std::unique_ptr<CropWindow> m_window;
+    CropWindow *m_window = nullptr; // the program's own
     QList<QRect> m_taken; // what the window handed back, in order
 
     CropWindow::PartTaken taker()
@@ -59,13 +59,13 @@ private slots:
     {
         m_program = std::make_unique<ProgramFixture>();
         m_program->start();
-        m_window = std::make_unique<CropWindow>(m_program->state, m_program->dialogs, m_program->windows());
+        m_window = &m_program->windows().window<CropWindow>();
         m_window->choose(nullptr, portrait(), QSize(1200, 1800), taker());
-        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(m_window));
     }
     void cleanup()
     {
-        m_window.reset();
+        m_window = nullptr;
         m_program.reset();
         m_taken.clear();
     }
@@ -156,7 +156,7 @@ private slots:
         };
         for (const auto &[key, rule] : keys) {
             const QRect before = frame();
-            QTest::keyClick(m_window.get(), key);
+            QTest::keyClick(m_window, key);
             expected = rule(before);
             QCOMPARE(frame(), expected);
             QVERIFY(frame() != before);
@@ -166,7 +166,7 @@ private slots:
 
     void returnTakesTheFrame()
     {
-        QTest::keyClick(m_window.get(), Qt::Key_Minus);
+        QTest::keyClick(m_window, Qt::Key_Minus);
         QTest::keyClick(m_window->Button1, Qt::Key_Return);
         QCOMPARE(m_taken.size(), 1);
         QCOMPARE(m_taken.at(0), QRect(60, 495, 1080, 810));
@@ -175,7 +175,7 @@ private slots:
 
     void escapeTakesTheWholePhotograph()
     {
-        QTest::keyClick(m_window.get(), Qt::Key_Minus);
+        QTest::keyClick(m_window, Qt::Key_Minus);
         QTest::keyClick(m_window->Button1, Qt::Key_Escape);
         QCOMPARE(m_taken.size(), 1);
         QCOMPARE(m_taken.at(0), QRect(0, 0, 1200, 1800));
@@ -207,7 +207,7 @@ private slots:
         m_window->choose(nullptr, reduced, QSize(1200, 1800), taker());
         QCOMPARE(view().photoOnScreen(), QRect(160, 0, 320, 480));
         QCOMPARE(frame(), QRect(0, 450, 1200, 900));
-        QTest::keyClick(m_window.get(), Qt::Key_Minus);
+        QTest::keyClick(m_window, Qt::Key_Minus);
         QCOMPARE(frame(), QRect(60, 495, 1080, 810));
     }
 };
