@@ -3,6 +3,7 @@
 // the file name) to the crop window painted on screen, and one step of a
 // frame drag from the mouse move to the repainted view (its inverse is the
 // frame rate while dragging).
+#include "camera_jpeg.h"
 #include "crop_frame_view.h"
 #include "crop_window.h"
 #include "main_window.h"
@@ -15,37 +16,12 @@
 
 #include <QApplication>
 #include <QEventLoop>
-#include <QImageWriter>
 #include <QMouseEvent>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <benchmark/benchmark.h>
 
 namespace {
-
-constexpr int kWidth = 6000;
-constexpr int kHeight = 4000;
-
-// Written once: a photograph-like picture with gradients and detail, so the
-// JPEG is of a camera's size (several megabytes), not a flat colour.
-const QString &cameraJpeg()
-{
-    static QTemporaryDir folder;
-    static const QString path = [] {
-        QImage picture(kWidth, kHeight, QImage::Format_RGB32);
-        for (int y = 0; y < kHeight; ++y) {
-            auto *row = reinterpret_cast<QRgb *>(picture.scanLine(y));
-            for (int x = 0; x < kWidth; ++x)
-                row[x] = qRgb(x * 255 / kWidth, y * 255 / kHeight, (x * 7 + y * 13) % 256);
-        }
-        const QString file = folder.filePath(QStringLiteral("kamera.jpg"));
-        QImageWriter writer(file, "jpg");
-        writer.setQuality(90);
-        writer.write(picture);
-        return file;
-    }();
-    return path;
-}
 
 // The real dialogs, except that the photo dialog is confirmed at once with
 // the camera JPEG: what follows the user's Return is what is measured.

@@ -16,20 +16,10 @@ const QColor kDimmed(0, 0, 0, 150);
 const QColor kFrameColour(255, 255, 255);
 constexpr int kWheelNotch = 120;  // eighths of a degree in one notch
 
-// A corner of a frame given by its edges (photograph pixels).
-QPointF cornerPoint(const QRectF &frame, FrameCorner corner)
-{
-    switch (corner) {
-    case FrameCorner::TopLeft: return frame.topLeft();
-    case FrameCorner::TopRight: return frame.topRight();
-    case FrameCorner::BottomLeft: return frame.bottomLeft();
-    case FrameCorner::BottomRight: return frame.bottomRight();
-    }
-    return frame.topLeft();
-}
-
-// The corner pixel of a frame on screen, where its handle is centred.
-QPoint cornerPixel(const QRect &frame, FrameCorner corner)
+// A corner of a frame: of a QRectF, its edge point (photograph pixels); of
+// a QRect, its corner pixel (on screen, where the handle is centred).
+template <typename Rect>
+auto cornerOf(const Rect &frame, FrameCorner corner)
 {
     switch (corner) {
     case FrameCorner::TopLeft: return frame.topLeft();
@@ -143,7 +133,7 @@ void CropFrameView::paintEvent(QPaintEvent *)
     painter.setPen(QPen(Qt::black, 1));
     painter.setBrush(kFrameColour);
     for (const FrameCorner corner : kCorners) {
-        const QPoint centre = cornerPixel(frame, corner);
+        const QPoint centre = cornerOf(frame, corner);
         painter.drawRect(QRect(centre - QPoint(kHandleHalf, kHandleHalf), QSize(2 * kHandleHalf, 2 * kHandleHalf)));
     }
 }
@@ -152,7 +142,7 @@ std::optional<FrameCorner> CropFrameView::cornerAt(QPointF viewPoint) const
 {
     const QRect frame = frameOnScreen();
     for (const FrameCorner corner : kCorners) {
-        const QPointF distance = viewPoint - QPointF(cornerPixel(frame, corner));
+        const QPointF distance = viewPoint - QPointF(cornerOf(frame, corner));
         if (std::abs(distance.x()) <= kHandleReach && std::abs(distance.y()) <= kHandleReach)
             return corner;
     }
@@ -182,7 +172,7 @@ void CropFrameView::mousePressEvent(QMouseEvent *event)
         m_drag = Drag::Corner;
         m_corner = *corner;
         // The corner keeps its place under the pointer: no jump at the press.
-        const QPointF exact = cornerPoint(QRectF(m_frame), m_corner);
+        const QPointF exact = cornerOf(QRectF(m_frame), m_corner);
         m_grabOffset = exact - toPhoto(point);
     } else if (frameOnScreen().contains(point.toPoint())) {
         m_drag = Drag::Move;

@@ -3,14 +3,12 @@
 #include "centred_lines.h"
 #include "crop_frame_view.h"
 #include "help_window.h"
-#include "program_font.h"
 #include "window_geometry.h"
 #include "window_registry.h"
 
 #include <QFrame>
 #include <QKeyEvent>
 #include <QPushButton>
-#include <QTextDocument>
 #include <QTextEdit>
 
 namespace velisto {
@@ -55,13 +53,7 @@ CropWindow::CropWindow(SharedState &state, Dialogs &dialogs, WindowRegistry &win
     // Return presses the button that has the focus; elsewhere it takes the frame.
     for (QPushButton *button : {Button1, Button2, Button5})
         button->setAutoDefault(true);
-    Memo1 = placeControl(new QTextEdit(this), "Memo1", QRect(672, 120, 140, 220), AnchorTop | AnchorRight);
-    Memo1->setReadOnly(true);
-    Memo1->setFont(programFont(10));
-    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Memo1->setFocusPolicy(Qt::NoFocus);
-    Memo1->document()->setDocumentMargin(1);
+    Memo1 = placeControl(newGuidanceBox(this), "Memo1", QRect(672, 120, 140, 220), AnchorTop | AnchorRight);
     setCentredLines(Memo1, HintCrop());
     setTabOrderChain({Button1, Button2, Button5});
 

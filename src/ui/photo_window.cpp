@@ -19,7 +19,6 @@
 #include "position_marker.h"
 #include "photo_hints.h"
 #include "photo_template.h"
-#include "program_font.h"
 #include "record_time.h"
 #include "settings_file.h"
 #include "shared_state.h"
@@ -33,7 +32,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QShortcut>
-#include <QTextDocument>
 #include <QTextEdit>
 #include <QTimer>
 
@@ -93,15 +91,7 @@ void TForm5::createControls()
     Button3 = addButton("Button3", QStringLiteral("Aura ermitteln"), QRect(672, 230, 101, 30), AnchorTop | AnchorRight,
                         11, true);
     Button5 = addButton("Button5", QStringLiteral("?"), QRect(780, 230, 30, 30), AnchorTop | AnchorRight, 16, true);
-    Memo1 = placeControl(new QTextEdit(this), "Memo1", QRect(672, 286, 140, 181), AnchorTop | AnchorRight);
-    Memo1->setReadOnly(true);
-    // The guidance lines are laid out for the box's width: at 10 pixels the
-    // widest fits the box whole, so every line stays one centred line.
-    Memo1->setFont(programFont(10));
-    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Memo1->setFocusPolicy(Qt::NoFocus);
-    Memo1->document()->setDocumentMargin(1);
+    Memo1 = placeControl(newGuidanceBox(this), "Memo1", QRect(672, 286, 140, 181), AnchorTop | AnchorRight);
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
