@@ -1,9 +1,11 @@
 #include "centred_lines.h"
 
+#include "program_font.h"
 #include "shown_text.h"
 
 #include <QTextBlockFormat>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QTextEdit>
 
 namespace velisto {
@@ -21,5 +23,17 @@ void setCentredLines(QTextEdit *box, const QStringList &lines)
 }
 
 QStringList textLines(const QTextEdit *box) { return box->toPlainText().split(QLatin1Char('\n')); }
+
+QTextEdit *newGuidanceBox(QWidget *parent)
+{
+    auto *box = new QTextEdit(parent);
+    box->setReadOnly(true);
+    box->setFont(programFont(10));
+    box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    box->setFocusPolicy(Qt::NoFocus);
+    box->document()->setDocumentMargin(1);
+    return box;
+}
 
 } // namespace velisto

@@ -4,6 +4,7 @@
 #include <QStringList>
 
 class QTextEdit;
+class QWidget;
 
 namespace velisto {
 
@@ -11,5 +12,10 @@ namespace velisto {
 // can show (kShownCharacters).
 void setCentredLines(QTextEdit *box, const QStringList &lines);
 QStringList textLines(const QTextEdit *box);
+
+// A read-only box for a window's guidance lines: 10-pixel font (the widest
+// line then fits a 140-pixel box whole, so every line stays one centred
+// line), no scroll bars, never taking the focus.
+QTextEdit *newGuidanceBox(QWidget *parent);
 
 } // namespace velisto
