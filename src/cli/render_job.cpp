@@ -122,6 +122,6 @@ void renderPhotograph(const RenderOptions &options, const SharedState &settings,
     if (!chart.isEmpty())
         files.append({chart, pictureContent(evaluationChart(state), *pictureFormatFor(chart), options.jpegQuality)});
     if (!page.isEmpty())
-        files.append({page, evaluationPagePdfContent(aura, evaluationChart(state))});
+        files.append({page, evaluationPagePdfContent(aura, evaluationDrawing(state))});
     saveTogether(files);
 }
