@@ -40,18 +40,36 @@ void report(const QString &message)
     printTo(stderr, QStringLiteral("velisto-render: %1\n").arg(message));
 }
 
-// The folder the output goes to must exist, as in the program's save dialog.
-QString missingFolderProblem(const RenderOptions &options)
+// The folder of a single output file must exist, as in the program's save
+// dialog; an output folder (-o ORDNER/) is made with its parents when missing.
+QString outputFolderProblem(const RenderOptions &options)
 {
     if (options.outputIsFolder) {
-        if (QFileInfo(options.output).isDir())
+        if (QDir().mkpath(options.output))
             return QString();
-        return QStringLiteral("Der Ausgabeordner %1 existiert nicht.").arg(options.output);
+        return QStringLiteral("Der Ausgabeordner %1 kann nicht angelegt werden.").arg(options.output);
     }
     const QFileInfo output(options.output);
     if (output.absoluteDir().exists())
         return QString();
     return QStringLiteral("Der Ordner %1 für %2 existiert nicht.").arg(output.path(), options.output);
+}
+
+// A wrong command line in one line: what is wrong, and where the rest is.
+QString usageProblem(QString problem)
+{
+    if (!problem.endsWith(QLatin1Char('.')))
+        problem += QLatin1Char('.');
+    return problem + QStringLiteral(" Alles Weitere: velisto-render --help");
+}
+
+// Qt's own chatter (a missing XDG_RUNTIME_DIR, font and plugin notes) is no
+// concern of someone rendering photographs; only its critical messages,
+// which come before a failure, reach the terminal, marked as Qt's.
+void reportQtMessage(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        report(QStringLiteral("Qt: %1").arg(message));
 }
 
 // The settings file gives the chakra colours unless --colours or --random
@@ -104,7 +122,10 @@ int renderAll(const RenderOptions &options)
         }
     }
     if (total > 1 && failed > 0)
-        report(QStringLiteral("%1 von %2 Fotos sind misslungen.").arg(failed).arg(total));
+        report((failed == 1 ? QStringLiteral("%1 von %2 Fotos ist misslungen.")
+                            : QStringLiteral("%1 von %2 Fotos sind misslungen."))
+                   .arg(failed)
+                   .arg(total));
     return failed;
 }
 
@@ -112,13 +133,14 @@ int renderAll(const RenderOptions &options)
 
 int main(int argc, char **argv)
 {
+    qInstallMessageHandler(reportQtMessage);
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
         arguments.append(QString::fromUtf8(argv[i]));
     QString problem;
     const std::optional<RenderOptions> options = parseRenderOptions(arguments, problem);
     if (!options) {
-        printTo(stderr, QStringLiteral("velisto-render: %1\n\n").arg(problem) + renderUsage());
+        report(usageProblem(problem));
         return kExitUsage;
     }
     if (options->request == RenderOptions::Request::Help) {
@@ -130,7 +152,9 @@ int main(int argc, char **argv)
                             .arg(QStringLiteral(VELISTO_VERSION), renderKernelName()));
         return 0;
     }
-    for (const QString &problemFound : {missingFolderProblem(*options), missingSettingsProblem(*options)}) {
+    // The settings first, so that a run that cannot start leaves no folder behind.
+    for (const auto problemOf : {missingSettingsProblem, outputFolderProblem}) {
+        const QString problemFound = problemOf(*options);
         if (!problemFound.isEmpty()) {
             report(problemFound);
             return kExitFailed;

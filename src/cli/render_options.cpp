@@ -27,7 +27,8 @@ const std::vector<OptionText> &optionTexts()
          QStringLiteral("das Aurabild: BMP (24 Bit), PNG oder JPEG nach der\n"
                         "Endung (.bmp, .png, .jpg, .jpeg); daneben entsteht\n"
                         "die Begleitdatei. Bei mehreren Fotos ein Ordner mit /\n"
-                        "am Ende, in dem jedes Ergebnis wie sein Foto heißt")},
+                        "am Ende (er wird angelegt), in dem jedes Ergebnis\n"
+                        "wie sein Foto heißt")},
         {{QStringLiteral("chakra6")}, QStringLiteral("X,Y"), QStringLiteral("Chakra 6 (Nasenwurzel) in Bildpunkten des Fotos")},
         {{QStringLiteral("chakra1")}, QStringLiteral("X,Y"), QStringLiteral("Chakra 1 (Beckenboden) in Bildpunkten des Fotos")},
         {{QStringLiteral("intensities")}, QStringLiteral("I1,...,I7"),

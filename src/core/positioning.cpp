@@ -28,6 +28,11 @@ QString chakra6TooHighMessage() { return QStringLiteral("Chakra 6 liegt wohl zu 
 QString chakra6TooLowMessage() { return QStringLiteral("Chakra 6 liegt wohl zu tief, bitte neu festlegen!"); }
 QString chakra1TooHighMessage() { return QStringLiteral("Chakra 1 liegt wohl zu hoch, bitte neu festlegen!"); }
 QString chakra1TooLowMessage() { return QStringLiteral("Chakra 1 liegt wohl zu tief, bitte neu festlegen!"); }
+QString chakra7OutsideMessage()
+{
+    return QStringLiteral("Chakra 7 läge über dem oberen Bildrand, weil Chakra 6 so weit oben liegt. Bitte Chakra 1 "
+                          "höher festlegen oder ein Foto mit mehr Platz über dem Kopf nehmen!");
+}
 
 std::array<long long, 9> interpolatedRows(int y6, int y1)
 {
@@ -72,10 +77,14 @@ std::optional<QString> checkChakra1(int y6, int y1, int pictureHeight)
         return chakra1TooLowMessage();
     // Top to bottom the rows must climb by at least two from one point to the
     // next, from the top edge (row 0) to the bottom edge (the picture height).
+    // Chakra 7 lies as far above chakra 6 as chakra 5 below it: with chakra 6
+    // near the top edge, a low chakra 1 pushes it out of the picture.
     std::array<long long, 9> rows = interpolatedRows(y6, y1);
     rows[8] = 0;
     rows[0] = pictureHeight;
-    for (int k = 8; k >= 1; --k) {
+    if (rows[7] - rows[8] < 2)
+        return chakra7OutsideMessage();
+    for (int k = 7; k >= 1; --k) {
         if (rows[k - 1] - rows[k] < 2)
             return chakra1TooLowMessage();
     }

@@ -31,6 +31,8 @@ QString chakra6TooHighMessage();
 QString chakra6TooLowMessage();
 QString chakra1TooHighMessage();
 QString chakra1TooLowMessage();
+// Chakra 1 accepted by the range checks, but chakra 7 would leave the picture.
+QString chakra7OutsideMessage();
 
 // The nine aura points of an accepted chakra 1 click: all X = x6, point 8 at
 // row 0, point 0 at the picture height, chakras 7 and 5 to 2 spaced by
@@ -48,9 +50,9 @@ std::optional<QString> checkChakra6(int y6, int pictureHeight);
 
 // The checks of a chakra 1 click at row y1 after chakra 6 at row y6. Besides
 // the two range checks, a placement whose chakra 7 would lie less than two
-// rows below the top edge, or whose neighbouring aura points would lie less
-// than two rows apart, counts as too low: the renderer needs every band at
-// least two rows high.
+// rows below the top edge is refused with its own message, and one whose
+// neighbouring aura points would lie less than two rows apart counts as too
+// low: the renderer needs every band at least two rows high.
 std::optional<QString> checkChakra1(int y6, int y1, int pictureHeight);
 
 // The click sequence of the photo window, as plain logic.

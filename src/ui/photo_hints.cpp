@@ -85,9 +85,9 @@ QStringList HintAura()
             QStringLiteral(" "),
             QStringLiteral(" Der Rechner führt mehrere"),
             QStringLiteral(" Millionen Rechenschritte"),
-            QStringLiteral(" aus, je nach Bildgröße"),
-            QStringLiteral(" kann das bis zu einigen"),
-            QStringLiteral(" Minuten dauern.")};
+            QStringLiteral(" aus; das dauert meist"),
+            QStringLiteral(" weniger als eine"),
+            QStringLiteral(" Sekunde.")};
 }
 
 } // namespace velisto

@@ -5,17 +5,26 @@
 #include "thumbnail_cache.h"
 #include "thumbnail_loader.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFileDialog>
-#include <QAbstractButton>
+#include <QFileInfo>
+#include <QFileSystemModel>
+#include <QHeaderView>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QStyledItemDelegate>
+#include <QTreeView>
 #include <QWidget>
 
 namespace velisto {
 namespace {
+
+// Large enough that the file list shows name, size, type and date uncut.
+constexpr QSize kDialogMinimumSize(800, 500);
 
 // Qt hands activation back to no window when a dialog closes: give it back
 // to the window the dialog belonged to.
@@ -23,6 +32,49 @@ void reactivate(QWidget *parent)
 {
     if (parent && parent->isVisible())
         parent->activateWindow();
+}
+
+// Qt's file list writes sizes and modification dates in the system's
+// locale (English where LANG is C); the program writes them in German, like
+// the rest of the dialog ("900,05 KiB", "15.12.26 14:22").
+class GermanFileDetailsDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        constexpr int kSizeColumn = 1;
+        constexpr int kDateColumn = 3;
+        if (index.column() != kSizeColumn && index.column() != kDateColumn)
+            return;
+        const QFileInfo file(index.data(QFileSystemModel::FilePathRole).toString());
+        const QLocale german;
+        if (index.column() == kDateColumn)
+            option->text = german.toString(file.lastModified(), QLocale::ShortFormat);
+        else if (file.isFile())
+            option->text = german.formattedDataSize(file.size());
+    }
+};
+
+void openLargeEnough(QDialog &dialog)
+{
+    dialog.resize(dialog.size().expandedTo(kDialogMinimumSize));
+}
+
+// The file dialog the program shows: German details, every column of the
+// detail list as wide as its texts and the name taking the rest.
+void prepareFileDialog(QFileDialog &dialog)
+{
+    dialog.setItemDelegate(new GermanFileDetailsDelegate(&dialog));
+    if (auto *details = dialog.findChild<QTreeView *>(QStringLiteral("treeView"))) {
+        QHeaderView *header = details->header();
+        header->setStretchLastSection(false);
+        header->setSectionResizeMode(QHeaderView::ResizeToContents);
+        header->setSectionResizeMode(0, QHeaderView::Stretch);
+    }
+    openLargeEnough(dialog);
 }
 
 } // namespace
@@ -60,9 +112,12 @@ bool QtDialogs::question(QWidget *parent, const QString &text)
 QString QtDialogs::openFileName(QWidget *parent, const QString &caption, const QString &initialPath,
                                 const QString &filter)
 {
-    const QString path = QFileDialog::getOpenFileName(parent, caption, initialPath, filter);
+    QFileDialog dialog(parent, caption, initialPath, filter);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    prepareFileDialog(dialog);
+    const bool chosen = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
     reactivate(parent);
-    return path;
+    return chosen ? dialog.selectedFiles().constFirst() : QString();
 }
 
 QString QtDialogs::saveFileName(QWidget *parent, const QString &caption, const QString &initialPath,
@@ -71,6 +126,7 @@ QString QtDialogs::saveFileName(QWidget *parent, const QString &caption, const Q
     QFileDialog dialog(parent, caption, initialPath, filter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(defaultSuffix);
+    prepareFileDialog(dialog);
     const bool chosen = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
     reactivate(parent);
     return chosen ? dialog.selectedFiles().constFirst() : QString();
@@ -90,6 +146,7 @@ bool QtDialogs::printPage(QWidget *parent, QPageLayout::Orientation orientation,
 {
     QPrinter printer(QPrinter::HighResolution);
     QPrintDialog dialog(&printer, parent);
+    openLargeEnough(dialog);
     const bool chosen = dialog.exec() == QDialog::Accepted;
     reactivate(parent);
     if (!chosen)

@@ -101,33 +101,34 @@ private slots:
     }
 
     // Placements the two range checks let through but that would put chakra 7
-    // less than two rows below the top edge or two points less than two rows
-    // apart: rejected as "too low", since chakra 1 lies too far below.
+    // less than two rows below the top edge (said as such, since the click
+    // itself lies where chakra 1 belongs) or two points less than two rows
+    // apart (rejected as "too low").
     void bandOrderChecks_data()
     {
         QTest::addColumn<int>("y6");
         QTest::addColumn<int>("y1");
         QTest::addColumn<int>("height");
-        QTest::addColumn<bool>("accepted");
-        QTest::newRow("chakra 7 above the picture (Round(54 - 96.6) = -43)") << 54 << 537 << 591 << false;
-        QTest::newRow("chakra 7 on row 1") << 54 << 320 << 591 << false;   // Round(54 - 53.2) = 1
-        QTest::newRow("chakra 7 on row 2") << 54 << 315 << 591 << true;    // Round(54 - 52.2) = 2
-        QTest::newRow("chakras 7 and 6 one row apart") << 5 << 12 << 20 << false;   // 4, 5, 6, ...
-        QTest::newRow("chakra 1 one row above the bottom edge") << 4 << 10 << 11 << false;
-        QTest::newRow("smallest spacing of two rows") << 5 << 15 << 20 << true; // 3, 5, 7, 9, 11, 13, 15
+        QTest::addColumn<QString>("message");
+        const QString outside = QStringLiteral("Chakra 7 läge über dem oberen Bildrand, weil Chakra 6 so weit oben "
+                                               "liegt. Bitte Chakra 1 höher festlegen oder ein Foto mit mehr Platz "
+                                               "über dem Kopf nehmen!");
+        const QString tooLow = QStringLiteral("Chakra 1 liegt wohl zu tief, bitte neu festlegen!");
+        QTest::newRow("chakra 7 above the picture (Round(54 - 96.6) = -43)") << 54 << 537 << 591 << outside;
+        QTest::newRow("chakra 7 on row 1") << 54 << 320 << 591 << outside; // Round(54 - 53.2) = 1
+        QTest::newRow("chakra 7 on row 2") << 54 << 315 << 591 << QString(); // Round(54 - 52.2) = 2
+        QTest::newRow("chakras 7 and 6 one row apart") << 5 << 12 << 20 << tooLow; // 4, 5, 6, ...
+        QTest::newRow("chakra 1 one row above the bottom edge") << 4 << 10 << 11 << tooLow;
+        QTest::newRow("smallest spacing of two rows") << 5 << 15 << 20 << QString(); // 3, 5, 7, 9, 11, 13, 15
     }
     void bandOrderChecks()
     {
         QFETCH(int, y6);
         QFETCH(int, y1);
         QFETCH(int, height);
-        QFETCH(bool, accepted);
+        QFETCH(QString, message);
         QVERIFY(!checkChakra6(y6, height));
-        const std::optional<QString> message = checkChakra1(y6, y1, height);
-        if (accepted)
-            QVERIFY2(!message, qPrintable(message.value_or(QString())));
-        else
-            QCOMPARE(message.value_or(QString()), QStringLiteral("Chakra 1 liegt wohl zu tief, bitte neu festlegen!"));
+        QCOMPARE(checkChakra1(y6, y1, height).value_or(QString()), message);
     }
 
     void interpolation_data()
@@ -231,7 +232,7 @@ private slots:
         const std::array<AuraPointXY, 9> before = points;
         const ChakraPositioning::Outcome outcome = positioning.click(30, 537, 100, 591, 100, 591, points);
         QCOMPARE(outcome.step, ChakraPositioning::Step::Chakra1Rejected);
-        QCOMPARE(outcome.message, QStringLiteral("Chakra 1 liegt wohl zu tief, bitte neu festlegen!"));
+        QCOMPARE(outcome.message, chakra7OutsideMessage());
         QCOMPARE(positioning.clickState(), std::int16_t(1));
         QCOMPARE(points[1], (AuraPointXY{30, 537}));
         for (int k = 2; k <= 7; ++k)

@@ -34,10 +34,12 @@ struct RunResult {
     QString output;
 };
 
-RunResult runRender(const QString &workingDirectory, const QStringList &arguments)
+RunResult runRender(const QString &workingDirectory, const QStringList &arguments,
+                    const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment())
 {
     QProcess process;
     process.setWorkingDirectory(workingDirectory);
+    process.setProcessEnvironment(environment);
     process.start(QStringLiteral(VELISTO_RENDER_PATH), arguments);
     RunResult result;
     if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
@@ -382,8 +384,7 @@ private slots:
         QTest::newRow("chakra 6 too low") << "20,51" << "20,95" << "Chakra 6 liegt wohl zu tief, bitte neu festlegen!";
         QTest::newRow("chakra 1 too high") << "20,20" << "20,52" << "Chakra 1 liegt wohl zu hoch, bitte neu festlegen!";
         QTest::newRow("chakra 1 too low") << "20,20" << "20,92" << "Chakra 1 liegt wohl zu tief, bitte neu festlegen!";
-        QTest::newRow("chakra 7 above the top edge") << "20,9" << "20,91"
-                                                     << "Chakra 1 liegt wohl zu tief, bitte neu festlegen!";
+        QTest::newRow("chakra 7 above the top edge") << "20,9" << "20,91" << chakra7OutsideMessage();
         QTest::newRow("click beside the picture") << "40,20" << "20,60"
                                                   << "--chakra6 40,20 liegt außerhalb des Fotos (40 x 100 Bildpunkte).";
     }
@@ -497,9 +498,11 @@ private slots:
         savePictureBmp(photograph(40, 100), root.filePath(QStringLiteral("foto.bmp")));
         const RunResult run = runRender(root.path(), arguments);
         QCOMPARE(run.exitCode, 2);
+        // One line: what is wrong, and where the rest is; not the whole usage.
         QVERIFY2(run.errorOutput.startsWith(QStringLiteral("velisto-render: ") + problem), qPrintable(run.errorOutput));
-        QVERIFY(run.errorOutput.contains(QStringLiteral("Aufruf: velisto-render FOTO -o AUSGABE.bmp")));
-        QVERIFY(run.errorOutput.contains(QStringLiteral("[--chart AUSWERTUNG.bmp]")));
+        QVERIFY2(run.errorOutput.endsWith(QStringLiteral(". Alles Weitere: velisto-render --help\n")),
+                 qPrintable(run.errorOutput));
+        QCOMPARE(run.errorOutput.count(QLatin1Char('\n')), 1);
         QVERIFY(!QFile::exists(root.filePath(QStringLiteral("out.bmp"))));
         QVERIFY(!QFile::exists(root.filePath(QStringLiteral("out.dat"))));
     }
@@ -603,39 +606,75 @@ private slots:
         const QStringList photos{QStringLiteral("eins.bmp"), QStringLiteral("kaputt.bmp"), QStringLiteral("zwei.jpg"),
                                  QStringLiteral("klein.bmp"), QStringLiteral("noch/eins.bmp")};
         const QStringList arguments =
-            givenColours(photos + QStringList{QStringLiteral("-o"), QStringLiteral("aura/"), QStringLiteral("--format"),
+            givenColours(photos + QStringList{QStringLiteral("-o"), QStringLiteral("neu/aura/"), QStringLiteral("--format"),
                                               QStringLiteral("png")});
 
-        const RunResult noFolder = runRender(root.path(), arguments);
-        QCOMPARE(noFolder.exitCode, 1);
-        QCOMPARE(noFolder.errorOutput, QStringLiteral("velisto-render: Der Ausgabeordner aura/ existiert nicht.\n"));
-
-        QVERIFY(QDir(root.path()).mkpath(QStringLiteral("aura")));
+        // The output folder is made, with its parents.
         const RunResult run = runRender(root.path(), arguments);
         QCOMPARE(run.exitCode, 1);
         QCOMPARE(run.errorOutput,
                  QStringLiteral("velisto-render: Datei kaputt.bmp kann nicht geöffnet werden\n"
                                 "velisto-render: klein.bmp: --chakra1 20,60 liegt außerhalb des Fotos (40 x 50 "
                                 "Bildpunkte).\n"
-                                "velisto-render: noch/eins.bmp: ein anderes Foto hat aura/eins.png schon geschrieben; "
+                                "velisto-render: noch/eins.bmp: ein anderes Foto hat neu/aura/eins.png schon geschrieben; "
                                 "dieses Foto bleibt ungemalt.\n"
                                 "velisto-render: 3 von 5 Fotos sind misslungen.\n"));
-        QCOMPARE(QDir(root.filePath(QStringLiteral("aura"))).entryList(QDir::Files),
+        QCOMPARE(QDir(root.filePath(QStringLiteral("neu/aura"))).entryList(QDir::Files),
                  (QStringList{QStringLiteral("eins.dat"), QStringLiteral("eins.png"), QStringLiteral("zwei.dat"),
                               QStringLiteral("zwei.png")}));
-        QCOMPARE(QImage(root.filePath(QStringLiteral("aura/eins.png"))).convertToFormat(QImage::Format_RGB888),
+        QCOMPARE(QImage(root.filePath(QStringLiteral("neu/aura/eins.png"))).convertToFormat(QImage::Format_RGB888),
                  givenColoursPicture(first));
-        QCOMPARE(QImage(root.filePath(QStringLiteral("aura/zwei.png"))).convertToFormat(QImage::Format_RGB888),
+        QCOMPARE(QImage(root.filePath(QStringLiteral("neu/aura/zwei.png"))).convertToFormat(QImage::Format_RGB888),
                  givenColoursPicture(loadPicture(root.filePath(QStringLiteral("zwei.jpg")))));
 
-        // All good: status 0 and not a word.
+        // One failure is told in the singular.
+        const RunResult one = runRender(root.path(), givenColours({QStringLiteral("eins.bmp"), QStringLiteral("kaputt.bmp"),
+                                                                   QStringLiteral("-o"), QStringLiteral("eins/")}));
+        QCOMPARE(one.exitCode, 1);
+        QCOMPARE(one.errorOutput, QStringLiteral("velisto-render: Datei kaputt.bmp kann nicht geöffnet werden\n"
+                                                 "velisto-render: 1 von 2 Fotos ist misslungen.\n"));
+
+        // All good: status 0 and not a word; an existing folder needs no slash.
         const RunResult good = runRender(
             root.path(), givenColours({QStringLiteral("eins.bmp"), QStringLiteral("zwei.jpg"), QStringLiteral("-o"),
-                                       QStringLiteral("aura")}));
+                                       QStringLiteral("neu/aura")}));
         QCOMPARE(good.exitCode, 0);
         QCOMPARE(good.errorOutput, QString());
-        QCOMPARE(loadPicture(root.filePath(QStringLiteral("aura/zwei.bmp"))),
+        QCOMPARE(loadPicture(root.filePath(QStringLiteral("neu/aura/zwei.bmp"))),
                  givenColoursPicture(loadPicture(root.filePath(QStringLiteral("zwei.jpg")))));
+    }
+
+    // A folder that cannot be made (a file is in the way) stops the run
+    // before any photograph is rendered.
+    void outputFolderThatCannotBeMade()
+    {
+        QTemporaryDir root;
+        savePictureBmp(photograph(40, 100), root.filePath(QStringLiteral("eins.bmp")));
+        QFile inTheWay(root.filePath(QStringLiteral("belegt")));
+        QVERIFY(inTheWay.open(QIODevice::WriteOnly));
+        inTheWay.close();
+        const RunResult run = runRender(root.path(), givenColours({QStringLiteral("eins.bmp"), QStringLiteral("-o"),
+                                                                   QStringLiteral("belegt/aura/")}));
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(run.errorOutput,
+                 QStringLiteral("velisto-render: Der Ausgabeordner belegt/aura/ kann nicht angelegt werden.\n"));
+    }
+
+    // Only the tool's own messages reach the terminal: Qt's note about a
+    // missing XDG_RUNTIME_DIR (the chart starts a GUI application) stays out.
+    void noQtMessagesOnTheTerminal()
+    {
+        QTemporaryDir root;
+        savePictureBmp(photograph(40, 100), root.filePath(QStringLiteral("eins.bmp")));
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+        const RunResult run = runRender(root.path(),
+                                        givenColours({QStringLiteral("eins.bmp"), QStringLiteral("-o"), QStringLiteral("a.bmp"),
+                                                      QStringLiteral("--chart"), QStringLiteral("c.png")}),
+                                        environment);
+        QCOMPARE(run.errorOutput, QString());
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY(QFile::exists(root.filePath(QStringLiteral("c.png"))));
     }
 
     void helpAndVersion_data()

@@ -51,8 +51,8 @@ struct Road {
     // The main window has become active and read the settings.
     void ready() { QTRY_VERIFY(program.state.ChakraColor == kColours); }
 
-    TForm5 &photo() { return *program.windows().Form5; }
-    TForm6 &evaluation() { return *program.windows().Form6; }
+    TForm5 &photo() { return program.window<TForm5>(); }
+    TForm6 &evaluation() { return program.window<TForm6>(); }
     QStringList memoLines() { return photo().Memo1->toPlainText().split(QLatin1Char('\n')); }
     void clickPicture(int x, int y) { QTest::mouseClick(photo().Image1, Qt::LeftButton, {}, QPoint(x, y)); }
 
@@ -143,6 +143,10 @@ private slots:
         QCOMPARE(road.program.state.AuraPoint[1], (AuraPointXY{150, 365}));
         QCOMPARE(road.program.state.AuraPoint[4].Y, std::uint16_t(Round(91 + 2 * (365 - 91) / 5.0)));
         QCOMPARE(road.memoLines(), HintAura());
+        // The computation takes well under a second, and the hint says so.
+        QCOMPARE(road.memoLines().size(), 11);
+        QCOMPARE(road.memoLines().mid(8), (QStringList{QStringLiteral(" aus; das dauert meist"),
+                                                       QStringLiteral(" weniger als eine"), QStringLiteral(" Sekunde.")}));
         QVERIFY(!photo.Image2->isVisible());
         QVERIFY(photo.Button3->isEnabled() && photo.focusWidget() == photo.Button3 && !photo.Image1->isEnabled());
         for (int k = 1; k <= 7; ++k) {
@@ -349,7 +353,7 @@ private slots:
         QFETCH(QPoint, shift);
         QFETCH(bool, chartView);
         ProgramFixture program;
-        TForm6 &evaluation = *program.windows().Form6;
+        TForm6 &evaluation = program.window<TForm6>();
         auto *control = evaluation.findChild<QWidget *>(pressed);
         auto *moving = evaluation.findChild<QWidget *>(shifted);
         QVERIFY(control && moving);
