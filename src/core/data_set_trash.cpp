@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 namespace velisto {
 namespace {
@@ -17,21 +18,46 @@ bool restoreFromTrash(const QString &pathInTrash, const QString &originalPath)
     if (!QFile::rename(pathInTrash, originalPath))
         return false;
     const QFileInfo trashed(pathInTrash);
-    QFile::remove(trashed.dir().absoluteFilePath(QStringLiteral("../info/%1.trashinfo").arg(trashed.fileName())));
+    QDir info(trashed.dir().absoluteFilePath(QStringLiteral("../info")));
+    info.remove(trashed.fileName() + QStringLiteral(".trashinfo"));
     return true;
+}
+
+// Moves one file into the trash: where it lies there, or empty when it
+// could not go (the file then stays where it was).
+QString moveToTrash(const QString &path)
+{
+    QString pathInTrash;
+    if (!QFile::moveToTrash(path, &pathInTrash))
+        return {};
+    if (QFileInfo(pathInTrash).isAbsolute())
+        return pathInTrash;
+    // Qt 6.4 reports success when it finds no trash folder at all, having
+    // moved the file into "files" below the current directory: take it back.
+    const QFileInfo misplaced(pathInTrash);
+    restoreFromTrash(pathInTrash, path);
+    QDir folder = misplaced.dir();
+    folder.cdUp();
+    folder.rmdir(QStringLiteral("files"));
+    folder.rmdir(QStringLiteral("info"));
+    return {};
 }
 
 } // namespace
 
 void moveDataSetToTrash(const QString &picturePath)
 {
-    QString pictureInTrash;
-    if (!QFile::moveToTrash(picturePath, &pictureInTrash))
+    // The home trash lies in the data home; Qt makes the trash folder there
+    // but not the data home itself, which a fresh account may lack.
+    QDir().mkpath(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation));
+
+    const QString pictureInTrash = moveToTrash(picturePath);
+    if (pictureInTrash.isEmpty())
         throw Error(QStringLiteral("Das Bild %1 konnte nicht in den Papierkorb verschoben werden; der Datensatz "
                                    "bleibt, wo er ist.")
                         .arg(QDir::toNativeSeparators(picturePath)));
     const QString companion = companionName(picturePath);
-    if (!QFileInfo::exists(companion) || QFile::moveToTrash(companion))
+    if (!QFileInfo::exists(companion) || !moveToTrash(companion).isEmpty())
         return;
     // A data set goes whole or not at all: the picture comes back.
     if (restoreFromTrash(pictureInTrash, picturePath))

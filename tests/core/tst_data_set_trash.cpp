@@ -91,6 +91,43 @@ private slots:
         QCOMPARE(entries(m_trash + QStringLiteral("/info")), QStringList());
     }
 
+    // A fresh account without ~/.local/share: the trash is made there.
+    void missingDataHomeIsMade()
+    {
+        QDir(m_home.path() + QStringLiteral("/.local")).removeRecursively();
+        const QString picture = m_folder + QStringLiteral("/Anna.bmp");
+        writeFile(picture, "BM picture");
+        writeFile(m_folder + QStringLiteral("/Anna.dat"), "Anna\r\n");
+        moveDataSetToTrash(picture);
+        QCOMPARE(entries(m_trash + QStringLiteral("/files")), QStringList({"Anna.bmp", "Anna.dat"}));
+    }
+
+    // No trash can be made at all: Qt would put the files into "files" below
+    // the current directory and call that success; they stay where they are.
+    void noTrashAnywhereLeavesEverything()
+    {
+        writeFile(m_home.path() + QStringLiteral("/plain file"), "x");
+        qputenv("XDG_DATA_HOME", (m_home.path() + QStringLiteral("/plain file/share")).toLocal8Bit());
+        const QString previous = QDir::currentPath();
+        QDir::setCurrent(m_home.path());
+        const QString picture = m_folder + QStringLiteral("/Anna.bmp");
+        writeFile(picture, "BM picture");
+        writeFile(m_folder + QStringLiteral("/Anna.dat"), "Anna\r\n");
+        QString message;
+        try {
+            moveDataSetToTrash(picture);
+        } catch (const Error &error) {
+            message = error.message();
+        }
+        QDir::setCurrent(previous);
+        QCOMPARE(message, QStringLiteral("Das Bild %1 konnte nicht in den Papierkorb verschoben werden; der "
+                                         "Datensatz bleibt, wo er ist.")
+                              .arg(picture));
+        QCOMPARE(entries(m_folder), QStringList({"Anna.bmp", "Anna.dat"}));
+        QVERIFY(!QFileInfo::exists(m_home.path() + QStringLiteral("/files")));
+        QVERIFY(!QFileInfo::exists(m_home.path() + QStringLiteral("/info")));
+    }
+
     void pictureThatCannotMoveLeavesEverything()
     {
         const QString picture = m_folder + QStringLiteral("/Anna.bmp");
