@@ -3,6 +3,7 @@
 // paints, one chakra marker, and the aura render of the loaded photograph.
 #include "aura_colors.h"
 #include "aura_renderer.h"
+#include "camera_jpeg.h"
 #include "photo_window.h"
 #include "picture_box.h"
 #include "picture_io.h"
@@ -11,36 +12,10 @@
 #include "shared_state.h"
 
 #include <QApplication>
-#include <QImageWriter>
 #include <QPainter>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 namespace {
-
-constexpr int kWidth = 6000;
-constexpr int kHeight = 4000;
-
-// Written once: a photograph-like picture with gradients and detail, so the
-// JPEG is of a camera's size (several megabytes), not a flat colour.
-const QString &cameraJpeg()
-{
-    static QTemporaryDir folder;
-    static const QString path = [] {
-        QImage picture(kWidth, kHeight, QImage::Format_RGB32);
-        for (int y = 0; y < kHeight; ++y) {
-            auto *row = reinterpret_cast<QRgb *>(picture.scanLine(y));
-            for (int x = 0; x < kWidth; ++x)
-                row[x] = qRgb(x * 255 / kWidth, y * 255 / kHeight, (x * 7 + y * 13) % 256);
-        }
-        const QString file = folder.filePath(QStringLiteral("kamera.jpg"));
-        QImageWriter writer(file, "jpg");
-        writer.setQuality(90);
-        writer.write(picture);
-        return file;
-    }();
-    return path;
-}
 
 const QImage &loadedPhoto()
 {
@@ -100,7 +75,7 @@ BENCHMARK(BM_MarkerAndPaint)->Unit(benchmark::kMillisecond)->UseRealTime();
 void BM_RenderLoadedPhoto(benchmark::State &run)
 {
     velisto::SharedState state;
-    state.AuraPoint = velisto::interpolateAuraPoints(3000, 600, 2200, kHeight);
+    state.AuraPoint = velisto::interpolateAuraPoints(3000, 600, 2200, kCameraHeight);
     state.ChakraIntensity.fill(100);
     state.ChakraColor = {0, 0x0000FF, 0x0080FF, 0x00FFFF, 0x00FF00, 0xFF0000, 0x800080, 0xFF80FF};
     velisto::SelectColors(state);

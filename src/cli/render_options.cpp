@@ -31,6 +31,10 @@ const std::vector<OptionText> &optionTexts()
                         "wie sein Foto heißt")},
         {{QStringLiteral("chakra6")}, QStringLiteral("X,Y"), QStringLiteral("Chakra 6 (Nasenwurzel) in Bildpunkten des Fotos")},
         {{QStringLiteral("chakra1")}, QStringLiteral("X,Y"), QStringLiteral("Chakra 1 (Beckenboden) in Bildpunkten des Fotos")},
+        {{QStringLiteral("crop")}, QStringLiteral("X,Y,W,H"),
+         QStringLiteral("nur dieser Ausschnitt des Fotos (links, oben, Breite,\n"
+                        "Höhe in Bildpunkten des aufrechten Fotos) wird gemalt;\n"
+                        "die Chakren sind dann in Bildpunkten des Ausschnitts")},
         {{QStringLiteral("intensities")}, QStringLiteral("I1,...,I7"),
          QStringLiteral("die Intensitäten der Chakren 1 bis 7, je 0 bis 100;\n"
                         "die Texte sind dann die Fragen des aktiven\n"
@@ -52,6 +56,11 @@ const std::vector<OptionText> &optionTexts()
          QStringLiteral("dazu die Auswertung mit den Balken der Chakren\n"
                         "(640 x 480 Bildpunkte) im Format ihrer Endung;\n"
                         "nur bei einem Foto")},
+        {{QStringLiteral("page")}, QStringLiteral("SEITE.pdf"),
+         QStringLiteral("dazu die Druckseite (Aurabild über der Auswertung,\n"
+                        "A4 hoch) als PDF; bei einem Ausgabeordner derselbe\n"
+                        "Ordner wie bei -o (mit / am Ende): dann eine Seite je\n"
+                        "Foto, benannt wie sein Ergebnis mit .pdf")},
         {{QStringLiteral("format")}, QStringLiteral("FORMAT"),
          QStringLiteral("bmp, png oder jpg: das Format der Ergebnisse in einem\n"
                         "Ausgabeordner (sonst bmp)")},
@@ -88,6 +97,22 @@ std::optional<QPoint> parsePoint(const QString &text)
     if (!xOk || !yOk || x < 0 || y < 0)
         return std::nullopt;
     return QPoint(x, y);
+}
+
+// "X,Y,W,H": a corner at 0 or more and a width and height of at least 1.
+std::optional<QRect> parseRect(const QString &text)
+{
+    const QStringList parts = text.split(QLatin1Char(','));
+    if (parts.size() != 4)
+        return std::nullopt;
+    int values[4] = {};
+    for (int i = 0; i < 4; ++i) {
+        bool ok = false;
+        values[i] = parts[i].trimmed().toInt(&ok);
+        if (!ok || values[i] < (i < 2 ? 0 : 1))
+            return std::nullopt;
+    }
+    return QRect(values[0], values[1], values[2], values[3]);
 }
 
 // Seven whole numbers from low to high, separated by commas.
@@ -153,6 +178,26 @@ std::optional<PictureFormat> formatOfFile(const QString &path, const QString &wh
     return format;
 }
 
+// The page is a PDF file beside a single result, or, for results in a
+// folder, that same folder: one page per photograph there.
+QString pageProblem(const RenderOptions &options)
+{
+    const QString &page = *options.pagePath;
+    if (options.outputIsFolder) {
+        const bool sameFolder = QDir::cleanPath(QDir(page).absolutePath())
+                                == QDir::cleanPath(QDir(options.output).absolutePath());
+        if (page.endsWith(QLatin1Char('/')) && sameFolder)
+            return QString();
+        return QStringLiteral("--page gibt bei einem Ausgabeordner denselben Ordner mit / am Ende an "
+                              "(--page %1), nicht \"%2\".")
+            .arg(options.output.endsWith(QLatin1Char('/')) ? options.output : options.output + QLatin1Char('/'),
+                 page);
+    }
+    if (!page.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
+        return QStringLiteral("Die Seite \"%1\" braucht die Endung .pdf.").arg(page);
+    return QString();
+}
+
 } // namespace
 
 QString renderUsage()
@@ -160,10 +205,13 @@ QString renderUsage()
     QString usage = QStringLiteral(
         "Aufruf: velisto-render FOTO -o AUSGABE.bmp --chakra6 X,Y --chakra1 X,Y\n"
         "                       (--intensities I1,...,I7 | --random [--seed N])\n"
+        "                       [--crop X,Y,W,H]\n"
         "                       [--colours C1,...,C7] [--data-root ORDNER]\n"
         "                       [--name TEXT] [--date TEXT] [--time TEXT]\n"
-        "                       [--chart AUSWERTUNG.bmp] [--quality Q]\n"
-        "        velisto-render FOTO... -o ORDNER/ [--format FORMAT] (weiter wie oben)\n"
+        "                       [--chart AUSWERTUNG.bmp] [--page SEITE.pdf]\n"
+        "                       [--quality Q]\n"
+        "        velisto-render FOTO... -o ORDNER/ [--format FORMAT] [--page ORDNER/]\n"
+        "                       (weiter wie oben)\n"
         "\n"
         "Malt die Aura in ein Foto (BMP oder JPEG) und speichert das Aurabild mit\n"
         "seiner Begleitdatei (gleicher Name, die letzten drei Zeichen durch \"dat\"\n"
@@ -243,6 +291,7 @@ std::optional<RenderOptions> parseRenderOptions(const QStringList &arguments, QS
     options.date = value("date");
     options.time = value("time");
     options.chartPath = value("chart");
+    options.pagePath = value("page");
     for (const auto &[text, option] : {std::pair{options.name, "name"}, std::pair{options.date, "date"},
                                        std::pair{options.time, "time"}}) {
         problem = storedTextProblem(text, option);
@@ -275,6 +324,15 @@ std::optional<RenderOptions> parseRenderOptions(const QStringList &arguments, QS
         } else {
             options.chakra1 = *point;
             haveChakra1 = true;
+        }
+    }
+    if (const std::optional<QString> text = value("crop")) {
+        options.crop = parseRect(*text);
+        if (!options.crop) {
+            problem = QStringLiteral("--crop erwartet X,Y,W,H mit vier ganzen Zahlen (X und Y ab 0, Breite und Höhe "
+                                     "ab 1), nicht \"%1\".")
+                          .arg(*text);
+            return std::nullopt;
         }
     }
     if (const std::optional<QString> text = value("intensities")) {
@@ -313,6 +371,10 @@ std::optional<RenderOptions> parseRenderOptions(const QStringList &arguments, QS
     }
     if (options.chartPath && options.chartPath->isEmpty()) {
         problem = QStringLiteral("--chart erwartet einen Dateinamen.");
+        return std::nullopt;
+    }
+    if (options.pagePath && options.pagePath->isEmpty()) {
+        problem = QStringLiteral("--page erwartet einen Dateinamen.");
         return std::nullopt;
     }
     const std::optional<QString> quality = value("quality");
@@ -383,6 +445,11 @@ std::optional<RenderOptions> parseRenderOptions(const QStringList &arguments, QS
         if (!chartFormat)
             return std::nullopt;
         jpegWritten = jpegWritten || *chartFormat == PictureFormat::Jpeg;
+    }
+    if (options.pagePath) {
+        problem = pageProblem(options);
+        if (!problem.isEmpty())
+            return std::nullopt;
     }
     if (quality && !jpegWritten) {
         problem = QStringLiteral("--quality gilt nur für JPEG-Bilder (.jpg, .jpeg).");

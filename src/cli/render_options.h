@@ -4,6 +4,7 @@
 #include "picture_writer.h"
 
 #include <QPoint>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -20,6 +21,7 @@ struct RenderOptions {
     velisto::PictureFormat folderFormat = velisto::PictureFormat::Bmp; // the results' format in a folder
     int jpegQuality = velisto::kDefaultJpegQuality;
     QString dataRoot;             // absolute; the current folder unless given
+    std::optional<QRect> crop;    // the part of the photograph to render; the chakras are in its pixels
     QPoint chakra6;
     QPoint chakra1;
     std::optional<std::array<int, 7>> intensities;      // chakras 1..7
@@ -30,6 +32,7 @@ struct RenderOptions {
     std::optional<QString> date;
     std::optional<QString> time;
     std::optional<QString> chartPath; // where the evaluation chart goes, if wanted
+    std::optional<QString> pagePath;  // where the printed page goes as a PDF, if wanted; the output folder for several
 
     // The colours come from the settings file: neither --colours nor --random.
     bool needsSettingsColours() const { return !random && !colours; }

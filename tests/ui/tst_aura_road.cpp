@@ -5,6 +5,7 @@
 #include "arithmetic.h"
 #include "aura_renderer.h"
 #include "chakra_figure.h"
+#include "crop_window.h"
 #include "dataset_file.h"
 #include "evaluation_chart.h"
 #include "evaluation_page.h"
@@ -56,6 +57,16 @@ struct Road {
     QStringList memoLines() { return photo().Memo1->toPlainText().split(QLatin1Char('\n')); }
     void clickPicture(int x, int y) { QTest::mouseClick(photo().Image1, Qt::LeftButton, {}, QPoint(x, y)); }
 
+    // The photograph is not 4:3, so "Bildausschnitt wählen" opened after
+    // loading: Escape keeps it whole.
+    void keepWholePhotograph()
+    {
+        CropWindow &crop = program.windows().window<CropWindow>();
+        QVERIFY(crop.isVisible());
+        QTest::keyClick(&crop, Qt::Key_Escape);
+        QVERIFY(!crop.isVisible());
+    }
+
     // Random start, the photograph loaded, the name typed.
     void upToTheName(const QString &name)
     {
@@ -63,6 +74,7 @@ struct Road {
         QTest::mouseClick(program.main().Button8, Qt::LeftButton);
         program.dialogs.fileAnswers.enqueue(photoPath);
         QTest::mouseClick(photo().Button1, Qt::LeftButton);
+        keepWholePhotograph();
         photo().Edit1->selectAll();
         QTest::keyClicks(photo().Edit1, name);
     }
@@ -101,6 +113,7 @@ private slots:
         // The dialog offers the default photograph, then the JPEG is loaded.
         road.program.dialogs.fileAnswers.enqueue(road.photoPath);
         QTest::mouseClick(photo.Button1, Qt::LeftButton);
+        road.keepWholePhotograph();
         QCOMPARE(road.program.dialogs.fileDialogInitialPaths.last(),
                  road.program.root.path() + QStringLiteral("/Fotos/gentleman.bmp"));
         const QImage loaded = photo.Image0->picture();
