@@ -3,7 +3,10 @@
 // with nearest-neighbour scaling; transparent pixels let whatever lies
 // below the control show through. A picture much larger than the control
 // (a camera photograph) is scaled down once and painted from that copy.
+// A chart is drawn afresh for the control's size instead, smooth and sharp.
 // Mouse presses (any button) and releases are reported.
+#include "chart_canvas.h"
+
 #include <QImage>
 #include <QWidget>
 
@@ -15,6 +18,11 @@ public:
     explicit PictureBox(QWidget *parent = nullptr);
 
     void setPicture(const QImage &picture);
+    // Shows the chart, drawn for the control's size; picture() is the
+    // chart at its own size.
+    void setChart(const ChartDrawing &chart);
+    // Shows what the other control shows: its picture or its chart.
+    void showCopyOf(const PictureBox &other);
     const QImage &picture() const { return m_picture; }
 
 signals:
@@ -28,7 +36,8 @@ protected:
 
 private:
     QImage m_picture;
-    QImage m_scaled; // m_picture at the control's size, when worth keeping
+    QImage m_scaled; // m_picture or m_chart at the control's size, when worth keeping
+    ChartDrawing m_chart; // null unless a chart is shown
 };
 
 } // namespace velisto
