@@ -34,6 +34,7 @@ public:
     {
         return QString();
     }
+    QString chooseDataSet(QWidget *, const velisto::DataSetChoice &) override { return path; }
     bool printPage(QWidget *, QPageLayout::Orientation, const velisto::PagePainter &) override { return false; }
 };
 
