@@ -6,7 +6,6 @@
 #include "photo_window.h"
 #include "picture_box.h"
 #include "picture_io.h"
-#include "position_marker.h"
 #include "positioning.h"
 #include "shared_state.h"
 
@@ -80,22 +79,6 @@ void BM_Repaint(benchmark::State &run)
         display.render(&target);
 }
 BENCHMARK(BM_Repaint)->Unit(benchmark::kMillisecond)->UseRealTime();
-
-// One accepted click: a marker painted into the displayed copy, then shown.
-void BM_MarkerAndPaint(benchmark::State &run)
-{
-    velisto::PictureBox display;
-    display.resize(640, 480);
-    QImage shown = loadedPhoto().copy();
-    QImage target(640, 480, QImage::Format_RGB32);
-    for (auto _ : run) {
-        display.setPicture(QImage());
-        velisto::paintPositionMarker(shown, velisto::AuraPointXY{3000, 600}, 25, qRgb(128, 0, 128));
-        display.setPicture(shown);
-        display.render(&target);
-    }
-}
-BENCHMARK(BM_MarkerAndPaint)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_RenderLoadedPhoto(benchmark::State &run)
 {

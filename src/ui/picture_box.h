@@ -3,9 +3,13 @@
 // with nearest-neighbour scaling; transparent pixels let whatever lies
 // below the control show through. A picture much larger than the control
 // (a camera photograph) is scaled down once and painted from that copy.
-// Mouse presses (any button) and releases are reported.
+// Mouse presses (any button) and releases are reported. Markers are drawn
+// over the picture at a fixed size on the screen; a new picture has none.
+#include "position_marker.h"
+
 #include <QImage>
 #include <QWidget>
+#include <vector>
 
 namespace velisto {
 
@@ -17,6 +21,9 @@ public:
     void setPicture(const QImage &picture);
     const QImage &picture() const { return m_picture; }
 
+    void addMarker(const PositionMarker &marker);
+    const std::vector<PositionMarker> &markers() const { return m_markers; }
+
 signals:
     void pressed(QPoint position, Qt::MouseButton button);
     void released();
@@ -27,7 +34,11 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
+    // Where the centre of a picture pixel lies on the control.
+    QPointF shownCentre(AuraPointXY pixel) const;
+
     QImage m_picture;
+    std::vector<PositionMarker> m_markers;
     QImage m_scaled; // m_picture at the control's size, when worth keeping
 };
 

@@ -55,6 +55,14 @@ struct Road {
     TForm6 &evaluation() { return *program.windows().Form6; }
     QStringList memoLines() { return photo().Memo1->toPlainText().split(QLatin1Char('\n')); }
     void clickPicture(int x, int y) { QTest::mouseClick(photo().Image1, Qt::LeftButton, {}, QPoint(x, y)); }
+    // Where a pixel of the photograph lies on the shown picture (its centre).
+    QPoint shownCentre(AuraPointXY pixel)
+    {
+        const QSize picture = photo().Image1->picture().size();
+        const QSize shown = photo().Image1->size();
+        return QPoint(int((pixel.X + 0.5) * shown.width() / picture.width()),
+                      int((pixel.Y + 0.5) * shown.height() / picture.height()));
+    }
 
     // Random start, the photograph loaded, the name typed.
     void upToTheName(const QString &name)
@@ -63,7 +71,6 @@ struct Road {
         QTest::mouseClick(program.main().Button8, Qt::LeftButton);
         program.dialogs.fileAnswers.enqueue(photoPath);
         QTest::mouseClick(photo().Button1, Qt::LeftButton);
-        photo().Edit1->selectAll();
         QTest::keyClicks(photo().Edit1, name);
     }
 
@@ -109,7 +116,6 @@ private slots:
         QCOMPARE(road.memoLines(), HintName());
         QVERIFY(photo.Edit1->isEnabled() && photo.focusWidget() == photo.Edit1 && !photo.Button1->isEnabled());
 
-        photo.Edit1->selectAll();
         QTest::keyClicks(photo.Edit1, QStringLiteral("Anna M"));
         photo.Edit1->insert(QStringLiteral("üller")); // key clicks know no umlauts
         QCOMPARE(photo.Edit1->text(), QStringLiteral("Anna Müller"));
@@ -132,10 +138,16 @@ private slots:
         QCOMPARE(road.program.state.AuraPoint[6], (AuraPointXY{150, 91}));
         QCOMPARE(road.memoLines(), HintChakra1());
         QCOMPARE(photo.Image2->y(), 480 - 163 - 53);
-        // The marker goes on the displayed copy only: Round(25 * 0.46875 / 0.9125) = 13 pixels across.
-        QCOMPARE(photo.Image1->picture().pixel(150, 91), rgbFromBgr(kColours[6]));
-        QCOMPARE(photo.Image1->picture().pixel(150 + 6, 91), rgbFromBgr(kColours[6]));
-        QCOMPARE(photo.Image1->picture().pixel(150 + 8, 91), loaded.pixel(150 + 8, 91));
+        // The marker is drawn over the shown picture, 25 screen pixels across
+        // as on a 640 x 480 photograph; the pictures themselves stay as loaded.
+        const QImage marked = photo.Image1->grab().toImage();
+        const QPoint centre6 = road.shownCentre(road.program.state.AuraPoint[6]);
+        QCOMPARE(centre6, QPoint(321, 100));
+        for (const QPoint inside : {QPoint(0, 0), QPoint(-11, 0), QPoint(11, 0), QPoint(0, -11), QPoint(0, 11)})
+            QCOMPARE(marked.pixel(centre6 + inside), rgbFromBgr(kColours[6]));
+        for (const QPoint outside : {QPoint(-14, 0), QPoint(14, 0), QPoint(0, -14), QPoint(0, 14)})
+            QVERIFY(marked.pixel(centre6 + outside) != rgbFromBgr(kColours[6]));
+        QCOMPARE(photo.Image1->picture(), loaded);
         QCOMPARE(photo.Image0->picture(), loaded);
 
         road.clickPicture(500, 400);
@@ -149,9 +161,10 @@ private slots:
                                                        QStringLiteral(" weniger als eine"), QStringLiteral(" Sekunde.")}));
         QVERIFY(!photo.Image2->isVisible());
         QVERIFY(photo.Button3->isEnabled() && photo.focusWidget() == photo.Button3 && !photo.Image1->isEnabled());
+        const QImage allMarked = photo.Image1->grab().toImage();
         for (int k = 1; k <= 7; ++k) {
-            const AuraPointXY point = road.program.state.AuraPoint[static_cast<std::size_t>(k)];
-            QCOMPARE(photo.Image1->picture().pixel(point.X, point.Y), rgbFromBgr(kColours[static_cast<std::size_t>(k)]));
+            const QPoint centre = road.shownCentre(road.program.state.AuraPoint[static_cast<std::size_t>(k)]);
+            QCOMPARE(allMarked.pixel(centre), rgbFromBgr(kColours[static_cast<std::size_t>(k)]));
         }
 
         // "Aura ermitteln": the waiting picture, then the evaluation view.
@@ -227,6 +240,75 @@ private slots:
         QVERIFY(evaluation.Button1->isEnabled());
         QVERIFY(main.isEnabled());
         QCOMPARE(road.program.dialogs.errors, QStringList());
+    }
+
+    // The name field offers its prompt; whenever the prompt gets the focus,
+    // it is selected whole, so that typing replaces it.
+    void typingReplacesTheNamePrompt_data()
+    {
+        QTest::addColumn<QString>("focusBy");
+        QTest::newRow("the photo window after loading") << "loading";
+        QTest::newRow("a click into the prompt") << "click";
+        QTest::newRow("Tab") << "tab";
+    }
+    void typingReplacesTheNamePrompt()
+    {
+        QFETCH(QString, focusBy);
+        Road road;
+        road.ready();
+        TForm5 &photo = road.photo();
+        QTest::mouseClick(road.program.main().Button8, Qt::LeftButton);
+        road.program.dialogs.fileAnswers.enqueue(road.photoPath);
+        QTest::mouseClick(photo.Button1, Qt::LeftButton);
+        if (focusBy != QStringLiteral("loading")) {
+            photo.Button4->setFocus();
+            QTRY_VERIFY(photo.Button4->hasFocus());
+            if (focusBy == QStringLiteral("click"))
+                QTest::mouseClick(photo.Edit1, Qt::LeftButton, {}, QPoint(70, 10));
+            else
+                QTest::keyClick(photo.Button4, Qt::Key_Tab);
+        }
+        QTRY_VERIFY(photo.Edit1->hasFocus());
+        QCOMPARE(photo.Edit1->selectedText(), QStringLiteral(" Hier Namen eingeben..."));
+        QTest::keyClicks(photo.Edit1, QStringLiteral("Anna"));
+        QCOMPARE(photo.Edit1->text(), QStringLiteral("Anna"));
+        // A name typed is no prompt: a click into it places the cursor.
+        QTest::mouseClick(photo.Edit1, Qt::LeftButton, {}, QPoint(3, 10));
+        QCOMPARE(photo.Edit1->selectedText(), QString());
+    }
+
+    // On a camera photograph and on a tall portrait a marker shows as on a
+    // 640 x 480 photograph: 25 screen pixels across and down (drawn into the
+    // photograph it would be 6 x 7 and 3 x 1 pixels). The photograph itself
+    // takes no marker.
+    void markersShowOnLargePhotographs_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("camera landscape") << QSize(3000, 2000);
+        QTest::newRow("tall portrait") << QSize(1500, 4000);
+    }
+    void markersShowOnLargePhotographs()
+    {
+        QFETCH(QSize, size);
+        Road road;
+        QImage large(size, QImage::Format_RGB32);
+        large.fill(qRgb(20, 90, 20));
+        road.photoPath = road.program.root.path() + QStringLiteral("/gross.bmp");
+        savePictureBmp(large, road.photoPath);
+        road.upToTheName(QStringLiteral("Anna"));
+        road.clickPicture(320, 100);
+        QCOMPARE(road.photo().clickState(), std::int16_t(1));
+
+        const QImage shown = road.photo().Image1->grab().toImage();
+        const QPoint centre = road.shownCentre(road.program.state.AuraPoint[6]);
+        const QRgb colour = rgbFromBgr(kColours[6]);
+        for (const QPoint inside : {QPoint(0, 0), QPoint(-11, 0), QPoint(11, 0), QPoint(0, -11), QPoint(0, 11)})
+            QCOMPARE(shown.pixel(centre + inside), colour);
+        for (const QPoint outside : {QPoint(-14, 0), QPoint(14, 0), QPoint(0, -14), QPoint(0, 14)})
+            QCOMPARE(shown.pixel(centre + outside), qRgb(20, 90, 20));
+        QCOMPARE(road.photo().Image1->picture().pixel(road.program.state.AuraPoint[6].X,
+                                                      road.program.state.AuraPoint[6].Y),
+                 qRgb(20, 90, 20));
     }
 
     void cancelledPhotoDialogKeepsTheStartPicture()
