@@ -33,7 +33,7 @@ public:
     std::int32_t PickedColor = 0;
     std::uint8_t CircleRadius = 10;
 
-    // Paints the palette into Image1 (also used by the questionnaire).
+    // Paints the palette into Image1.
     void PaintColors();
     void Image1MouseDown(QPoint position);
     void Image2MouseDown(QPoint position);

@@ -100,12 +100,11 @@ void TForm7::resizeEvent(QResizeEvent *event)
     HandleSize();
 }
 
-void TForm7::FormActivate()
+void TForm7::PrepareEachActivation()
 {
     EvalOnlyView = 0;
     showThreePictures(true);
     Image0->hide();
-    ProtocolWindow::FormActivate();
 }
 
 void TForm7::PrepareFreshOpening() { HandleSize(); }

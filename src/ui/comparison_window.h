@@ -45,10 +45,6 @@ public:
     // Lays out the four pictures for the window's size and EvalOnlyView.
     void HandleSize();
 
-    // Each activation: back to the combined view; a fresh opening also lays
-    // the pictures out.
-    void FormActivate() override;
-
     void Button1Click();
     void Button2Click();
     void Button3Click();
@@ -59,6 +55,9 @@ public:
     void Button9Click();
 
 protected:
+    // Each activation: back to the combined view; a fresh opening also lays
+    // the pictures out.
+    void PrepareEachActivation() override;
     void PrepareFreshOpening() override;
     void resizeEvent(QResizeEvent *event) override;
 

@@ -14,6 +14,7 @@
 #include "program_font.h"
 #include "shared_state.h"
 #include "window_geometry.h"
+#include "window_opening.h"
 #include "window_registry.h"
 #include "windows1252.h"
 
@@ -127,6 +128,20 @@ void TForm6::Evaluation()
 {
     velisto::Evaluation(m_chart, m_state);
     ImageEval->setPicture(m_chart);
+}
+
+void TForm6::showSavedDataSet(const QImage &picture)
+{
+    setAuraPicture(picture);
+    Evaluation();
+    openWindow(m_state, m_windows, *this, 6, QStringLiteral("Hilfe zu Velisto-Foto und Auswertung"));
+    Button1->setEnabled(false);
+}
+
+void TForm6::takeOverFullScreen(bool fullScreen)
+{
+    if (isFullScreenMode(this) != fullScreen)
+        Button4Click();
 }
 
 void TForm6::PrepareFreshOpening()

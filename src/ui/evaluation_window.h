@@ -37,6 +37,12 @@ public:
     void setAuraPicture(const QImage &picture);
     // Redraws the chart from the shared state.
     void Evaluation();
+    // Opens the window on a data set read back from disk (its values already
+    // in the shared state): picture and chart shown, saving disabled, since
+    // the set is not saved again from here.
+    void showSavedDataSet(const QImage &picture);
+    // Takes the full-screen mode of the window that handed over to this one.
+    void takeOverFullScreen(bool fullScreen);
     const QImage &chart() const { return m_chart; }
 
     void Button1Click();

@@ -63,7 +63,11 @@ TFormHilfe::TFormHilfe(SharedState &state, Dialogs &dialogs, WindowRegistry &win
     centreOnScreen(this);
 }
 
-void TFormHilfe::setHelpLines(const QStringList &lines) { setCentredLines(Memo1, lines); }
+void TFormHilfe::setHelpLines(const QStringList &lines)
+{
+    Memo1->clear();
+    setCentredLines(Memo1, lines);
+}
 
 QStringList TFormHilfe::helpLines() const { return textLines(Memo1); }
 
@@ -87,7 +91,7 @@ void TFormHilfe::FormClose()
     mainWindow->setEnabled(true);
     // Qt hands the activation to no window: give it to the window below,
     // whose FormActivate disables the main window again.
-    if (ProgramWindow *below = m_windows.openWindow())
+    if (ProgramWindow *below = m_windows.windowInUse())
         below->showAndActivate();
     else
         mainWindow->resumeAfterOtherWindow();

@@ -19,6 +19,7 @@ public:
     PictureBox *Image1; // a picture chosen at random on each activation
     QTextEdit *Memo1;   // the help text, lines centred
 
+    // Replaces the help text by the given lines, centred.
     void setHelpLines(const QStringList &lines);
     QStringList helpLines() const;
 

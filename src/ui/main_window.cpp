@@ -5,18 +5,14 @@
 #include "click_panel.h"
 #include "colour_chooser_window.h"
 #include "command_guard.h"
-#include "comparison_window.h"
 #include "control_colours.h"
-#include "data_root.h"
-#include "dataset_file.h"
+#include "dataset_commands.h"
 #include "dialogs.h"
 #include "error.h"
-#include "evaluation_window.h"
 #include "help_texts.h"
 #include "help_window.h"
 #include "photo_window.h"
 #include "picture_box.h"
-#include "picture_io.h"
 #include "program_font.h"
 #include "question_set_editor_window.h"
 #include "questionnaire_window.h"
@@ -29,7 +25,6 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
 #include <algorithm>
@@ -55,16 +50,11 @@ QImage loadFigurePicture()
     return figure.convertToFormat(QImage::Format_RGB32);
 }
 
-QStringList memoLines(const QPlainTextEdit *memo)
-{
-    const QString text = memo->toPlainText();
-    return text.isEmpty() ? QStringList() : text.split(QLatin1Char('\n'));
-}
-
 } // namespace
 
 TForm1::TForm1(SharedState &state, Dialogs &dialogs, WindowRegistry &windows)
-    : ProgramWindow(state, dialogs, windows, kClientSize), m_figure(loadFigurePicture())
+    : ProgramWindow(state, dialogs, windows, kClientSize), m_dataSets(*this, state, dialogs, windows),
+      m_figure(loadFigurePicture())
 {
     setObjectName(QStringLiteral("Form1"));
     // FormCreate: the data root is the directory the program was started in.
@@ -178,90 +168,23 @@ void TForm1::paintMarkers()
 
 void TForm1::Button1Click()
 {
-    openWindow(m_state, m_windows, *m_windows.Form2, 2, QStringLiteral("Hilfe zu Chakrafarbe auswählen"));
+    openWindow(m_state, m_windows, m_windows.window<TForm2>(), 2, QStringLiteral("Hilfe zu Chakrafarbe auswählen"));
 }
 
 void TForm1::Button2Click()
 {
-    openWindow(m_state, m_windows, *m_windows.Form3, 3, QStringLiteral("Hilfe zu Fragenset wählen/abändern"));
+    openWindow(m_state, m_windows, m_windows.window<TForm3>(), 3, QStringLiteral("Hilfe zu Fragenset wählen/abändern"));
 }
 
-QString TForm1::chooseDataSet(const QString &title)
-{
-    return m_dialogs.openFileName(this, title, auraEvalFolder(m_state.AppDir) + QLatin1Char('/'),
-                                  QStringLiteral("Bitmap-Dateien (*.bmp)"));
-}
+void TForm1::Button3Click() { m_dataSets.loadOne(); }
 
-QImage TForm1::loadDataSet(const QString &path)
-{
-    QImage picture = loadPicture(path);
-    if (!EvalLaden(path, m_state)) {
-        m_dialogs.information(this, QStringLiteral("Zu dem Bild %1 fehlt die Datendatei %2; der Datensatz kann "
-                                                   "nicht angezeigt werden.")
-                                        .arg(QDir::toNativeSeparators(path),
-                                             QDir::toNativeSeparators(companionName(path))));
-        return QImage();
-    }
-    return picture;
-}
-
-void TForm1::Button3Click()
-{
-    m_state.FreshOpen = 1;
-    const QString path = chooseDataSet(QStringLiteral("Datensatz laden"));
-    if (path.isEmpty())
-        return;
-    const QImage picture = loadDataSet(path);
-    if (picture.isNull())
-        return;
-    TForm6 *evaluation = m_windows.Form6;
-    evaluation->setAuraPicture(picture);
-    evaluation->Evaluation();
-    openWindow(m_state, m_windows, *evaluation, 6, QStringLiteral("Hilfe zu Velisto-Foto und Auswertung"));
-    // A data set read back from disk is not saved again from there.
-    evaluation->Button1->setEnabled(false);
-}
-
-void TForm1::Button4Click()
-{
-    m_state.FreshOpen = 1;
-    TForm7 *comparison = m_windows.Form7;
-    const QString firstPath = chooseDataSet(QStringLiteral("Ersten Datensatz laden"));
-    if (firstPath.isEmpty())
-        return;
-    const QImage first = loadDataSet(firstPath);
-    if (first.isNull())
-        return;
-    comparison->setFirstPicture(first);
-    comparison->Evaluation(1);
-    const std::array<QByteArray, kChakraCount + 1> firstQuestions = m_state.ChakraText;
-
-    // Cancelling the second choice shows nothing; the first set stays loaded.
-    const QString secondPath = chooseDataSet(QStringLiteral("Zweiten Datensatz laden"));
-    if (secondPath.isEmpty())
-        return;
-    const QImage second = loadDataSet(secondPath);
-    if (second.isNull())
-        return;
-    comparison->setSecondPicture(second);
-    comparison->Evaluation(2);
-
-    bool sameQuestions = true;
-    for (int c = 1; c <= kChakraCount; ++c)
-        sameQuestions = sameQuestions && firstQuestions[c] == m_state.ChakraText[c];
-    if (!sameQuestions
-        && !m_dialogs.question(this, QStringLiteral("Die Fragen zum 1.Datensatz stimmen nicht mit den Fragen des "
-                                                    "2.Datensatzes überein, ein Vergleich ist daher nicht sinnvoll "
-                                                    "und es wird nur der zweite Datensatz angezeigt. Möchten Sie "
-                                                    "dennoch fortfahren?")))
-        return;
-    openWindow(m_state, m_windows, *comparison, 7, QStringLiteral("Hilfe zu 2 Datensätze vergleichen"));
-}
+void TForm1::Button4Click() { m_dataSets.compareTwo(); }
 
 void TForm1::Button5Click()
 {
-    openWindow(m_state, m_windows, *m_windows.Form4, 4, QStringLiteral("Hilfe zu Start mit Fragenkatalog Teil 1"));
-    m_windows.Form4->setWindowTitle(QStringLiteral("Start mit Fragenkatalog Teil 1"));
+    TForm4 &questionnaire = m_windows.window<TForm4>();
+    openWindow(m_state, m_windows, questionnaire, 4, QStringLiteral("Hilfe zu Start mit Fragenkatalog Teil 1"));
+    questionnaire.setWindowTitle(QStringLiteral("Start mit Fragenkatalog Teil 1"));
 }
 
 void TForm1::Button6Click()
@@ -306,8 +229,9 @@ void TForm1::Button8Click()
 {
     for (int k = 1; k <= kChakraCount; ++k)
         m_state.ChakraText[k] = RandomNotice();
-    openWindow(m_state, m_windows, *m_windows.Form5, 5, QStringLiteral("Hilfe zu Start mit Zufallsgenerator"));
-    m_windows.Form5->setWindowTitle(QStringLiteral("Start mit Zufallsgenerator"));
+    TForm5 &photo = m_windows.window<TForm5>();
+    openWindow(m_state, m_windows, photo, 5, QStringLiteral("Hilfe zu Start mit Zufallsgenerator"));
+    photo.setWindowTitle(QStringLiteral("Start mit Zufallsgenerator"));
     RandomColors(m_state);
 }
 
@@ -375,23 +299,7 @@ void TForm1::ScreenColor(std::uint8_t p)
 
 void TForm1::GetHilfeText(std::uint8_t n)
 {
-    TFormHilfe *help = m_windows.FormHilfe;
-    help->Memo1->clear();
-    help->setHelpLines(helpTextLines(m_state.AppDir, n));
-}
-
-void TForm1::PutGetErlauterungText(std::uint8_t mode, std::uint8_t n)
-{
-    if (mode == 1) {
-        const std::optional<QStringList> lines = readExplanationText(m_state.AppDir, n);
-        if (!lines)
-            return;
-        const QString text = lines->join(QLatin1Char('\n'));
-        m_windows.Form3->Memo8->setPlainText(text);
-        m_windows.Form4->Memo3->setPlainText(text);
-    } else if (mode == 2) {
-        writeExplanationText(m_state.AppDir, n, memoLines(m_windows.Form3->Memo8));
-    }
+    m_windows.FormHilfe->setHelpLines(helpTextLines(m_state.AppDir, n));
 }
 
 void TForm1::suspendForOtherWindow()
@@ -418,7 +326,7 @@ bool TForm1::event(QEvent *event)
         // A click on the blocked main window activates it on a real X
         // server: pass the activation on to the window in use.
         QWidget *help = m_windows.FormHilfe;
-        QWidget *inUse = help && help->isVisible() ? help : m_windows.openWindow();
+        QWidget *inUse = help && help->isVisible() ? help : m_windows.windowInUse();
         if (inUse) {
             inUse->activateWindow();
             return QWidget::event(event);

@@ -2,6 +2,7 @@
 // TForm1: the start page and the way into every other window; shows the
 // breathing colour field and the chakra figure in the user's colours.
 #include "colour_field.h"
+#include "dataset_commands.h"
 #include "program_window.h"
 
 #include <QImage>
@@ -63,11 +64,6 @@ public:
     // Replaces the help window's text by help text n (1..7); does not show
     // the help window.
     void GetHilfeText(std::uint8_t n);
-    // Mode 1 loads the explanation of set n into the editor's and the
-    // questionnaire's memos, mode 2 saves the editor's memo; both only when
-    // the set's explanation file exists.
-    void PutGetErlauterungText(std::uint8_t mode, std::uint8_t n);
-
     // Another window is in use: stop the colour field and take no input.
     void suspendForOtherWindow();
     // That window closed: take input again and become the active window
@@ -87,16 +83,10 @@ private:
     ClickPanel *addPanel(const char *name, const QString &caption, const QRect &place);
     void connectCommands();
     void FormClose();
-    // The file dialog of the data-set commands, in the saved data sets'
-    // folder, with the given title: the chosen picture, or empty.
-    QString chooseDataSet(const QString &title);
-    // Loads the data set of the chosen picture into the shared state and
-    // returns its picture; a picture without its data file gives a notice
-    // and a null picture, so it is never shown with another set's values.
-    QImage loadDataSet(const QString &path);
     void paintMarkers();
     void updateIntervalLabel();
 
+    DataSetCommands m_dataSets; // "1 Datensatz laden", "2 Datensätze vergleichen"
     ColourField m_field;
     QImage m_figure;
     int m_interval = 500;

@@ -160,15 +160,11 @@ void TForm5::PrepareFreshOpening()
     Button1->setFocus();
 }
 
-void TForm5::FormActivate()
+bool TForm5::takesFreshOpening() const
 {
     // While the aura is computed, FreshOpen = 1 belongs to the evaluation
-    // view that follows: a late activation must not prepare this window anew.
-    if (Timer1->isActive()) {
-        disableMainWindow();
-        return;
-    }
-    ProtocolWindow::FormActivate();
+    // view that follows.
+    return !Timer1->isActive();
 }
 
 void TForm5::EnableButtons()
@@ -303,11 +299,10 @@ void TForm5::Timer1Timer()
     ReleaseMain = 0;
     close();
     m_state.FreshOpen = 1;
-    TForm6 *evaluation = m_windows.Form6;
-    evaluation->setAuraPicture(aura);
-    evaluation->showAndActivate();
-    if (Button4->text() != evaluation->Button4->text())
-        evaluation->Button4Click();
+    TForm6 &evaluation = m_windows.window<TForm6>();
+    evaluation.setAuraPicture(aura);
+    evaluation.showAndActivate();
+    evaluation.takeOverFullScreen(isFullScreenMode(this));
 }
 
 void TForm5::Button4Click()

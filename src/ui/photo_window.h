@@ -36,7 +36,6 @@ public:
     PictureBox *Image3;   // the waiting picture
     QTimer *Timer1;       // starts the computation once the waiting picture shows
 
-    void FormActivate() override;
     void EnableButtons();
     void Button1Click();
     void Button2Click();
@@ -52,6 +51,7 @@ public:
 
 protected:
     void PrepareFreshOpening() override;
+    bool takesFreshOpening() const override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:

@@ -9,31 +9,31 @@
 #include "question_set_editor_window.h"
 #include "questionnaire_window.h"
 
+#include <type_traits>
+
 namespace velisto {
-namespace {
 
 template <typename Window>
-Window *create(std::vector<std::unique_ptr<QWidget>> &windows, SharedState &state, Dialogs &dialogs,
-               WindowRegistry &registry)
+Window *ProgramWindows::create(SharedState &state, Dialogs &dialogs)
 {
-    auto window = std::make_unique<Window>(state, dialogs, registry);
+    auto window = std::make_unique<Window>(state, dialogs, m_registry);
     Window *created = window.get();
-    windows.push_back(std::move(window));
+    m_windows.push_back(std::move(window));
+    if constexpr (std::is_base_of_v<ProtocolWindow, Window>)
+        m_registry.protocolWindows.push_back(created);
     return created;
 }
 
-} // namespace
-
 ProgramWindows::ProgramWindows(SharedState &state, Dialogs &dialogs)
 {
-    m_registry.Form1 = create<TForm1>(m_windows, state, dialogs, m_registry);
-    m_registry.Form3 = create<TForm3>(m_windows, state, dialogs, m_registry);
-    m_registry.Form4 = create<TForm4>(m_windows, state, dialogs, m_registry);
-    m_registry.Form5 = create<TForm5>(m_windows, state, dialogs, m_registry);
-    m_registry.Form6 = create<TForm6>(m_windows, state, dialogs, m_registry);
-    m_registry.Form7 = create<TForm7>(m_windows, state, dialogs, m_registry);
-    m_registry.Form2 = create<TForm2>(m_windows, state, dialogs, m_registry);
-    m_registry.FormHilfe = create<TFormHilfe>(m_windows, state, dialogs, m_registry);
+    m_registry.Form1 = create<TForm1>(state, dialogs);
+    create<TForm3>(state, dialogs);
+    create<TForm4>(state, dialogs);
+    create<TForm5>(state, dialogs);
+    create<TForm6>(state, dialogs);
+    create<TForm7>(state, dialogs);
+    create<TForm2>(state, dialogs);
+    m_registry.FormHilfe = create<TFormHilfe>(state, dialogs);
 }
 
 ProgramWindows::~ProgramWindows()

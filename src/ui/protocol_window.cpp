@@ -28,21 +28,13 @@ ProtocolWindow::ProtocolWindow(SharedState &state, Dialogs &dialogs, WindowRegis
     centreOnScreen(this);
 }
 
-void ProtocolWindow::disableMainWindow() { m_windows.Form1->suspendForOtherWindow(); }
-
-bool ProtocolWindow::takeFreshOpen()
-{
-    if (m_state.FreshOpen != 1)
-        return false;
-    m_state.FreshOpen = 0;
-    return true;
-}
-
 void ProtocolWindow::FormActivate()
 {
-    disableMainWindow();
-    if (!takeFreshOpen())
+    m_windows.Form1->suspendForOtherWindow();
+    PrepareEachActivation();
+    if (!takesFreshOpening() || m_state.FreshOpen != 1)
         return;
+    m_state.FreshOpen = 0;
     ReleaseMain = 1;
     PrepareFreshOpening();
 }

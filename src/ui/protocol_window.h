@@ -16,11 +16,11 @@ public:
     // takes over and the main window stays disabled.
     std::uint8_t ReleaseMain = 1;
 
-    // Each activation: disable the main window and stop its animation; then,
-    // only when FreshOpen is 1, clear it, set ReleaseMain to 1 and run
-    // PrepareFreshOpening. A window with more to do each time overrides this
-    // and uses disableMainWindow() and takeFreshOpen().
-    void FormActivate() override;
+    // Each activation, the same for every protocol window: disable the main
+    // window and stop its animation, run PrepareEachActivation; then, only
+    // when FreshOpen is 1 (and the window takes it), clear it, set
+    // ReleaseMain to 1 and run PrepareFreshOpening. Safe to run twice.
+    void FormActivate() final;
 
     // Closing: hide the help window; if ReleaseMain is 1, enable the main
     // window and hand it the activation.
@@ -30,12 +30,13 @@ protected:
     ProtocolWindow(SharedState &state, Dialogs &dialogs, WindowRegistry &windows, const QString &objectName,
                    const QString &caption, const QSize &clientSize);
 
+    // What the window redoes on every activation (colours, reloaded texts).
+    virtual void PrepareEachActivation() {}
     // The one-time preparation of a fresh opening.
     virtual void PrepareFreshOpening() {}
-
-    void disableMainWindow();
-    // True, clearing the flag, when FreshOpen was 1.
-    bool takeFreshOpen();
+    // False while FreshOpen belongs to the successor this window is handing
+    // over to: a late activation must then not prepare this window anew.
+    virtual bool takesFreshOpening() const { return true; }
 
     void closeEvent(QCloseEvent *event) override;
 };

@@ -3,9 +3,9 @@
 #include "colour_value.h"
 #include "control_colours.h"
 #include "data_root.h"
+#include "dataset_commands.h"
 #include "error.h"
 #include "help_window.h"
-#include "main_window.h"
 #include "picture_box.h"
 #include "picture_io.h"
 #include "program_font.h"
@@ -150,9 +150,8 @@ void TForm3::loadBackground()
     }
 }
 
-void TForm3::FormActivate()
+void TForm3::PrepareEachActivation()
 {
-    disableMainWindow();
     loadBackground();
     setColour(Edit1, QPalette::Text, kLightGrey);
     setColour(Memo8, QPalette::Text, kLightGrey);
@@ -160,9 +159,10 @@ void TForm3::FormActivate()
         setColour(Memos[static_cast<std::size_t>(k)], QPalette::Text, kLightGrey);
     setColour(SpinEdit1, QPalette::Text, Qt::black);
     setColour(SpinEdit1, QPalette::Base, QColor(0xEE, 0xEE, 0xEE));
-    if (!takeFreshOpen())
-        return;
-    ReleaseMain = 1;
+}
+
+void TForm3::PrepareFreshOpening()
+{
     GetDaten();
     SpinEdit1->setValue(m_state.QuestionSetNo);
 }
@@ -181,7 +181,15 @@ void TForm3::GetDaten()
     }
     Edit1->setText(fromWindows1252(set.Title));
     Edit1->setCursorPosition(0);
-    m_windows.Form1->PutGetErlauterungText(1, m_state.QuestionSetNo);
+    PutGetErlauterungText(m_state, m_windows, 1, m_state.QuestionSetNo);
+}
+
+void TForm3::setExplanation(const QStringList &lines) { Memo8->setPlainText(lines.join(QLatin1Char('\n'))); }
+
+QStringList TForm3::explanation() const
+{
+    const QString text = Memo8->toPlainText();
+    return text.isEmpty() ? QStringList() : text.split(QLatin1Char('\n'));
 }
 
 void TForm3::PutDaten()
@@ -193,7 +201,7 @@ void TForm3::PutDaten()
         set.Questions[i] = toWindows1252Line(Memos[i]->toPlainText());
     }
     set.Title = toWindows1252Line(Edit1->text());
-    m_windows.Form1->PutGetErlauterungText(2, static_cast<std::uint8_t>(n));
+    PutGetErlauterungText(m_state, m_windows, 2, static_cast<std::uint8_t>(n));
 }
 
 void TForm3::SpinEdit1Change()

@@ -21,9 +21,7 @@ public:
 
     PictureBox *Image1; // background picture m1..m9.bmp
     QLineEdit *Edit1;   // title of the shown set
-    // The explanation text of the shown set (loaded and saved by
-    // TForm1::PutGetErlauterungText).
-    QPlainTextEdit *Memo8;
+    QPlainTextEdit *Memo8; // the explanation text of the shown set
     std::array<QPlainTextEdit *, 8> Memos{};    // Memo1..Memo7 at 1..7: question k
     std::array<QLabel *, 8> NameLabels{};       // Label1a..Label7a at 1..7
     std::array<QLabel *, 8> WordLabels{};       // Label1b..Label7b at 1..7
@@ -33,14 +31,20 @@ public:
     QPushButton *Button1;      // "Änderung speichern"
     QPushButton *Button2;      // "?"
 
-    // Each activation: main window blocked, a new background; a fresh
-    // opening shows the active set.
-    void FormActivate() override;
+    // The explanation text shown and edited, as lines (none when empty).
+    void setExplanation(const QStringList &lines);
+    QStringList explanation() const;
+
     void GetDaten();
     void PutDaten();
     void SpinEdit1Change();
     void Button1Click();
     void Button2Click();
+
+protected:
+    // Each activation: a new background; a fresh opening shows the active set.
+    void PrepareEachActivation() override;
+    void PrepareFreshOpening() override;
 
 private:
     void createControls();

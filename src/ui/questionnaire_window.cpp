@@ -2,9 +2,9 @@
 
 #include "aura_colors.h"
 #include "chakra_figure.h"
-#include "colour_chooser_window.h"
 #include "colour_palette.h"
 #include "control_colours.h"
+#include "dataset_commands.h"
 #include "gauge.h"
 #include "help_window.h"
 #include "main_window.h"
@@ -54,7 +54,8 @@ QRect figurinePlace(int k)
 } // namespace
 
 TForm4::TForm4(SharedState &state, Dialogs &dialogs, WindowRegistry &windows)
-    : ProtocolWindow(state, dialogs, windows, QStringLiteral("Form4"), QStringLiteral("Start mit Fragenkatalog"), kClientSize)
+    : ProtocolWindow(state, dialogs, windows, QStringLiteral("Form4"), QStringLiteral("Start mit Fragenkatalog"), kClientSize),
+      m_palette(PaintColors())
 {
     setBackgroundColour(Qt::black);
     createControls();
@@ -183,25 +184,26 @@ QByteArray TForm4::question(int k) const
     return m_state.QuestionSets.at(m_state.QuestionSetNo).Questions.at(static_cast<std::size_t>(k));
 }
 
-void TForm4::FormActivate()
+void TForm4::setExplanation(const QStringList &lines) { Memo3->setPlainText(lines.join(QLatin1Char('\n'))); }
+
+void TForm4::PrepareEachActivation()
 {
-    disableMainWindow();
-    ReleaseMain = 1;
     setColour(Edit1, QPalette::Text, QColor(0xDF, 0xDF, 0xDF));
     setColour(Memo3, QPalette::Text, QColor(0xDD, 0xDD, 0xDD));
     setColour(Memo2, QPalette::Text, QColor(0xDF, 0xDF, 0xDF));
     setColour(Memo1, QPalette::Base, QColor(0xEE, 0xEE, 0xEE));
     // Keeps QuestionSetNo in 1..7 before it is used as a set number.
     const QuestionSet &set = m_state.activeQuestionSet();
-    m_windows.Form1->PutGetErlauterungText(1, m_state.QuestionSetNo);
+    PutGetErlauterungText(m_state, m_windows, 1, m_state.QuestionSetNo);
     Edit1->setText(fromWindows1252(set.Title));
     Edit1->setCursorPosition(0);
-    if (!takeFreshOpen())
-        return;
+}
+
+void TForm4::PrepareFreshOpening()
+{
     Image8->setPicture(m_windows.Form1->figure());
     Image9->setPicture(m_windows.Form1->figure());
     m_order.restart();
-    m_windows.Form2->PaintColors();
     Button1->setText(QStringLiteral("Nächste Frage"));
     for (int k = 1; k <= kChakraCount; ++k)
         Images[static_cast<std::size_t>(k)]->hide();
@@ -223,7 +225,7 @@ void TForm4::ScrollBar1Change()
 {
     const int p = ScrollBar1->value();
     Gauge1->setProgress(p);
-    Image0->setPicture(colourStrip(m_windows.Form2->Image1->picture(), p));
+    Image0->setPicture(colourStrip(m_palette, p));
     ImageBack->setPicture(Image0->picture());
     Button1->setFocus();
 }
@@ -240,9 +242,9 @@ void TForm4::Button1Click()
         m_state.ChakraText[static_cast<std::size_t>(k)] = question(k);
     ReleaseMain = 0;
     close();
-    TForm5 *photo = m_windows.Form5;
-    openWindow(m_state, m_windows, *photo, 5, QStringLiteral("Hilfe zu Start mit Fragenkatalog Teil 2"));
-    photo->setWindowTitle(QStringLiteral("Start mit Fragenkatalog Teil 2"));
+    TForm5 &photo = m_windows.window<TForm5>();
+    openWindow(m_state, m_windows, photo, 5, QStringLiteral("Hilfe zu Start mit Fragenkatalog Teil 2"));
+    photo.setWindowTitle(QStringLiteral("Start mit Fragenkatalog Teil 2"));
     SelectColors(m_state);
 }
 

@@ -3,6 +3,7 @@
 #include "protocol_window.h"
 #include "question_order.h"
 
+#include <QImage>
 #include <array>
 
 class QLabel;
@@ -22,9 +23,7 @@ public:
     TForm4(SharedState &state, Dialogs &dialogs, WindowRegistry &windows);
 
     QLineEdit *Edit1;        // title of the active set
-    // The explanation text of the active set (loaded by
-    // TForm1::PutGetErlauterungText).
-    QPlainTextEdit *Memo3;
+    QPlainTextEdit *Memo3;   // the explanation text of the active set
     PictureBox *Image8;      // left chakra figure
     PictureBox *Image9;      // right chakra figure
     QPlainTextEdit *Memo2;   // the fixed instructions
@@ -38,9 +37,9 @@ public:
     QPushButton *Button1;    // "Nächste Frage" / "Weiter"
     QPushButton *Button2;    // "?"
 
-    // Each activation: main window blocked, title and explanation reloaded;
-    // a fresh opening starts a new run with its first question.
-    void FormActivate() override;
+    // The explanation text shown above the questions.
+    void setExplanation(const QStringList &lines);
+
     void NextQuestion();
     void ScrollBar1Change();
     void Button1Click();
@@ -49,6 +48,10 @@ public:
     const QuestionOrder &order() const { return m_order; }
 
 protected:
+    // Each activation: title and explanation reloaded; a fresh opening
+    // starts a new run with its first question.
+    void PrepareEachActivation() override;
+    void PrepareFreshOpening() override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -59,6 +62,7 @@ private:
     QByteArray question(int k) const;
 
     QuestionOrder m_order;
+    const QImage m_palette; // the colour chooser's palette, which the colour strip darkens
 };
 
 } // namespace velisto

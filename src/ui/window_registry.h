@@ -1,32 +1,38 @@
 #pragma once
-// The program's eight windows, each created once at start-up. One registry
-// is handed to every window, so each reaches the others through it.
+// The program's windows, each created once at start-up. One registry is
+// handed to every window, so each reaches the others through it, and only
+// through their named methods, never through their controls.
+#include <QtGlobal>
+#include <vector>
+
 namespace velisto {
 
 class ProgramWindow;
-
+class ProtocolWindow;
 class TForm1;
-class TForm2;
-class TForm3;
-class TForm4;
-class TForm5;
-class TForm6;
-class TForm7;
 class TFormHilfe;
 
 struct WindowRegistry {
-    TForm1 *Form1 = nullptr;       // main window
-    TForm3 *Form3 = nullptr;       // question-set editor
-    TForm4 *Form4 = nullptr;       // questionnaire
-    TForm5 *Form5 = nullptr;       // photo window
-    TForm6 *Form6 = nullptr;       // evaluation view
-    TForm7 *Form7 = nullptr;       // comparison view
-    TForm2 *Form2 = nullptr;       // chakra colour chooser
+    TForm1 *Form1 = nullptr;         // main window
     TFormHilfe *FormHilfe = nullptr; // help window
+    // Every window opened from the main window, in creation order. Filled
+    // in one place only, where the windows are created (program_windows.cpp).
+    std::vector<ProtocolWindow *> protocolWindows;
 
-    // The visible window among TForm2..TForm7 that the user is working in
-    // while the main window is disabled, or nullptr.
-    ProgramWindow *openWindow() const;
+    // The one window of the given class among the protocol windows, found
+    // by type: a window needs no member here to be reached.
+    template <typename Window>
+    Window &window() const
+    {
+        for (ProtocolWindow *candidate : protocolWindows)
+            if (auto *found = qobject_cast<Window *>(candidate))
+                return *found;
+        qFatal("WindowRegistry: window %s was not created", Window::staticMetaObject.className());
+    }
+
+    // The visible protocol window that the user is working in while the
+    // main window is blocked, or nullptr.
+    ProgramWindow *windowInUse() const;
 };
 
 } // namespace velisto

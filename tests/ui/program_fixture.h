@@ -1,6 +1,6 @@
 #pragma once
 // A program for window tests: a fresh data root (with an empty data folder)
-// as the current directory while the eight windows are created, a fixed
+// as the current directory while the windows are created, a fixed
 // random seed, and scripted dialogs.
 #include "help_window.h"
 #include "main_window.h"
@@ -33,6 +33,11 @@ public:
     TForm1 &main() { return *program->registry().Form1; }
     TFormHilfe &help() { return *program->registry().FormHilfe; }
     WindowRegistry &windows() { return program->registry(); }
+    template <typename Window>
+    Window &window()
+    {
+        return windows().window<Window>();
+    }
     QString dataFile(const QString &name) const { return root.path() + QStringLiteral("/data/") + name; }
 
     // A settings file with the given chakra colours (1..7, 0x00BBGGRR).

@@ -51,8 +51,8 @@ struct Road {
     // The main window has become active and read the settings.
     void ready() { QTRY_VERIFY(program.state.ChakraColor == kColours); }
 
-    TForm5 &photo() { return *program.windows().Form5; }
-    TForm6 &evaluation() { return *program.windows().Form6; }
+    TForm5 &photo() { return program.window<TForm5>(); }
+    TForm6 &evaluation() { return program.window<TForm6>(); }
     QStringList memoLines() { return photo().Memo1->toPlainText().split(QLatin1Char('\n')); }
     void clickPicture(int x, int y) { QTest::mouseClick(photo().Image1, Qt::LeftButton, {}, QPoint(x, y)); }
     // Where a pixel of the photograph lies on the shown picture (its centre).
@@ -435,7 +435,7 @@ private slots:
         QFETCH(QPoint, shift);
         QFETCH(bool, chartView);
         ProgramFixture program;
-        TForm6 &evaluation = *program.windows().Form6;
+        TForm6 &evaluation = program.window<TForm6>();
         auto *control = evaluation.findChild<QWidget *>(pressed);
         auto *moving = evaluation.findChild<QWidget *>(shifted);
         QVERIFY(control && moving);

@@ -38,7 +38,7 @@ private slots:
     void look()
     {
         ProgramFixture program;
-        TForm2 &chooser = *program.windows().Form2;
+        TForm2 &chooser = program.window<TForm2>();
         QCOMPARE(chooser.size(), QSize(906, 332));
         QCOMPARE(chooser.windowTitle(), QStringLiteral("Chakrenfarbe auswählen"));
         QCOMPARE(chooser.palette().color(QPalette::Window), QColor(Qt::black));
@@ -65,7 +65,7 @@ private slots:
         ProgramFixture program;
         program.writeSettings(kStoredColours);
         openChooser(program);
-        TForm2 &chooser = *program.windows().Form2;
+        TForm2 &chooser = program.window<TForm2>();
         QCOMPARE(chooser.Image1->picture(), PaintColors());
         for (int k = 1; k <= 7; ++k)
             QCOMPARE(circleCentre(chooser, k), rgbFromBgr(kStoredColours[std::size_t(k)]));
@@ -102,7 +102,7 @@ private slots:
         ProgramFixture program;
         program.writeSettings(kStoredColours);
         openChooser(program);
-        TForm2 &chooser = *program.windows().Form2;
+        TForm2 &chooser = program.window<TForm2>();
 
         QTest::mousePress(chooser.Image1, Qt::LeftButton, {}, palettePoint);
         QCOMPARE(chooser.PickedColor, colour);
@@ -127,7 +127,7 @@ private slots:
         ProgramFixture program;
         program.writeSettings(kStoredColours);
         openChooser(program);
-        TForm2 &chooser = *program.windows().Form2;
+        TForm2 &chooser = program.window<TForm2>();
         QTest::mousePress(chooser.Image2, Qt::LeftButton, {}, QPoint(50, 182));
         QCOMPARE(program.state.ChakraColor[1], 0);
         QCOMPARE(circleCentre(chooser, 1), qRgb(0, 0, 0));
@@ -138,7 +138,7 @@ private slots:
         ProgramFixture program;
         program.writeSettings(kStoredColours);
         openChooser(program);
-        TForm2 &chooser = *program.windows().Form2;
+        TForm2 &chooser = program.window<TForm2>();
         QTest::mousePress(chooser.Image1, Qt::LeftButton, {}, QPoint(320, 0));
         chooser.close();
         QTRY_VERIFY(program.main().Timer1->isActive());
@@ -160,7 +160,7 @@ private slots:
         ProgramFixture program;
         program.writeSettings(kStoredColours);
         openChooser(program);
-        TForm2 &chooser = *program.windows().Form2;
+        TForm2 &chooser = program.window<TForm2>();
         QTest::mousePress(chooser.Image1, Qt::LeftButton, {}, QPoint(320, 0));
         QTest::mousePress(chooser.Image2, Qt::LeftButton, {}, QPoint(50, 93));
         QCOMPARE(program.state.ChakraColor[4], std::int32_t(0x00FF7F));
@@ -185,7 +185,7 @@ private slots:
     {
         ProgramFixture program;
         openChooser(program);
-        TForm2 &chooser = *program.windows().Form2;
+        TForm2 &chooser = program.window<TForm2>();
         QTest::mouseClick(chooser.Button2, Qt::LeftButton);
         QVERIFY(program.help().isVisible());
         QCOMPARE(program.help().windowTitle(), QStringLiteral("Hilfe zu Chakrafarbe auswählen"));

@@ -95,7 +95,7 @@ private slots:
         ProgramFixture program;
         [[maybe_unused]] const auto [first, second] = compareAnnaAndBerta(program);
 
-        TForm7 &comparison = *program.windows().Form7;
+        TForm7 &comparison = program.window<TForm7>();
         QTRY_VERIFY(comparison.isVisible());
         QVERIFY(program.dialogs.informations.isEmpty());
         QVERIFY(program.dialogs.errors.isEmpty());
@@ -149,7 +149,7 @@ private slots:
         QTest::mouseClick(program.main().Button4, Qt::LeftButton);
 
         QCOMPARE(program.dialogs.informations, QStringList{kQuestion});
-        TForm7 &comparison = *program.windows().Form7;
+        TForm7 &comparison = program.window<TForm7>();
         if (answer) {
             QTRY_VERIFY(comparison.isVisible());
             QCOMPARE(comparison.chart(), expectedChart(first, second));
@@ -182,7 +182,7 @@ private slots:
         QTest::mouseClick(program.main().Button4, Qt::LeftButton);
 
         QCOMPARE(program.dialogs.fileDialogInitialPaths.size(), chooseFirst ? 2 : 1);
-        QVERIFY(!program.windows().Form7->isVisible());
+        QVERIFY(!program.window<TForm7>().isVisible());
         QVERIFY(program.dialogs.informations.isEmpty());
         QVERIFY(program.main().isEnabled());
         QCOMPARE(program.state.PersonName, personAfter);
@@ -212,13 +212,13 @@ private slots:
         QCOMPARE(program.dialogs.informations.size(), 1);
         const QString notice = program.dialogs.informations.takeFirst();
         QVERIFY(notice.contains(QDir::toNativeSeparators(companionName(lacking))));
-        QVERIFY(!program.windows().Form6->isVisible());
+        QVERIFY(!program.window<TForm6>().isVisible());
 
         program.dialogs.fileAnswers << first << second;
         QTest::mouseClick(program.main().Button4, Qt::LeftButton);
         QCOMPARE(program.dialogs.informations, QStringList{notice});
         QCOMPARE(program.dialogs.fileDialogInitialPaths.size(), 1 + missing);
-        QVERIFY(!program.windows().Form7->isVisible());
+        QVERIFY(!program.window<TForm7>().isVisible());
         QVERIFY(program.main().isEnabled());
     }
 
@@ -228,7 +228,7 @@ private slots:
     {
         ProgramFixture program;
         [[maybe_unused]] const auto [first, second] = compareAnnaAndBerta(program);
-        TForm7 &comparison = *program.windows().Form7;
+        TForm7 &comparison = program.window<TForm7>();
         QTRY_VERIFY(comparison.isVisible());
         auto threeVisible = [&comparison] {
             return comparison.Image1->isVisible() && comparison.Image2->isVisible()
@@ -281,7 +281,7 @@ private slots:
     {
         ProgramFixture program;
         [[maybe_unused]] const auto [first, second] = compareAnnaAndBerta(program);
-        TForm7 &comparison = *program.windows().Form7;
+        TForm7 &comparison = program.window<TForm7>();
         QTRY_VERIFY(comparison.isVisible());
         QTest::mouseClick(comparison.Button6, Qt::LeftButton);
 
@@ -306,7 +306,7 @@ private slots:
     {
         ProgramFixture program;
         [[maybe_unused]] const auto [first, second] = compareAnnaAndBerta(program);
-        TForm7 &comparison = *program.windows().Form7;
+        TForm7 &comparison = program.window<TForm7>();
         QTRY_VERIFY(comparison.isVisible());
         const QImage picture1 = comparison.Image1->picture();
         const QImage picture2 = comparison.Image2->picture();

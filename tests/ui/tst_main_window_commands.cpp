@@ -112,7 +112,7 @@ private slots:
         program.start();
         QTRY_VERIFY(program.main().Timer1->isActive());
         QTest::mouseClick(program.main().Button8, Qt::LeftButton);
-        TForm5 &photo = *program.windows().Form5;
+        TForm5 &photo = program.window<TForm5>();
         QVERIFY(photo.isVisible());
         QCOMPARE(photo.windowTitle(), QStringLiteral("Start mit Zufallsgenerator"));
         for (int k = 1; k <= kChakraCount; ++k) {

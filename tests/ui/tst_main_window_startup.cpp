@@ -133,7 +133,7 @@ private slots:
         QTest::mouseClick(program.main().Button1, Qt::LeftButton);
         QVERIFY(!program.main().isEnabled());
         program.writeSettings(second);
-        program.windows().Form2->close();
+        program.window<TForm2>().close();
         QTRY_COMPARE(markerColour(program.main(), 7), rgbFromBgr(second[7]));
         for (int k = 1; k <= 7; ++k)
             QCOMPARE(markerColour(program.main(), k), rgbFromBgr(second[k]));

@@ -77,7 +77,7 @@ private slots:
     void look()
     {
         ProgramFixture program;
-        TForm3 &editor = *program.windows().Form3;
+        TForm3 &editor = program.window<TForm3>();
         QCOMPARE(editor.size(), QSize(788, 584));
         QCOMPARE(editor.windowTitle(), QStringLiteral("Fragenset wählen/abändern"));
         QCOMPARE(editor.Image1->geometry(), QRect(0, 0, 790, 587));
@@ -115,7 +115,7 @@ private slots:
     {
         ProgramFixture program;
         openEditor(program);
-        TForm3 &editor = *program.windows().Form3;
+        TForm3 &editor = program.window<TForm3>();
         verifyShowsSet(editor, 2);
         QCOMPARE(editor.Memo8->toPlainText(), QStringLiteral("Zweite Erklärung\nZeile zwei"));
         for (int k = 1; k <= 7; ++k)
@@ -130,7 +130,7 @@ private slots:
     {
         ProgramFixture program;
         openEditor(program);
-        TForm3 &editor = *program.windows().Form3;
+        TForm3 &editor = program.window<TForm3>();
         editor.Memos[4]->setPlainText(QStringLiteral("verworfen"));
         QTest::keyClick(editor.SpinEdit1, Qt::Key_Up);
         QCOMPARE(program.state.QuestionSetNo, std::uint8_t(3));
@@ -160,7 +160,7 @@ private slots:
         QFETCH(int, set);
         ProgramFixture program;
         openEditor(program);
-        TForm3 &editor = *program.windows().Form3;
+        TForm3 &editor = program.window<TForm3>();
         QTRY_VERIFY(editor.isActiveWindow());
         editor.SpinEdit1->setFocus();
         QTest::keyClick(editor.SpinEdit1, Qt::Key_A, Qt::ControlModifier);
@@ -175,7 +175,7 @@ private slots:
     {
         ProgramFixture program;
         openEditor(program);
-        TForm3 &editor = *program.windows().Form3;
+        TForm3 &editor = program.window<TForm3>();
         editor.SpinEdit1->setValue(3);
         editor.Edit1->setText(QStringLiteral("Neuer Titel"));
         editor.Memos[1]->setPlainText(QStringLiteral("Erste Zeile\nzweite Zeile"));
@@ -212,7 +212,7 @@ private slots:
     {
         ProgramFixture program;
         openEditor(program);
-        TForm3 &editor = *program.windows().Form3;
+        TForm3 &editor = program.window<TForm3>();
         const QByteArray settingsBefore = readAll(settingsFilePath(program.state.AppDir));
         const QByteArray explanationBefore = readAll(program.dataFile(QStringLiteral("Erlauter2.txt")));
         ReadOnlyFolder readOnly(program.root.path() + QStringLiteral("/data"));
@@ -232,7 +232,7 @@ private slots:
     {
         ProgramFixture program;
         openEditor(program);
-        TForm3 &editor = *program.windows().Form3;
+        TForm3 &editor = program.window<TForm3>();
         const QByteArray before = settingsBytes(program);
         editor.SpinEdit1->setValue(5);
         editor.Memos[2]->setPlainText(QStringLiteral("nicht gespeichert"));
@@ -260,7 +260,7 @@ private slots:
             QVERIFY(picture.save(program.dataFile(QStringLiteral("m%1.bmp").arg(n)), "BMP"));
         }
         openEditor(program);
-        TForm3 &editor = *program.windows().Form3;
+        TForm3 &editor = program.window<TForm3>();
         QCOMPARE(editor.Image1->picture().size(), QSize(8, 6));
         QVERIFY(colours.contains(editor.Image1->picture().pixel(0, 0)));
     }
@@ -269,7 +269,7 @@ private slots:
     {
         ProgramFixture program;
         openEditor(program);
-        TForm3 &editor = *program.windows().Form3;
+        TForm3 &editor = program.window<TForm3>();
         QVERIFY(editor.Image1->picture().isNull());
         QCOMPARE(editor.palette().color(QPalette::Window), QColor(Qt::black));
         verifyShowsSet(editor, 2);

@@ -83,7 +83,7 @@ private slots:
     void look()
     {
         ProgramFixture program;
-        TForm4 &questionnaire = *program.windows().Form4;
+        TForm4 &questionnaire = program.window<TForm4>();
         QCOMPARE(questionnaire.size(), QSize(801, 464));
         QCOMPARE(questionnaire.windowTitle(), QStringLiteral("Start mit Fragenkatalog"));
         QCOMPARE(questionnaire.Edit1->geometry(), QRect(5, 8, 250, 21));
@@ -120,7 +120,7 @@ private slots:
         ProgramFixture program;
         program.state.ChakraText[2] = "vorher";
         openQuestionnaire(program);
-        TForm4 &questionnaire = *program.windows().Form4;
+        TForm4 &questionnaire = program.window<TForm4>();
         QCOMPARE(questionnaire.windowTitle(), QStringLiteral("Start mit Fragenkatalog Teil 1"));
         QCOMPARE(questionnaire.Edit1->text(), QStringLiteral("Titel 3"));
         QCOMPARE(questionnaire.Memo3->toPlainText(), QStringLiteral("Erklärung drei"));
@@ -150,7 +150,7 @@ private slots:
             QCOMPARE(int(program.state.ChakraIntensity[std::size_t(k)]), answers[std::size_t(k)]);
             QCOMPARE(program.state.ChakraText[std::size_t(k)], questionText(3, k));
         }
-        TForm5 &photo = *program.windows().Form5;
+        TForm5 &photo = program.window<TForm5>();
         QVERIFY(!questionnaire.isVisible());
         QVERIFY(photo.isVisible());
         QCOMPARE(photo.windowTitle(), QStringLiteral("Start mit Fragenkatalog Teil 2"));
@@ -181,7 +181,7 @@ private slots:
         QFETCH(int, position);
         ProgramFixture program;
         openQuestionnaire(program);
-        TForm4 &questionnaire = *program.windows().Form4;
+        TForm4 &questionnaire = program.window<TForm4>();
         QTRY_VERIFY(questionnaire.isActiveWindow());
         QCOMPARE(questionnaire.ImageBack->picture(), colourStrip(PaintColors(), 75));
         questionnaire.ScrollBar1->setValue(position);
@@ -201,7 +201,7 @@ private slots:
     {
         ProgramFixture program;
         openQuestionnaire(program);
-        TForm4 &questionnaire = *program.windows().Form4;
+        TForm4 &questionnaire = program.window<TForm4>();
         QTRY_VERIFY(questionnaire.isActiveWindow());
         const int first = questionnaire.order().currentChakra();
         QTest::keyClick(questionnaire.Button1, Qt::Key_Right);
@@ -225,7 +225,7 @@ private slots:
     {
         ProgramFixture program;
         openQuestionnaire(program);
-        TForm4 &questionnaire = *program.windows().Form4;
+        TForm4 &questionnaire = program.window<TForm4>();
         program.state.ChakraIntensity.fill(42);
         const auto textsBefore = program.state.ChakraText;
         std::vector<int> answered;
@@ -236,7 +236,7 @@ private slots:
         }
         questionnaire.close();
         QVERIFY(!questionnaire.isVisible());
-        QVERIFY(!program.windows().Form5->isVisible());
+        QVERIFY(!program.window<TForm5>().isVisible());
         QVERIFY(program.main().isEnabled());
         QTRY_VERIFY(program.main().Timer1->isActive());
         for (int k = 1; k <= 7; ++k) {
@@ -258,7 +258,7 @@ private slots:
         ProgramFixture program;
         program.writeHelpPictures();
         openQuestionnaire(program);
-        TForm4 &questionnaire = *program.windows().Form4;
+        TForm4 &questionnaire = program.window<TForm4>();
         QTRY_VERIFY(questionnaire.isActiveWindow());
         QTest::mouseClick(questionnaire.Button1, Qt::LeftButton);
         QTest::mouseClick(questionnaire.Button1, Qt::LeftButton);

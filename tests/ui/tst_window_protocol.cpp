@@ -3,6 +3,7 @@
 // stopped; closing gives the main window back, except on a hand-over. Also
 // the help window's texts, pictures and explanation texts.
 #include "colour_chooser_window.h"
+#include "dataset_commands.h"
 #include "photo_window.h"
 #include "picture_box.h"
 #include "picture_io.h"
@@ -110,7 +111,7 @@ private slots:
         TForm1 &main = program.main();
         QTRY_VERIFY(main.Timer1->isActive());
         QTest::mouseClick(main.Button1, Qt::LeftButton);
-        TForm2 &chooser = *program.windows().Form2;
+        TForm2 &chooser = program.window<TForm2>();
         QTRY_VERIFY(chooser.isActiveWindow());
         // The chooser's "?" shows the help window.
         program.help().showAndActivate();
@@ -137,7 +138,7 @@ private slots:
         TForm1 &main = program.main();
         QTRY_VERIFY(main.Timer1->isActive());
         QTest::mouseClick(main.Button2, Qt::LeftButton);
-        TForm3 &editor = *program.windows().Form3;
+        TForm3 &editor = program.window<TForm3>();
         QTRY_VERIFY(editor.isActiveWindow());
         ActivationCounter editorActivations;
         editor.installEventFilter(&editorActivations);
@@ -160,8 +161,8 @@ private slots:
         TForm1 &main = program.main();
         QTRY_VERIFY(main.Timer1->isActive());
         QTest::mouseClick(main.Button5, Qt::LeftButton);
-        TForm4 &questionnaire = *program.windows().Form4;
-        TForm5 &photo = *program.windows().Form5;
+        TForm4 &questionnaire = program.window<TForm4>();
+        TForm5 &photo = program.window<TForm5>();
         questionnaire.ReleaseMain = 0;
         questionnaire.close();
         QVERIFY(!main.isEnabled());
@@ -262,14 +263,14 @@ private slots:
     void explanationIsLoadedIntoBothMemos()
     {
         ProgramFixture program;
-        TForm3 &editor = *program.windows().Form3;
-        TForm4 &questionnaire = *program.windows().Form4;
+        TForm3 &editor = program.window<TForm3>();
+        TForm4 &questionnaire = program.window<TForm4>();
         program.writeFile(QStringLiteral("Erlauter2.txt"), "Zwei\r\nZeilen \xFC\r\n");
-        program.main().PutGetErlauterungText(1, 2);
+        PutGetErlauterungText(program.state, program.windows(), 1, 2);
         QCOMPARE(editor.Memo8->toPlainText(), QStringLiteral("Zwei\nZeilen ü"));
         QCOMPARE(questionnaire.Memo3->toPlainText(), QStringLiteral("Zwei\nZeilen ü"));
         // Set 3 has no file: both memos keep set 2's text.
-        program.main().PutGetErlauterungText(1, 3);
+        PutGetErlauterungText(program.state, program.windows(), 1, 3);
         QCOMPARE(editor.Memo8->toPlainText(), QStringLiteral("Zwei\nZeilen ü"));
         QCOMPARE(questionnaire.Memo3->toPlainText(), QStringLiteral("Zwei\nZeilen ü"));
     }
@@ -277,13 +278,13 @@ private slots:
     void explanationIsSavedFromTheEditorOnlyIntoAnExistingFile()
     {
         ProgramFixture program;
-        TForm3 &editor = *program.windows().Form3;
+        TForm3 &editor = program.window<TForm3>();
         program.writeFile(QStringLiteral("Erlauter4.txt"), "alt\r\n");
         editor.Memo8->setPlainText(QStringLiteral("Neu\nmit Größe"));
-        program.windows().Form4->Memo3->setPlainText(QStringLiteral("nicht diese"));
-        program.main().PutGetErlauterungText(2, 4);
-        program.main().PutGetErlauterungText(2, 5);
-        program.main().PutGetErlauterungText(3, 4);
+        program.window<TForm4>().Memo3->setPlainText(QStringLiteral("nicht diese"));
+        PutGetErlauterungText(program.state, program.windows(), 2, 4);
+        PutGetErlauterungText(program.state, program.windows(), 2, 5);
+        PutGetErlauterungText(program.state, program.windows(), 3, 4);
         QFile saved(program.dataFile(QStringLiteral("Erlauter4.txt")));
         QVERIFY(saved.open(QIODevice::ReadOnly));
         QCOMPARE(saved.readAll(), QByteArray("Neu\r\nmit Gr\xF6\xDF" "e\r\n"));

@@ -1,0 +1,106 @@
+#include "dataset_commands.h"
+
+#include "comparison_window.h"
+#include "data_root.h"
+#include "dataset_file.h"
+#include "dialogs.h"
+#include "evaluation_window.h"
+#include "help_texts.h"
+#include "picture_io.h"
+#include "question_set_editor_window.h"
+#include "questionnaire_window.h"
+#include "shared_state.h"
+#include "window_opening.h"
+#include "window_registry.h"
+
+#include <QDir>
+
+namespace velisto {
+
+DataSetCommands::DataSetCommands(QWidget &owner, SharedState &state, Dialogs &dialogs, WindowRegistry &windows)
+    : m_owner(owner), m_state(state), m_dialogs(dialogs), m_windows(windows)
+{
+}
+
+QString DataSetCommands::chooseDataSet(const QString &title)
+{
+    return m_dialogs.openFileName(&m_owner, title, auraEvalFolder(m_state.AppDir) + QLatin1Char('/'),
+                                  QStringLiteral("Bitmap-Dateien (*.bmp)"));
+}
+
+QImage DataSetCommands::loadDataSet(const QString &path)
+{
+    QImage picture = loadPicture(path);
+    if (!EvalLaden(path, m_state)) {
+        m_dialogs.information(&m_owner, QStringLiteral("Zu dem Bild %1 fehlt die Datendatei %2; der Datensatz kann "
+                                                       "nicht angezeigt werden.")
+                                            .arg(QDir::toNativeSeparators(path),
+                                                 QDir::toNativeSeparators(companionName(path))));
+        return QImage();
+    }
+    return picture;
+}
+
+void DataSetCommands::loadOne()
+{
+    m_state.FreshOpen = 1;
+    const QString path = chooseDataSet(QStringLiteral("Datensatz laden"));
+    if (path.isEmpty())
+        return;
+    const QImage picture = loadDataSet(path);
+    if (picture.isNull())
+        return;
+    m_windows.window<TForm6>().showSavedDataSet(picture);
+}
+
+void DataSetCommands::compareTwo()
+{
+    m_state.FreshOpen = 1;
+    TForm7 &comparison = m_windows.window<TForm7>();
+    const QString firstPath = chooseDataSet(QStringLiteral("Ersten Datensatz laden"));
+    if (firstPath.isEmpty())
+        return;
+    const QImage first = loadDataSet(firstPath);
+    if (first.isNull())
+        return;
+    comparison.setFirstPicture(first);
+    comparison.Evaluation(1);
+    const std::array<QByteArray, kChakraCount + 1> firstQuestions = m_state.ChakraText;
+
+    // Cancelling the second choice shows nothing; the first set stays loaded.
+    const QString secondPath = chooseDataSet(QStringLiteral("Zweiten Datensatz laden"));
+    if (secondPath.isEmpty())
+        return;
+    const QImage second = loadDataSet(secondPath);
+    if (second.isNull())
+        return;
+    comparison.setSecondPicture(second);
+    comparison.Evaluation(2);
+
+    bool sameQuestions = true;
+    for (int c = 1; c <= kChakraCount; ++c)
+        sameQuestions = sameQuestions && firstQuestions[c] == m_state.ChakraText[c];
+    if (!sameQuestions
+        && !m_dialogs.question(&m_owner,
+                               QStringLiteral("Die Fragen zum 1.Datensatz stimmen nicht mit den Fragen des "
+                                              "2.Datensatzes überein, ein Vergleich ist daher nicht sinnvoll "
+                                              "und es wird nur der zweite Datensatz angezeigt. Möchten Sie "
+                                              "dennoch fortfahren?")))
+        return;
+    openWindow(m_state, m_windows, comparison, 7, QStringLiteral("Hilfe zu 2 Datensätze vergleichen"));
+}
+
+void PutGetErlauterungText(const SharedState &state, WindowRegistry &windows, std::uint8_t mode, std::uint8_t n)
+{
+    if (mode == 1) {
+        const std::optional<QStringList> lines = readExplanationText(state.AppDir, n);
+        if (!lines)
+            return;
+        windows.window<TForm3>().setExplanation(*lines);
+        windows.window<TForm4>().setExplanation(*lines);
+    } else if (mode == 2) {
+        writeExplanationText(state.AppDir, n, windows.window<TForm3>().explanation());
+    }
+}
+
+} // namespace velisto

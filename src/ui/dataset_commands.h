@@ -1,0 +1,49 @@
+#pragma once
+// The data-set commands of the main window: "1 Datensatz laden" shows one
+// saved data set in the evaluation view, "2 Datensätze vergleichen" two in
+// the comparison view. Also the explanation texts of the question sets,
+// read into the editor and the questionnaire and saved from the editor.
+#include <QImage>
+#include <QString>
+#include <cstdint>
+
+class QWidget;
+
+namespace velisto {
+
+struct SharedState;
+struct WindowRegistry;
+class Dialogs;
+
+class DataSetCommands {
+public:
+    // owner: the window whose dialogs the commands show (the main window).
+    DataSetCommands(QWidget &owner, SharedState &state, Dialogs &dialogs, WindowRegistry &windows);
+
+    // Chooses one saved data set and opens the evaluation view on it.
+    void loadOne();
+    // Chooses two saved data sets and opens the comparison view on them,
+    // after asking when their questions differ.
+    void compareTwo();
+
+private:
+    // The file dialog in the saved data sets' folder, with the given title:
+    // the chosen picture, or empty.
+    QString chooseDataSet(const QString &title);
+    // Loads the data set of the chosen picture into the shared state and
+    // returns its picture; a picture without its data file gives a notice
+    // and a null picture, so it is never shown with another set's values.
+    QImage loadDataSet(const QString &path);
+
+    QWidget &m_owner;
+    SharedState &m_state;
+    Dialogs &m_dialogs;
+    WindowRegistry &m_windows;
+};
+
+// Mode 1 loads the explanation of set n into the editor and the
+// questionnaire, mode 2 saves the editor's; both only when the set's
+// explanation file exists. Any other mode does nothing.
+void PutGetErlauterungText(const SharedState &state, WindowRegistry &windows, std::uint8_t mode, std::uint8_t n);
+
+} // namespace velisto
