@@ -1,16 +1,22 @@
 // A 24-megapixel camera JPEG (6000 x 4000) in the photo window: loading it,
 // the first paint of the 640 x 480 display (which scales it once), later
-// paints, one chakra marker, and the aura render of the loaded photograph.
+// paints, the first chakra click after loading in the real window, and the
+// aura render of the loaded photograph.
 #include "aura_colors.h"
 #include "aura_renderer.h"
+#include "dialogs.h"
 #include "photo_window.h"
 #include "picture_box.h"
 #include "picture_io.h"
 #include "positioning.h"
+#include "program_windows.h"
 #include "shared_state.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QImageWriter>
+#include <QLineEdit>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -79,6 +85,57 @@ void BM_Repaint(benchmark::State &run)
         display.render(&target);
 }
 BENCHMARK(BM_Repaint)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The photo dialog answers with the camera JPEG; messages (the missing
+// start picture of the empty data root) are passed over.
+class CameraDialogs : public velisto::Dialogs {
+public:
+    void information(QWidget *, const QString &) override {}
+    void error(QWidget *, const QString &) override {}
+    bool question(QWidget *, const QString &) override { return false; }
+    QString openFileName(QWidget *, const QString &, const QString &, const QString &) override { return cameraJpeg(); }
+    QString saveFileName(QWidget *, const QString &, const QString &, const QString &, const QString &) override
+    {
+        return QString();
+    }
+    bool printPage(QWidget *, QPageLayout::Orientation, const velisto::PagePainter &) override { return false; }
+};
+
+// The first chakra click after loading, in the photo window itself: from the
+// mouse press on the picture to the painted marker (and guidance text).
+// Loading the photograph, typing the name and the first paint after loading
+// are not timed.
+void BM_FirstClickAfterLoading(benchmark::State &run)
+{
+    QTemporaryDir root;
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(root.path());
+    velisto::SharedState state;
+    CameraDialogs dialogs;
+    velisto::ProgramWindows windows(state, dialogs);
+    QDir::setCurrent(previous);
+    velisto::TForm5 &photo = windows.registry().window<velisto::TForm5>();
+    state.FreshOpen = 1;
+    photo.showAndActivate();
+    const QPointF chakra6(320, 100);
+    for (auto _ : run) {
+        run.PauseTiming();
+        photo.Button1Click();
+        photo.Edit1->clear(); // the name typed anew arms the first click again
+        photo.Edit1->setText(QStringLiteral("Anna"));
+        QCoreApplication::processEvents();
+        run.ResumeTiming();
+        QMouseEvent press(QEvent::MouseButtonPress, chakra6, photo.Image1->mapToGlobal(chakra6), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(photo.Image1, &press);
+        QCoreApplication::processEvents();
+        run.PauseTiming();
+        if (photo.clickState() != velisto::ChakraPositioning::WaitChakra1)
+            run.SkipWithError("the chakra 6 click was not accepted");
+        run.ResumeTiming();
+    }
+}
+BENCHMARK(BM_FirstClickAfterLoading)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
 
 void BM_RenderLoadedPhoto(benchmark::State &run)
 {

@@ -73,6 +73,7 @@ TForm5::TForm5(SharedState &state, Dialogs &dialogs, WindowRegistry &windows)
     setBackgroundColour(QColor(128, 128, 128));
     createControls();
     connectCommands();
+    closeOnEscape();
 }
 
 void TForm5::createControls()

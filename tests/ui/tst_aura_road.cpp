@@ -17,6 +17,7 @@
 #include "test_paths.h"
 #include "text_file.h"
 #include "window_geometry.h"
+#include "windows1252.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -71,6 +72,7 @@ struct Road {
         QTest::mouseClick(program.main().Button8, Qt::LeftButton);
         program.dialogs.fileAnswers.enqueue(photoPath);
         QTest::mouseClick(photo().Button1, Qt::LeftButton);
+        QTRY_VERIFY(photo().Edit1->hasFocus());
         QTest::keyClicks(photo().Edit1, name);
     }
 
@@ -116,6 +118,7 @@ private slots:
         QCOMPARE(road.memoLines(), HintName());
         QVERIFY(photo.Edit1->isEnabled() && photo.focusWidget() == photo.Edit1 && !photo.Button1->isEnabled());
 
+        QTRY_VERIFY(photo.Edit1->hasFocus());
         QTest::keyClicks(photo.Edit1, QStringLiteral("Anna M"));
         photo.Edit1->insert(QStringLiteral("üller")); // key clicks know no umlauts
         QCOMPARE(photo.Edit1->text(), QStringLiteral("Anna Müller"));
@@ -446,6 +449,94 @@ private slots:
         QCOMPARE(evaluation.ImageEval->isVisibleTo(&evaluation), chartView);
         QTest::mouseRelease(control, Qt::RightButton, {}, QPoint(3, 3));
         QCOMPARE(moving->pos(), place);
+    }
+
+    // A chosen name without a three-character extension gets ".bmp", so that
+    // the companion has a name of its own and the set loads again; a name
+    // with one stays as chosen.
+    void savedNameWithoutExtensionGetsBmp_data()
+    {
+        QTest::addColumn<QString>("person");
+        QTest::addColumn<QString>("chosenSuffix"); // after the offered name; "" takes it as offered
+        QTest::addColumn<QString>("savedSuffix");
+        QTest::addColumn<QString>("companionSuffix");
+        QTest::newRow("a title with a dot") << "Dr. Test" << "" << ".bmp" << ".dat";
+        QTest::newRow("a name ending in a dot") << "Anna" << "." << "..bmp" << "..dat";
+        QTest::newRow("BMP in capitals") << "Anna" << ".BMP" << ".BMP" << ".dat";
+    }
+    void savedNameWithoutExtensionGetsBmp()
+    {
+        QFETCH(QString, person);
+        QFETCH(QString, chosenSuffix);
+        QFETCH(QString, savedSuffix);
+        QFETCH(QString, companionSuffix);
+        Road road;
+        road.upToTheName(person);
+        road.positioned();
+        QTest::mouseClick(road.photo().Button3, Qt::LeftButton);
+        QTRY_VERIFY(road.evaluation().isVisible());
+        const QString offered = road.program.root.path() + QStringLiteral("/AuraEval/") + person
+                                + QString::fromLatin1(road.program.state.RecordDate).remove(QLatin1Char('.'))
+                                + QString::fromLatin1(road.program.state.RecordTime.left(5)).remove(QLatin1Char(':'));
+        road.program.dialogs.fileAnswers.enqueue(offered + chosenSuffix);
+        QTest::mouseClick(road.evaluation().Button1, Qt::LeftButton);
+        QCOMPARE(road.program.dialogs.fileDialogInitialPaths.last(), offered);
+        QCOMPARE(road.program.dialogs.errors, QStringList());
+        QCOMPARE(QDir(road.program.root.path() + QStringLiteral("/AuraEval")).entryList(QDir::Files),
+                 (QStringList{QFileInfo(offered + savedSuffix).fileName(), QFileInfo(offered + companionSuffix).fileName()}));
+        SharedState loaded;
+        QVERIFY(EvalLaden(offered + savedSuffix, loaded));
+        QCOMPARE(loaded.PersonName, toWindows1252(person));
+        QCOMPARE(loadPicture(offered + savedSuffix), road.evaluation().ImageBild->picture());
+    }
+
+    // The name with ".bmp" added may name a file that is there already: it
+    // is replaced only when the user says so.
+    void addedExtensionAsksBeforeReplacing()
+    {
+        Road road;
+        road.upToTheName(QStringLiteral("Dr. Test"));
+        road.positioned();
+        QTest::mouseClick(road.photo().Button3, Qt::LeftButton);
+        QTRY_VERIFY(road.evaluation().isVisible());
+        const QString chosen = road.program.root.path() + QStringLiteral("/AuraEval/Dr. Test");
+        QFile existing(chosen + QStringLiteral(".bmp"));
+        QVERIFY(existing.open(QIODevice::WriteOnly));
+        existing.write("alt");
+        existing.close();
+        road.program.dialogs.fileAnswers.enqueue(chosen);
+        road.program.dialogs.questionAnswers.enqueue(false);
+        QTest::mouseClick(road.evaluation().Button1, Qt::LeftButton);
+        QCOMPARE(road.program.dialogs.informations.last(),
+                 QStringLiteral("Die Datei Dr. Test.bmp gibt es schon. Soll sie ersetzt werden?"));
+        QCOMPARE(QFileInfo(chosen + QStringLiteral(".bmp")).size(), 3);
+        QVERIFY(!QFile::exists(chosen + QStringLiteral(".dat")));
+
+        road.program.dialogs.fileAnswers.enqueue(chosen);
+        road.program.dialogs.questionAnswers.enqueue(true);
+        QTest::mouseClick(road.evaluation().Button1, Qt::LeftButton);
+        QCOMPARE(loadPicture(chosen + QStringLiteral(".bmp")), road.evaluation().ImageBild->picture());
+        QVERIFY(QFile::exists(chosen + QStringLiteral(".dat")));
+    }
+
+    // Tab in the evaluation view's name, date and time box moves on to the
+    // next control instead of typing a tab character.
+    void tabLeavesTheEvaluationMemo()
+    {
+        Road road;
+        road.upToTheName(QStringLiteral("Anna"));
+        road.positioned();
+        QTest::mouseClick(road.photo().Button3, Qt::LeftButton);
+        TForm6 &evaluation = road.evaluation();
+        QTRY_VERIFY(evaluation.isActiveWindow());
+        const QString lines = evaluation.Memo1->toPlainText();
+        evaluation.Memo1->setFocus();
+        QTRY_VERIFY(evaluation.Memo1->hasFocus());
+        QTest::keyClick(evaluation.Memo1, Qt::Key_Tab);
+        QVERIFY(!evaluation.Memo1->hasFocus());
+        QCOMPARE(evaluation.Memo1->toPlainText(), lines);
+        QTest::keyClick(evaluation.focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+        QVERIFY(evaluation.Memo1->hasFocus());
     }
 
     void failedPictureWriteWritesNoDataFile()
