@@ -6,8 +6,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 build_dir=$1; shift
+# poppler-utils: the tests read the printed page's PDF with pdftotext.
 packages=(cmake g++ make pkg-config qt6-base-dev qt6-translations-l10n libgl-dev libjpeg-dev
-          fonts-liberation2 fonts-dejavu-core)
+          fonts-liberation2 fonts-dejavu-core poppler-utils)
 # Google Benchmark only for a build with the benchmarks: a caller that
 # configures with -DVELISTO_BENCH=OFF (the run command) does not need it.
 with_bench=1

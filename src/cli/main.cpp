@@ -115,7 +115,10 @@ int renderAll(const RenderOptions &options)
                                            "ungemalt.")
                                 .arg(photoPath, output));
             written.insert(key);
-            renderPhotograph(options, settings, haveSettings, photoPath, output, options.chartPath.value_or(QString()));
+            const QString page = options.outputIsFolder && options.pagePath ? pageInFolder(output)
+                                                                            : options.pagePath.value_or(QString());
+            renderPhotograph(options, settings, haveSettings, photoPath, output, options.chartPath.value_or(QString()),
+                             page);
         } catch (const Error &error) {
             report(error.message());
             ++failed;
@@ -162,13 +165,14 @@ int main(int argc, char **argv)
     }
     raiseImageAllocationLimit();
     // Qt's image writers come as plugins, which an application finds; the
-    // chart's texts also need fonts, which only a GUI application has. No
+    // chart's texts, on its own or on the page, also need fonts, which only
+    // a GUI application has. No
     // window is ever shown, so the offscreen platform serves on any machine,
     // with or without a display, and draws the same everywhere. It sees only
     // the program's name: the arguments are read already.
     int appArgc = 1;
     std::unique_ptr<QCoreApplication> application;
-    if (options->chartPath) {
+    if (options->chartPath || options->pagePath) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         application = std::make_unique<QGuiApplication>(appArgc, argv);
     } else {

@@ -5,6 +5,7 @@
 #include "dataset_file.h"
 #include "error.h"
 #include "evaluation_chart.h"
+#include "evaluation_page.h"
 #include "picture_io.h"
 #include "picture_writer.h"
 #include "positioning.h"
@@ -60,8 +61,15 @@ QString outputInFolder(const RenderOptions &options, const QString &photoPath)
                                          + pictureExtension(options.folderFormat));
 }
 
+QString pageInFolder(const QString &output)
+{
+    const QFileInfo result(output);
+    return result.dir().filePath(result.completeBaseName() + QStringLiteral(".pdf"));
+}
+
 void renderPhotograph(const RenderOptions &options, const SharedState &settings, bool haveSettings,
-                      const QString &photoPath, const QString &output, const QString &chart)
+                      const QString &photoPath, const QString &output, const QString &chart,
+                      const QString &page)
 {
     SharedState state = settings;
     if (options.colours) {
@@ -103,4 +111,6 @@ void renderPhotograph(const RenderOptions &options, const SharedState &settings,
     concerning(companionName(output), [&] { EvalSpeichern(output, state); });
     if (!chart.isEmpty())
         concerning(chart, [&] { savePicture(evaluationChart(state), chart, *pictureFormatFor(chart), options.jpegQuality); });
+    if (!page.isEmpty())
+        concerning(page, [&] { saveEvaluationPagePdf(page, aura, evaluationChart(state)); });
 }

@@ -7,16 +7,21 @@
 
 #include <QString>
 
-// Renders the photograph with the options onto `output` (and `chart`, if not
-// empty). `settings` holds what the data root's settings file gave (the
+// Renders the photograph with the options onto `output` (and the chart onto
+// `chart` and the printed page as a PDF onto `page`, each if not empty). `settings` holds what the data root's settings file gave (the
 // chakra colours and the question sets); `haveSettings` whether there was
 // one. Throws velisto::Error whose message names the file it is about.
 void renderPhotograph(const RenderOptions &options, const velisto::SharedState &settings, bool haveSettings,
-                      const QString &photoPath, const QString &output, const QString &chart);
+                      const QString &photoPath, const QString &output, const QString &chart,
+                      const QString &page);
 
 // The aura picture of a photograph in the output folder: the photograph's
 // name with the results' extension (Fotos/anna.jpg -> ORDNER/anna.bmp).
 QString outputInFolder(const RenderOptions &options, const QString &photoPath);
+
+// The printed page of a result in the output folder: the result's name with
+// ".pdf" (ORDNER/anna.bmp -> ORDNER/anna.pdf).
+QString pageInFolder(const QString &output);
 
 // "path: message", or the message alone when it names the path already.
 QString aboutFile(const QString &path, const QString &message);

@@ -52,6 +52,11 @@ const std::vector<OptionText> &optionTexts()
          QStringLiteral("dazu die Auswertung mit den Balken der Chakren\n"
                         "(640 x 480 Bildpunkte) im Format ihrer Endung;\n"
                         "nur bei einem Foto")},
+        {{QStringLiteral("page")}, QStringLiteral("SEITE.pdf"),
+         QStringLiteral("dazu die Druckseite (Aurabild über der Auswertung,\n"
+                        "A4 hoch) als PDF; bei einem Ausgabeordner derselbe\n"
+                        "Ordner wie bei -o (mit / am Ende): dann eine Seite je\n"
+                        "Foto, benannt wie sein Ergebnis mit .pdf")},
         {{QStringLiteral("format")}, QStringLiteral("FORMAT"),
          QStringLiteral("bmp, png oder jpg: das Format der Ergebnisse in einem\n"
                         "Ausgabeordner (sonst bmp)")},
@@ -153,6 +158,26 @@ std::optional<PictureFormat> formatOfFile(const QString &path, const QString &wh
     return format;
 }
 
+// The page is a PDF file beside a single result, or, for results in a
+// folder, that same folder: one page per photograph there.
+QString pageProblem(const RenderOptions &options)
+{
+    const QString &page = *options.pagePath;
+    if (options.outputIsFolder) {
+        const bool sameFolder = QDir::cleanPath(QDir(page).absolutePath())
+                                == QDir::cleanPath(QDir(options.output).absolutePath());
+        if (page.endsWith(QLatin1Char('/')) && sameFolder)
+            return QString();
+        return QStringLiteral("--page gibt bei einem Ausgabeordner denselben Ordner mit / am Ende an "
+                              "(--page %1), nicht \"%2\".")
+            .arg(options.output.endsWith(QLatin1Char('/')) ? options.output : options.output + QLatin1Char('/'),
+                 page);
+    }
+    if (!page.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
+        return QStringLiteral("Die Seite \"%1\" braucht die Endung .pdf.").arg(page);
+    return QString();
+}
+
 } // namespace
 
 QString renderUsage()
@@ -162,8 +187,10 @@ QString renderUsage()
         "                       (--intensities I1,...,I7 | --random [--seed N])\n"
         "                       [--colours C1,...,C7] [--data-root ORDNER]\n"
         "                       [--name TEXT] [--date TEXT] [--time TEXT]\n"
-        "                       [--chart AUSWERTUNG.bmp] [--quality Q]\n"
-        "        velisto-render FOTO... -o ORDNER/ [--format FORMAT] (weiter wie oben)\n"
+        "                       [--chart AUSWERTUNG.bmp] [--page SEITE.pdf]\n"
+        "                       [--quality Q]\n"
+        "        velisto-render FOTO... -o ORDNER/ [--format FORMAT] [--page ORDNER/]\n"
+        "                       (weiter wie oben)\n"
         "\n"
         "Malt die Aura in ein Foto (BMP oder JPEG) und speichert das Aurabild mit\n"
         "seiner Begleitdatei (gleicher Name, die letzten drei Zeichen durch \"dat\"\n"
@@ -243,6 +270,7 @@ std::optional<RenderOptions> parseRenderOptions(const QStringList &arguments, QS
     options.date = value("date");
     options.time = value("time");
     options.chartPath = value("chart");
+    options.pagePath = value("page");
     for (const auto &[text, option] : {std::pair{options.name, "name"}, std::pair{options.date, "date"},
                                        std::pair{options.time, "time"}}) {
         problem = storedTextProblem(text, option);
@@ -315,6 +343,10 @@ std::optional<RenderOptions> parseRenderOptions(const QStringList &arguments, QS
         problem = QStringLiteral("--chart erwartet einen Dateinamen.");
         return std::nullopt;
     }
+    if (options.pagePath && options.pagePath->isEmpty()) {
+        problem = QStringLiteral("--page erwartet einen Dateinamen.");
+        return std::nullopt;
+    }
     const std::optional<QString> quality = value("quality");
     if (quality) {
         bool ok = false;
@@ -383,6 +415,11 @@ std::optional<RenderOptions> parseRenderOptions(const QStringList &arguments, QS
         if (!chartFormat)
             return std::nullopt;
         jpegWritten = jpegWritten || *chartFormat == PictureFormat::Jpeg;
+    }
+    if (options.pagePath) {
+        problem = pageProblem(options);
+        if (!problem.isEmpty())
+            return std::nullopt;
     }
     if (quality && !jpegWritten) {
         problem = QStringLiteral("--quality gilt nur für JPEG-Bilder (.jpg, .jpeg).");

@@ -30,6 +30,7 @@ struct RenderOptions {
     std::optional<QString> date;
     std::optional<QString> time;
     std::optional<QString> chartPath; // where the evaluation chart goes, if wanted
+    std::optional<QString> pagePath;  // where the printed page goes as a PDF, if wanted; the output folder for several
 
     // The colours come from the settings file: neither --colours nor --random.
     bool needsSettingsColours() const { return !random && !colours; }

@@ -1,5 +1,11 @@
 #include "evaluation_page.h"
 
+#include "save_file.h"
+
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPdfWriter>
+
 namespace velisto {
 QRect spanning(int left, int top, int right, int bottom)
 {
@@ -41,6 +47,22 @@ void paintEvaluationPage(QPainter &painter, int pageWidth, int pageHeight, const
     painter.drawImage(rects.picture, framedCopy(picture));
     painter.drawImage(rects.chart, chart);
     painter.restore();
+}
+
+void saveEvaluationPagePdf(const QString &path, const QImage &picture, const QImage &chart)
+{
+    saveThroughTemporary(path, [&](QIODevice &file) {
+        QPdfWriter writer(&file);
+        // The printer's high resolution, so the page reads the same numbers.
+        writer.setResolution(1200);
+        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
+        writer.setCreator(QStringLiteral("Velisto-Fotografie"));
+        QPainter painter;
+        if (!painter.begin(&writer))
+            return false;
+        paintEvaluationPage(painter, writer.width(), writer.height(), picture, chart);
+        return painter.end();
+    });
 }
 
 } // namespace velisto

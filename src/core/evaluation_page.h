@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QRect>
+#include <QString>
 
 namespace velisto {
 
@@ -28,5 +29,10 @@ QImage framedCopy(const QImage &picture);
 // Stretches the framed picture and the chart into their rectangles.
 void paintEvaluationPage(QPainter &painter, int pageWidth, int pageHeight, const QImage &picture,
                          const QImage &chart);
+
+// Writes the printed page as a PDF file: an A4 portrait page drawn exactly
+// as the printer draws it. Written through a temporary file, so a failure
+// leaves an old file whole; throws Error with the German message.
+void saveEvaluationPagePdf(const QString &path, const QImage &picture, const QImage &chart);
 
 } // namespace velisto

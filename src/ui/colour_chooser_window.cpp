@@ -3,6 +3,7 @@
 #include "colour_palette.h"
 #include "colour_value.h"
 #include "control_colours.h"
+#include "figure_picture.h"
 #include "gauge.h"
 #include "help_window.h"
 #include "picture_box.h"
@@ -21,22 +22,11 @@ constexpr QSize kClientSize(906, 332);
 // The figure control shows this top-left part of the figure picture.
 constexpr QSize kFigureShown(100, 320);
 
-QImage loadFigure()
-{
-    QImage figure(QStringLiteral(":/pictures/chakra_figure.png"));
-    if (figure.isNull()) {
-        // Without the picture the circles still show, on black.
-        figure = QImage(107, 330, QImage::Format_RGB32);
-        figure.fill(Qt::black);
-    }
-    return figure.convertToFormat(QImage::Format_RGB32);
-}
-
 } // namespace
 
 TForm2::TForm2(SharedState &state, Dialogs &dialogs, WindowRegistry &windows)
     : ProtocolWindow(state, dialogs, windows, QStringLiteral("Form2"), QStringLiteral("Chakrenfarbe auswählen"), kClientSize),
-      m_figure(loadFigure())
+      m_figure(loadFigurePicture())
 {
     setBackgroundColour(Qt::black);
     createControls();

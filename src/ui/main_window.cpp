@@ -1,5 +1,6 @@
 #include "main_window.h"
 
+#include "animation_speed.h"
 #include "aura_colors.h"
 #include "chakra_figure.h"
 #include "click_panel.h"
@@ -8,6 +9,7 @@
 #include "control_colours.h"
 #include "dataset_commands.h"
 #include "dialogs.h"
+#include "figure_picture.h"
 #include "error.h"
 #include "help_texts.h"
 #include "help_window.h"
@@ -34,21 +36,7 @@ namespace {
 
 constexpr QSize kClientSize(784, 464);
 constexpr QSize kNormalOuterSize(800, 500);
-constexpr int kFastestInterval = 1;
-constexpr int kSlowestInterval = 10000;
-constexpr int kIntervalStep = 250;
 constexpr int kLabel5Width = 47;
-
-QImage loadFigurePicture()
-{
-    QImage figure(QStringLiteral(":/pictures/chakra_figure.png"));
-    if (figure.isNull()) {
-        // Without the picture the markers still show, on black.
-        figure = QImage(kChakraFigureWidth, kChakraFigureHeight, QImage::Format_RGB32);
-        figure.fill(Qt::black);
-    }
-    return figure.convertToFormat(QImage::Format_RGB32);
-}
 
 } // namespace
 
@@ -73,7 +61,7 @@ TForm1::TForm1(SharedState &state, Dialogs &dialogs, WindowRegistry &windows)
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setTimerType(Qt::PreciseTimer);
-    Timer1->setInterval(m_interval);
+    Timer1->setInterval(m_speed.interval);
     connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
     Timer1->start();
 }
@@ -242,33 +230,16 @@ void TForm1::Button9Click()
     m_windows.FormHilfe->setWindowTitle(QStringLiteral("Hilfe zur Velisto-Fotografie"));
 }
 
-void TForm1::Panel3Click()
-{
-    Panel2->setEnabled(true);
-    if (m_interval > 251) {
-        m_interval -= kIntervalStep;
-    } else {
-        m_interval = kFastestInterval;
-        Panel3->setEnabled(false);
-    }
-    Timer1->setInterval(m_interval);
-    updateIntervalLabel();
-}
+void TForm1::Panel3Click() { setSpeed(faster(m_speed)); }
 
-void TForm1::Panel2Click()
+void TForm1::Panel2Click() { setSpeed(slower(m_speed)); }
+
+void TForm1::setSpeed(const AnimationSpeed &speed)
 {
-    if (!Panel3->isEnabled()) {
-        Panel3->setEnabled(true);
-        // Counted from 0, so the next step gives 250 again.
-        m_interval = 0;
-    }
-    if (m_interval < kSlowestInterval) {
-        m_interval += kIntervalStep;
-    } else {
-        m_interval = kSlowestInterval;
-        Panel2->setEnabled(false);
-    }
-    Timer1->setInterval(m_interval);
+    m_speed = speed;
+    Panel3->setEnabled(speed.fasterEnabled);
+    Panel2->setEnabled(speed.slowerEnabled);
+    Timer1->setInterval(speed.interval);
     updateIntervalLabel();
 }
 
@@ -276,7 +247,8 @@ void TForm1::updateIntervalLabel()
 {
     // Seconds with exactly three decimals and a decimal point, whatever the
     // locale.
-    Label5->setText(QStringLiteral("%1.%2 sec").arg(m_interval / 1000).arg(m_interval % 1000, 3, 10, QLatin1Char('0')));
+    const int interval = m_speed.interval;
+    Label5->setText(QStringLiteral("%1.%2 sec").arg(interval / 1000).arg(interval % 1000, 3, 10, QLatin1Char('0')));
     // Grows with its text, as a label sized to its text does, so "10.000 sec" shows whole.
     const int textWidth = Label5->fontMetrics().horizontalAdvance(Label5->text());
     m_anchors.resize(Label5, QSize(std::max(kLabel5Width, textWidth), Label5->height()));

@@ -1,6 +1,7 @@
 #pragma once
 // TForm1: the start page and the way into every other window; shows the
 // breathing colour field and the chakra figure in the user's colours.
+#include "animation_speed.h"
 #include "colour_field.h"
 #include "dataset_commands.h"
 #include "program_window.h"
@@ -84,12 +85,14 @@ private:
     void connectCommands();
     void FormClose();
     void paintMarkers();
+    // The panels' enabled states, the timer and Label5 follow the speed.
+    void setSpeed(const AnimationSpeed &speed);
     void updateIntervalLabel();
 
     DataSetCommands m_dataSets; // "1 Datensatz laden", "2 Datensätze vergleichen"
     ColourField m_field;
     QImage m_figure;
-    int m_interval = 500;
+    AnimationSpeed m_speed;
 };
 
 } // namespace velisto

@@ -1,6 +1,5 @@
 #include "photo_window.h"
 
-#include "arithmetic.h"
 #include "aura_colors.h"
 #include "aura_renderer.h"
 #include "centred_lines.h"
@@ -17,6 +16,7 @@
 #include "picture_io.h"
 #include "position_marker.h"
 #include "photo_hints.h"
+#include "photo_template.h"
 #include "program_font.h"
 #include "prompt_field.h"
 #include "record_time.h"
@@ -25,6 +25,7 @@
 #include "window_geometry.h"
 #include "window_registry.h"
 #include "windows1252.h"
+#include "windows1252_validator.h"
 
 #include <QDateTime>
 #include <QFrame>
@@ -33,7 +34,6 @@
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTimer>
-#include <QValidator>
 
 namespace velisto {
 namespace {
@@ -45,16 +45,6 @@ const QColor kPictureLoaded(221, 221, 255);
 const QColor kNameTyped(255, 255, 204);
 const QColor kPositioning(255, 221, 221);
 const QColor kPositioned(221, 255, 221);
-
-// Names are stored as Windows-1252 text: accept only what it can hold.
-class Windows1252Validator : public QValidator {
-public:
-    using QValidator::QValidator;
-    State validate(QString &input, int &) const override
-    {
-        return fitsWindows1252(input) ? Acceptable : Invalid;
-    }
-};
 
 // What the name field offers until a name is typed; typing replaces it.
 QString namePrompt() { return QStringLiteral(" Hier Namen eingeben..."); }
@@ -228,7 +218,7 @@ void TForm5::Button2Click()
     EnableButtons();
     showHint(kPositioning, HintChakra6());
     m_positioning.start();
-    Image2->move(Image2->x(), static_cast<int>(Round(Image1->height() / 8.0)));
+    Image2->move(Image2->x(), templateTopForChakra6(Image1->height()));
     loadTemplate(QStringLiteral("bild10.bmp"));
     Image1->setEnabled(true);
 }
@@ -258,7 +248,7 @@ void TForm5::Image1MouseDown(QPoint position)
         return;
     case ChakraPositioning::Step::Chakra6Accepted:
         markChakra(6);
-        Image2->move(Image2->x(), Image1->height() - Image2->height() - static_cast<int>(Round(Image1->height() / 9.0)));
+        Image2->move(Image2->x(), templateTopForChakra1(Image1->height(), Image2->height()));
         loadTemplate(QStringLiteral("bild9.bmp"));
         showHint(kPositioning, HintChakra1());
         return;
@@ -318,13 +308,7 @@ void TForm5::placeTemplate()
     if (!m_templateToggled)
         return;
     // The template's top stays where the positioning put it.
-    if (isFullScreenMode(this)) {
-        const int width = static_cast<int>(Round(Image1->width() / 7.1));
-        Image2->setGeometry(static_cast<int>(Round(Image1->width() / 1.2)), Image2->y(), width,
-                            static_cast<int>(Round(width * 1.5)));
-    } else {
-        Image2->setGeometry(530, Image2->y(), 92, 138);
-    }
+    Image2->setGeometry(templatePlace(Image1->width(), Image2->y(), isFullScreenMode(this)));
 }
 
 void TForm5::resizeEvent(QResizeEvent *event)

@@ -14,13 +14,13 @@
 #include "shared_state.h"
 #include "window_registry.h"
 #include "windows1252.h"
+#include "windows1252_validator.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextDocument>
-#include <QValidator>
 #include <algorithm>
 
 namespace velisto {
@@ -30,16 +30,6 @@ constexpr QSize kClientSize(788, 584);
 constexpr Anchors kFixed = AnchorLeft | AnchorTop;
 const QColor kLightGrey(0xDF, 0xDF, 0xDF);
 constexpr int kBackgroundCount = 9;
-
-// Titles are stored as Windows-1252 text: accept only what it can hold.
-class Windows1252Validator : public QValidator {
-public:
-    using QValidator::QValidator;
-    State validate(QString &input, int &) const override
-    {
-        return fitsWindows1252(input) ? Acceptable : Invalid;
-    }
-};
 
 struct ChakraLabels {
     int nameTop;

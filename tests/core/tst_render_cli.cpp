@@ -2,13 +2,14 @@
 // photographs made here, and its picture and companion file are compared
 // with what the core gives for the same steps; rejected clicks and wrong
 // arguments leave nothing behind. The evaluation chart written on request
-// equals the core's chart of the same result. Also the record date and time
-// formats.
+// equals the core's chart of the same result; the printed page written on
+// request is an A4 portrait PDF. Also the record date and time formats.
 #include "aura_colors.h"
 #include "aura_renderer.h"
 #include "aura_renderer_fast.h"
 #include "dataset_file.h"
 #include "evaluation_chart.h"
+#include "pdf_text.h"
 #include "picture_io.h"
 #include "positioning.h"
 #include "record_time.h"
@@ -252,6 +253,47 @@ private slots:
         QVERIFY(QFile::exists(root.filePath(QStringLiteral("anna.dat"))));
     }
 
+    // The printed page beside the aura picture and the chart: one A4 portrait
+    // page in a PDF file.
+    void pageOfTheResult()
+    {
+        QTemporaryDir root;
+        writeSettings(root.path());
+        savePictureBmp(photograph(60, 100), root.filePath(QStringLiteral("foto.bmp")));
+        const RunResult run = runRender(
+            root.path(), juergensArguments(QStringLiteral("foto.bmp"), QStringLiteral("anna.bmp"))
+                             + QStringList{QStringLiteral("--chart"), QStringLiteral("anna-auswertung.png"),
+                                           QStringLiteral("--page"), QStringLiteral("anna.pdf")});
+        QVERIFY2(run.exitCode == 0, qPrintable(run.errorOutput));
+        QVERIFY(fileBytes(root.filePath(QStringLiteral("anna.pdf"))).startsWith("%PDF-"));
+        const QString info = pdfInfo(root.filePath(QStringLiteral("anna.pdf")));
+        QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\n"))), qPrintable(info));
+        QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Page size:\\s+59[0-9.]+ x 84[0-9.]+ pts \\(A4\\)"))),
+                 qPrintable(info));
+        for (const char *name : {"anna.bmp", "anna.dat", "anna-auswertung.png"})
+            QVERIFY2(QFile::exists(root.filePath(QLatin1String(name))), name);
+    }
+
+    // With several photographs the pages go into the output folder, each
+    // named like its result with ".pdf".
+    void pagesIntoTheOutputFolder()
+    {
+        QTemporaryDir root;
+        savePictureBmp(photograph(40, 100), root.filePath(QStringLiteral("eins.bmp")));
+        savePictureBmp(photograph(50, 100), root.filePath(QStringLiteral("zwei.bmp")));
+        QVERIFY(QDir(root.path()).mkpath(QStringLiteral("aura")));
+        const RunResult run = runRender(
+            root.path(), givenColours({QStringLiteral("eins.bmp"), QStringLiteral("zwei.bmp"), QStringLiteral("-o"),
+                                       QStringLiteral("aura/"), QStringLiteral("--format"), QStringLiteral("png"),
+                                       QStringLiteral("--page"), QStringLiteral("aura/")}));
+        QVERIFY2(run.exitCode == 0, qPrintable(run.errorOutput));
+        QCOMPARE(QDir(root.filePath(QStringLiteral("aura"))).entryList(QDir::Files),
+                 (QStringList{QStringLiteral("eins.dat"), QStringLiteral("eins.pdf"), QStringLiteral("eins.png"),
+                              QStringLiteral("zwei.dat"), QStringLiteral("zwei.pdf"), QStringLiteral("zwei.png")}));
+        for (const char *page : {"aura/eins.pdf", "aura/zwei.pdf"})
+            QVERIFY2(pdfInfo(root.filePath(QLatin1String(page))).contains(QStringLiteral("(A4)")), page);
+    }
+
     // A JPEG photograph, colours from the command line, no settings file:
     // empty texts and the date and time of now.
     void jpegWithColoursAndNoSettings()
@@ -468,6 +510,24 @@ private slots:
                            QStringLiteral("--chakra1"), QStringLiteral("20,60"), QStringLiteral("--random"),
                            QStringLiteral("--chart"), QStringLiteral("chart.bmp")}
             << "--chart gilt nur für ein einzelnes Foto.";
+        QTest::newRow("page without a file name")
+            << good + QStringList{QStringLiteral("--random"), QStringLiteral("--page=")} << "--page erwartet einen Dateinamen.";
+        QTest::newRow("page not a PDF")
+            << good + QStringList{QStringLiteral("--random"), QStringLiteral("--page"), QStringLiteral("seite.png")}
+            << "Die Seite \"seite.png\" braucht die Endung .pdf.";
+        QTest::newRow("page as a file beside an output folder")
+            << QStringList{QStringLiteral("foto.bmp"), QStringLiteral("foto2.bmp"), QStringLiteral("-o"),
+                           QStringLiteral("ergebnisse/"), QStringLiteral("--chakra6"), QStringLiteral("20,20"),
+                           QStringLiteral("--chakra1"), QStringLiteral("20,60"), QStringLiteral("--random"),
+                           QStringLiteral("--page"), QStringLiteral("seite.pdf")}
+            << "--page gibt bei einem Ausgabeordner denselben Ordner mit / am Ende an (--page ergebnisse/), nicht "
+               "\"seite.pdf\".";
+        QTest::newRow("page into another folder")
+            << QStringList{QStringLiteral("foto.bmp"), QStringLiteral("-o"), QStringLiteral("ergebnisse/"),
+                           QStringLiteral("--chakra6"), QStringLiteral("20,20"), QStringLiteral("--chakra1"),
+                           QStringLiteral("20,60"), QStringLiteral("--random"), QStringLiteral("--page"),
+                           QStringLiteral("seiten/")}
+            << "--page gibt bei einem Ausgabeordner denselben Ordner mit / am Ende an";
         QTest::newRow("format with an output file")
             << good + QStringList{QStringLiteral("--random"), QStringLiteral("--format"), QStringLiteral("png")}
             << "--format gilt nur mit einem Ausgabeordner (-o ORDNER/)";

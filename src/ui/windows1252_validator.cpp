@@ -1,0 +1,12 @@
+#include "windows1252_validator.h"
+
+#include "windows1252.h"
+
+namespace velisto {
+
+QValidator::State Windows1252Validator::validate(QString &input, int &) const
+{
+    return fitsWindows1252(input) ? Acceptable : Invalid;
+}
+
+} // namespace velisto
