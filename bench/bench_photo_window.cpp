@@ -4,6 +4,8 @@
 // aura render of the loaded photograph.
 #include "aura_colors.h"
 #include "aura_renderer.h"
+#include "camera_jpeg.h"
+#include "crop_window.h"
 #include "dialogs.h"
 #include "photo_window.h"
 #include "picture_box.h"
@@ -14,7 +16,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QImageWriter>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
@@ -22,30 +23,6 @@
 #include <benchmark/benchmark.h>
 
 namespace {
-
-constexpr int kWidth = 6000;
-constexpr int kHeight = 4000;
-
-// Written once: a photograph-like picture with gradients and detail, so the
-// JPEG is of a camera's size (several megabytes), not a flat colour.
-const QString &cameraJpeg()
-{
-    static QTemporaryDir folder;
-    static const QString path = [] {
-        QImage picture(kWidth, kHeight, QImage::Format_RGB32);
-        for (int y = 0; y < kHeight; ++y) {
-            auto *row = reinterpret_cast<QRgb *>(picture.scanLine(y));
-            for (int x = 0; x < kWidth; ++x)
-                row[x] = qRgb(x * 255 / kWidth, y * 255 / kHeight, (x * 7 + y * 13) % 256);
-        }
-        const QString file = folder.filePath(QStringLiteral("kamera.jpg"));
-        QImageWriter writer(file, "jpg");
-        writer.setQuality(90);
-        writer.write(picture);
-        return file;
-    }();
-    return path;
-}
 
 const QImage &loadedPhoto()
 {
@@ -103,8 +80,8 @@ public:
 
 // The first chakra click after loading, in the photo window itself: from the
 // mouse press on the picture to the painted marker (and guidance text).
-// Loading the photograph, typing the name and the first paint after loading
-// are not timed.
+// Loading the photograph, taking its 4:3 part, typing the name and the
+// first paint after loading are not timed.
 void BM_FirstClickAfterLoading(benchmark::State &run)
 {
     QTemporaryDir root;
@@ -121,6 +98,8 @@ void BM_FirstClickAfterLoading(benchmark::State &run)
     for (auto _ : run) {
         run.PauseTiming();
         photo.Button1Click();
+        // The 3:2 photograph first gets its 4:3 part chosen: "Übernehmen".
+        windows.registry().window<velisto::CropWindow>().Button1Click();
         photo.Edit1->clear(); // the name typed anew arms the first click again
         photo.Edit1->setText(QStringLiteral("Anna"));
         QCoreApplication::processEvents();
@@ -140,7 +119,7 @@ BENCHMARK(BM_FirstClickAfterLoading)->Unit(benchmark::kMillisecond)->UseRealTime
 void BM_RenderLoadedPhoto(benchmark::State &run)
 {
     velisto::SharedState state;
-    state.AuraPoint = velisto::interpolateAuraPoints(3000, 600, 2200, kHeight);
+    state.AuraPoint = velisto::interpolateAuraPoints(3000, 600, 2200, kCameraHeight);
     state.ChakraIntensity.fill(100);
     state.ChakraColor = {0, 0x0000FF, 0x0080FF, 0x00FFFF, 0x00FF00, 0xFF0000, 0x800080, 0xFF80FF};
     velisto::SelectColors(state);

@@ -2,6 +2,7 @@
 
 #include "aura_colors.h"
 #include "aura_renderer.h"
+#include "crop_frame.h"
 #include "dataset_file.h"
 #include "error.h"
 #include "evaluation_chart.h"
@@ -84,6 +85,11 @@ void renderPhotograph(const RenderOptions &options, const SharedState &settings,
     QImage photo;
     concerning(photoPath, [&] {
         photo = loadPicture(photoPath);
+        if (options.crop) {
+            if (const std::optional<QString> problem = cropProblem(*options.crop, photo.size()))
+                throw Error(*problem);
+            photo = photo.copy(*options.crop);
+        }
         ChakraPositioning positioning;
         positioning.start();
         placeChakra(positioning, options.chakra6, "--chakra6", photo, state);

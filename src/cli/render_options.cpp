@@ -31,6 +31,10 @@ const std::vector<OptionText> &optionTexts()
                         "wie sein Foto heißt")},
         {{QStringLiteral("chakra6")}, QStringLiteral("X,Y"), QStringLiteral("Chakra 6 (Nasenwurzel) in Bildpunkten des Fotos")},
         {{QStringLiteral("chakra1")}, QStringLiteral("X,Y"), QStringLiteral("Chakra 1 (Beckenboden) in Bildpunkten des Fotos")},
+        {{QStringLiteral("crop")}, QStringLiteral("X,Y,W,H"),
+         QStringLiteral("nur dieser Ausschnitt des Fotos (links, oben, Breite,\n"
+                        "Höhe in Bildpunkten des aufrechten Fotos) wird gemalt;\n"
+                        "die Chakren sind dann in Bildpunkten des Ausschnitts")},
         {{QStringLiteral("intensities")}, QStringLiteral("I1,...,I7"),
          QStringLiteral("die Intensitäten der Chakren 1 bis 7, je 0 bis 100;\n"
                         "die Texte sind dann die Fragen des aktiven\n"
@@ -93,6 +97,22 @@ std::optional<QPoint> parsePoint(const QString &text)
     if (!xOk || !yOk || x < 0 || y < 0)
         return std::nullopt;
     return QPoint(x, y);
+}
+
+// "X,Y,W,H": a corner at 0 or more and a width and height of at least 1.
+std::optional<QRect> parseRect(const QString &text)
+{
+    const QStringList parts = text.split(QLatin1Char(','));
+    if (parts.size() != 4)
+        return std::nullopt;
+    int values[4] = {};
+    for (int i = 0; i < 4; ++i) {
+        bool ok = false;
+        values[i] = parts[i].trimmed().toInt(&ok);
+        if (!ok || values[i] < (i < 2 ? 0 : 1))
+            return std::nullopt;
+    }
+    return QRect(values[0], values[1], values[2], values[3]);
 }
 
 // Seven whole numbers from low to high, separated by commas.
@@ -185,6 +205,7 @@ QString renderUsage()
     QString usage = QStringLiteral(
         "Aufruf: velisto-render FOTO -o AUSGABE.bmp --chakra6 X,Y --chakra1 X,Y\n"
         "                       (--intensities I1,...,I7 | --random [--seed N])\n"
+        "                       [--crop X,Y,W,H]\n"
         "                       [--colours C1,...,C7] [--data-root ORDNER]\n"
         "                       [--name TEXT] [--date TEXT] [--time TEXT]\n"
         "                       [--chart AUSWERTUNG.bmp] [--page SEITE.pdf]\n"
@@ -303,6 +324,15 @@ std::optional<RenderOptions> parseRenderOptions(const QStringList &arguments, QS
         } else {
             options.chakra1 = *point;
             haveChakra1 = true;
+        }
+    }
+    if (const std::optional<QString> text = value("crop")) {
+        options.crop = parseRect(*text);
+        if (!options.crop) {
+            problem = QStringLiteral("--crop erwartet X,Y,W,H mit vier ganzen Zahlen (X und Y ab 0, Breite und Höhe "
+                                     "ab 1), nicht \"%1\".")
+                          .arg(*text);
+            return std::nullopt;
         }
     }
     if (const std::optional<QString> text = value("intensities")) {

@@ -4,6 +4,7 @@
 #include "picture_writer.h"
 
 #include <QPoint>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -20,6 +21,7 @@ struct RenderOptions {
     velisto::PictureFormat folderFormat = velisto::PictureFormat::Bmp; // the results' format in a folder
     int jpegQuality = velisto::kDefaultJpegQuality;
     QString dataRoot;             // absolute; the current folder unless given
+    std::optional<QRect> crop;    // the part of the photograph to render; the chakras are in its pixels
     QPoint chakra6;
     QPoint chakra1;
     std::optional<std::array<int, 7>> intensities;      // chakras 1..7

@@ -1,7 +1,10 @@
 #include "centred_lines.h"
 
+#include "program_font.h"
+
 #include <QTextBlockFormat>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QTextEdit>
 
 namespace velisto {
@@ -17,5 +20,17 @@ void setCentredLines(QTextEdit *box, const QStringList &lines)
 }
 
 QStringList textLines(const QTextEdit *box) { return box->toPlainText().split(QLatin1Char('\n')); }
+
+QTextEdit *newGuidanceBox(QWidget *parent)
+{
+    auto *box = new QTextEdit(parent);
+    box->setReadOnly(true);
+    box->setFont(programFont(10));
+    box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    box->setFocusPolicy(Qt::NoFocus);
+    box->document()->setDocumentMargin(1);
+    return box;
+}
 
 } // namespace velisto

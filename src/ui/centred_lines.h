@@ -4,11 +4,17 @@
 #include <QStringList>
 
 class QTextEdit;
+class QWidget;
 
 namespace velisto {
 
 // Replaces the box's text by the lines, each centred.
 void setCentredLines(QTextEdit *box, const QStringList &lines);
 QStringList textLines(const QTextEdit *box);
+
+// A read-only box for a window's guidance lines: 10-pixel font (the widest
+// line then fits a 140-pixel box whole, so every line stays one centred
+// line), no scroll bars, never taking the focus.
+QTextEdit *newGuidanceBox(QWidget *parent);
 
 } // namespace velisto

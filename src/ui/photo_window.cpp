@@ -6,6 +6,8 @@
 #include "chakra_figure.h"
 #include "colour_value.h"
 #include "control_colours.h"
+#include "crop_frame.h"
+#include "crop_window.h"
 #include "data_root.h"
 #include "dialogs.h"
 #include "error.h"
@@ -17,7 +19,6 @@
 #include "position_marker.h"
 #include "photo_hints.h"
 #include "photo_template.h"
-#include "program_font.h"
 #include "prompt_field.h"
 #include "record_time.h"
 #include "settings_file.h"
@@ -31,7 +32,7 @@
 #include <QFrame>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTextDocument>
+#include <QShortcut>
 #include <QTextEdit>
 #include <QTimer>
 
@@ -95,15 +96,7 @@ void TForm5::createControls()
     Button3 = addButton("Button3", QStringLiteral("Aura ermitteln"), QRect(672, 230, 101, 30), AnchorTop | AnchorRight,
                         11, true);
     Button5 = addButton("Button5", QStringLiteral("?"), QRect(780, 230, 30, 30), AnchorTop | AnchorRight, 16, true);
-    Memo1 = placeControl(new QTextEdit(this), "Memo1", QRect(672, 286, 140, 181), AnchorTop | AnchorRight);
-    Memo1->setReadOnly(true);
-    // The guidance lines are laid out for the box's width: at 10 pixels the
-    // widest fits the box whole, so every line stays one centred line.
-    Memo1->setFont(programFont(10));
-    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Memo1->setFocusPolicy(Qt::NoFocus);
-    Memo1->document()->setDocumentMargin(1);
+    Memo1 = placeControl(newGuidanceBox(this), "Memo1", QRect(672, 286, 140, 181), AnchorTop | AnchorRight);
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -121,6 +114,8 @@ void TForm5::connectCommands()
     connect(Edit1, &QLineEdit::textChanged, this, command(&TForm5::Edit1Change));
     connect(Timer1, &QTimer::timeout, this, command(&TForm5::Timer1Timer));
     connect(Image1, &PictureBox::pressed, this, command(&TForm5::Image1MouseDown));
+    auto *chooseAgain = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_B), this);
+    connect(chooseAgain, &QShortcut::activated, this, command(&TForm5::chooseCropPart));
 }
 
 void TForm5::showHint(const QColor &background, const QStringList &lines)
@@ -145,10 +140,21 @@ void TForm5::PrepareFreshOpening()
         black.fill(Qt::black);
         Image0->setPicture(black);
     }
+    m_wholePhoto = Image0->picture();
+    m_chakraPlaced = false;
     Image1->setPicture(Image0->picture());
     EnableButtons();
     Button1->setEnabled(true);
     Button1->setFocus();
+}
+
+void TForm5::PrepareEachActivation()
+{
+    // Activated while its part is being chosen (a click on the blocked main
+    // window hands the activation here): the crop window is the one in use.
+    CropWindow &crop = m_windows.window<CropWindow>();
+    if (crop.isVisible())
+        crop.activateWindow();
 }
 
 bool TForm5::takesFreshOpening() const
@@ -182,13 +188,36 @@ void TForm5::Button1Click()
         m_state.PhotoDialogFileName = toWindows1252(chosen);
         // BMP or JPEG by the file's content; EXIF orientation applied, so
         // a phone portrait stands upright for the clicks.
-        Image0->setPicture(loadPicture(chosen));
+        m_wholePhoto = loadPicture(chosen);
+        Image0->setPicture(m_wholePhoto);
     }
     Image1->setPicture(Image0->picture());
     showHint(kPictureLoaded, HintName());
     EnableButtons();
     Edit1->setEnabled(true);
     Edit1->setFocus();
+    // The positioning's rules take a 4:3 picture that the person fills:
+    // a photograph of other proportions first gets its part chosen.
+    if (!chosen.isEmpty() && differsFromFourThree(m_wholePhoto.size()))
+        chooseCropPart();
+}
+
+void TForm5::chooseCropPart()
+{
+    if (m_chakraPlaced || Timer1->isActive() || !holdsMinimumFrame(m_wholePhoto.size()))
+        return;
+    m_windows.window<CropWindow>().choose(this, m_wholePhoto, m_wholePhoto.size(),
+                                          [this](const QRect &part) {
+                                              runCommand(this, m_dialogs, [&] { takePhotographPart(part); });
+                                          });
+}
+
+void TForm5::takePhotographPart(const QRect &part)
+{
+    Image0->setPicture(part == m_wholePhoto.rect() ? m_wholePhoto : m_wholePhoto.copy(part));
+    Image1->setPicture(Image0->picture());
+    // Qt hands the activation back to no window by itself.
+    activateWindow();
 }
 
 void TForm5::Edit1Change()
@@ -247,6 +276,7 @@ void TForm5::Image1MouseDown(QPoint position)
         m_dialogs.information(this, outcome.message);
         return;
     case ChakraPositioning::Step::Chakra6Accepted:
+        m_chakraPlaced = true;
         markChakra(6);
         Image2->move(Image2->x(), templateTopForChakra1(Image1->height(), Image2->height()));
         loadTemplate(QStringLiteral("bild9.bmp"));

@@ -47,10 +47,17 @@ public:
     void Timer1Timer();
     void FormClose() override;
 
+    // "Bildausschnitt wählen" on the whole photograph (Ctrl+B, and after
+    // loading a photograph that is not 4:3), while no chakra is placed.
+    void chooseCropPart();
+    // The part chosen there becomes the photograph as loaded.
+    void takePhotographPart(const QRect &part);
+
     std::int16_t clickState() const { return m_positioning.clickState(); }
 
 protected:
     void PrepareFreshOpening() override;
+    void PrepareEachActivation() override;
     bool takesFreshOpening() const override;
     void resizeEvent(QResizeEvent *event) override;
 
@@ -63,6 +70,9 @@ private:
     void markChakra(int k);
 
     ChakraPositioning m_positioning;
+    // The photograph as loaded, whole: Image0 holds the part chosen of it.
+    QImage m_wholePhoto;
+    bool m_chakraPlaced = false; // from the accepted chakra 6 click on
     // The template's left and size follow the window mode once the
     // full-screen button was used; before that they are as designed.
     bool m_templateToggled = false;

@@ -2,6 +2,7 @@
 
 #include "colour_chooser_window.h"
 #include "comparison_window.h"
+#include "crop_window.h"
 #include "evaluation_window.h"
 #include "help_window.h"
 #include "main_window.h"
@@ -34,6 +35,9 @@ ProgramWindows::ProgramWindows(SharedState &state, Dialogs &dialogs)
     create<TForm7>(state, dialogs);
     create<TForm2>(state, dialogs);
     m_registry.FormHilfe = create<TFormHilfe>(state, dialogs);
+    // After the photo window, whose child it is while the user chooses: it
+    // goes first when the windows end.
+    create<CropWindow>(state, dialogs);
 }
 
 ProgramWindows::~ProgramWindows()

@@ -14,6 +14,7 @@
 #include "positioning.h"
 #include "record_time.h"
 #include "settings_file.h"
+#include "test_data.h"
 #include "text_file.h"
 #include "windows1252.h"
 
@@ -447,6 +448,95 @@ private slots:
         QVERIFY(!QFile::exists(root.filePath(QStringLiteral("out.dat"))));
     }
 
+    // --crop cuts the part out before the chakras are placed: the chakras
+    // are in the part's pixels, and the aura picture has the part's size.
+    void croppedPhotograph_data()
+    {
+        QTest::addColumn<QRect>("part");
+        QTest::addColumn<QString>("chakra6");
+        QTest::addColumn<QString>("chakra1");
+        QTest::addColumn<QString>("message");
+        // The photograph is 90 x 140.
+        QTest::newRow("4:3 part") << QRect(10, 30, 80, 60) << "40,10" << "40,45" << QString();
+        QTest::newRow("tall part") << QRect(5, 0, 40, 140) << "20,20" << "20,100" << QString();
+        QTest::newRow("whole photograph") << QRect(0, 0, 90, 140) << "45,20" << "45,100" << QString();
+        QTest::newRow("16 rows") << QRect(0, 100, 20, 16) << "10,4" << "10,14" << QString();
+        QTest::newRow("chakra beside the part") << QRect(10, 30, 80, 60) << "85,10" << "40,45"
+                                                << "--chakra6 85,10 liegt außerhalb des Fotos (80 x 60 Bildpunkte).";
+        QTest::newRow("chakra 6 too low in the part") << QRect(0, 40, 80, 60) << "40,40" << "40,55"
+                                                      << "Chakra 6 liegt wohl zu tief, bitte neu festlegen!";
+        QTest::newRow("wider than the photograph")
+            << QRect(20, 0, 80, 60) << "40,10" << "40,45"
+            << "Der Ausschnitt 20,0,80,60 liegt nicht ganz im Foto (90 x 140 Bildpunkte).";
+        QTest::newRow("below the photograph")
+            << QRect(0, 100, 80, 60) << "40,10" << "40,45"
+            << "Der Ausschnitt 0,100,80,60 liegt nicht ganz im Foto (90 x 140 Bildpunkte).";
+        QTest::newRow("too low for the chakras")
+            << QRect(0, 0, 80, 15) << "40,2" << "40,13"
+            << "Der Ausschnitt 0,0,80,15 ist zu klein: zum Positionieren der Chakren braucht er mindestens 16 "
+               "Bildpunkte Höhe.";
+    }
+    void croppedPhotograph()
+    {
+        QFETCH(QRect, part);
+        QFETCH(QString, chakra6);
+        QFETCH(QString, chakra1);
+        QFETCH(QString, message);
+        QTemporaryDir root;
+        const QImage photo = photograph(90, 140);
+        const QString photoPath = root.filePath(QStringLiteral("foto.bmp"));
+        savePictureBmp(photo, photoPath);
+        const QString crop =
+            QStringLiteral("%1,%2,%3,%4").arg(part.x()).arg(part.y()).arg(part.width()).arg(part.height());
+        const RunResult run = runRender(
+            root.path(), {photoPath, QStringLiteral("-o"), QStringLiteral("out.bmp"), QStringLiteral("--crop"), crop,
+                          QStringLiteral("--chakra6"), chakra6, QStringLiteral("--chakra1"), chakra1,
+                          QStringLiteral("--random"), QStringLiteral("--seed"), QStringLiteral("5")});
+        if (!message.isEmpty()) {
+            QCOMPARE(run.exitCode, 1);
+            QCOMPARE(run.errorOutput, QStringLiteral("velisto-render: %1: %2\n").arg(photoPath, message));
+            QVERIFY(!QFile::exists(root.filePath(QStringLiteral("out.bmp"))));
+            QVERIFY(!QFile::exists(root.filePath(QStringLiteral("out.dat"))));
+            return;
+        }
+        QVERIFY2(run.exitCode == 0, qPrintable(run.errorOutput));
+        const QImage cropped = photo.copy(part);
+        const int x6 = chakra6.section(QLatin1Char(','), 0, 0).toInt();
+        SharedState expected = placed(SharedState(), x6, chakra6.section(QLatin1Char(','), 1, 1).toInt(),
+                                      chakra1.section(QLatin1Char(','), 1, 1).toInt(), part.height());
+        expected.Random.fixSeed(5);
+        RandomColors(expected);
+        const QImage aura = loadPicture(root.filePath(QStringLiteral("out.bmp")));
+        QCOMPARE(aura.size(), part.size());
+        QCOMPARE(aura, renderAuraReference(cropped, expected));
+        SharedState loaded;
+        QVERIFY(EvalLaden(root.filePath(QStringLiteral("out.bmp")), loaded));
+        QCOMPARE(loaded.AuraPoint, expected.AuraPoint);
+    }
+
+    // The part is measured in the upright photograph: a phone portrait
+    // stored lying with EXIF orientation 6 is cut as it is shown.
+    void cropAfterOrientation()
+    {
+        const QString portrait = testData("photos/Portrait_6.jpg");
+        SKIP_WITHOUT_TEST_DATA(portrait);
+        QTemporaryDir root;
+        const RunResult run = runRender(
+            root.path(), {portrait, QStringLiteral("-o"), QStringLiteral("out.bmp"), QStringLiteral("--crop"),
+                          QStringLiteral("0,780,1200,900"), QStringLiteral("--chakra6"), QStringLiteral("600,150"),
+                          QStringLiteral("--chakra1"), QStringLiteral("600,600"), QStringLiteral("--random"),
+                          QStringLiteral("--seed"), QStringLiteral("9")});
+        QVERIFY2(run.exitCode == 0, qPrintable(run.errorOutput));
+        const QImage upright = loadPicture(portrait);
+        QCOMPARE(upright.size(), QSize(1200, 1800));
+        SharedState expected = placed(SharedState(), 600, 150, 600, 900);
+        expected.Random.fixSeed(9);
+        RandomColors(expected);
+        const QImage aura = loadPicture(root.filePath(QStringLiteral("out.bmp")));
+        QCOMPARE(aura.size(), QSize(1200, 900));
+        QCOMPARE(aura, renderAura(upright.copy(0, 780, 1200, 900), expected));
+    }
+
     void wrongArguments_data()
     {
         QTest::addColumn<QStringList>("arguments");
@@ -474,6 +564,15 @@ private slots:
                                             << "--chakra6 erwartet X,Y";
         QTest::newRow("negative point") << QStringList{QStringLiteral("foto.bmp"), QStringLiteral("--chakra1"), QStringLiteral("-3,5")}
                                         << "--chakra1 erwartet X,Y";
+        QTest::newRow("crop with three numbers") << good + QStringList{QStringLiteral("--random"), QStringLiteral("--crop=0,0,40")}
+                                                 << "--crop erwartet X,Y,W,H mit vier ganzen Zahlen (X und Y ab 0, "
+                                                    "Breite und Höhe ab 1), nicht \"0,0,40\".";
+        QTest::newRow("crop without width") << good + QStringList{QStringLiteral("--random"), QStringLiteral("--crop"), QStringLiteral("0,0,0,30")}
+                                            << "--crop erwartet X,Y,W,H";
+        QTest::newRow("crop at a negative place") << good + QStringList{QStringLiteral("--random"), QStringLiteral("--crop"), QStringLiteral("-1,0,40,30")}
+                                                  << "--crop erwartet X,Y,W,H";
+        QTest::newRow("crop not a number") << good + QStringList{QStringLiteral("--random"), QStringLiteral("--crop"), QStringLiteral("a,0,40,30")}
+                                           << "--crop erwartet X,Y,W,H";
         QTest::newRow("seed without random")
             << good + QStringList{QStringLiteral("--intensities"), QStringLiteral("1,2,3,4,5,6,7"), QStringLiteral("--seed"), QStringLiteral("3")}
             << "--seed gilt nur zusammen mit --random.";

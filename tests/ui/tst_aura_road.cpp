@@ -5,6 +5,7 @@
 #include "arithmetic.h"
 #include "aura_renderer.h"
 #include "chakra_figure.h"
+#include "crop_window.h"
 #include "dataset_file.h"
 #include "evaluation_chart.h"
 #include "evaluation_page.h"
@@ -65,6 +66,16 @@ struct Road {
                       int((pixel.Y + 0.5) * shown.height() / picture.height()));
     }
 
+    // The photograph is not 4:3, so "Bildausschnitt wählen" opened after
+    // loading: Escape keeps it whole.
+    void keepWholePhotograph()
+    {
+        CropWindow &crop = program.windows().window<CropWindow>();
+        QVERIFY(crop.isVisible());
+        QTest::keyClick(&crop, Qt::Key_Escape);
+        QVERIFY(!crop.isVisible());
+    }
+
     // Random start, the photograph loaded, the name typed.
     void upToTheName(const QString &name)
     {
@@ -72,6 +83,7 @@ struct Road {
         QTest::mouseClick(program.main().Button8, Qt::LeftButton);
         program.dialogs.fileAnswers.enqueue(photoPath);
         QTest::mouseClick(photo().Button1, Qt::LeftButton);
+        keepWholePhotograph();
         QTRY_VERIFY(photo().Edit1->hasFocus());
         QTest::keyClicks(photo().Edit1, name);
     }
@@ -110,6 +122,7 @@ private slots:
         // The dialog offers the default photograph, then the JPEG is loaded.
         road.program.dialogs.fileAnswers.enqueue(road.photoPath);
         QTest::mouseClick(photo.Button1, Qt::LeftButton);
+        road.keepWholePhotograph();
         QCOMPARE(road.program.dialogs.fileDialogInitialPaths.last(),
                  road.program.root.path() + QStringLiteral("/Fotos/gentleman.bmp"));
         const QImage loaded = photo.Image0->picture();
@@ -263,6 +276,7 @@ private slots:
         QTest::mouseClick(road.program.main().Button8, Qt::LeftButton);
         road.program.dialogs.fileAnswers.enqueue(road.photoPath);
         QTest::mouseClick(photo.Button1, Qt::LeftButton);
+        road.keepWholePhotograph();
         if (focusBy != QStringLiteral("loading")) {
             photo.Button4->setFocus();
             QTRY_VERIFY(photo.Button4->hasFocus());

@@ -1,0 +1,59 @@
+#pragma once
+// The part of a photograph the user chooses before placing the chakras: a
+// frame of the photo window's proportions (4:3, as 640 x 480), in pixels of
+// the upright photograph. Every move, corner drag and size step goes through
+// these functions, which keep the frame exactly 4:3, inside the photograph
+// and at least as large as the chakra positioning needs.
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+#include <QString>
+#include <optional>
+
+namespace velisto {
+
+// Whether the photograph's proportions differ from 4:3 by more than 1 %.
+bool differsFromFourThree(QSize photo);
+
+// A frame is 4k x 3k pixels, so its proportion is exact and it shows
+// undistorted in every 4:3 rectangle. The smallest frame has the rows the
+// positioning needs (24 x 18).
+QSize minimumFrameSize();
+
+// Whether the photograph can hold the smallest frame at all.
+bool holdsMinimumFrame(QSize photo);
+
+// The largest frame that fits, centred: where a new choice starts.
+QRect largestCentredFrame(QSize photo);
+
+// The frame moved by `offset` photograph pixels, kept inside the photograph.
+QRect movedFrame(const QRect &frame, QPoint offset, QSize photo);
+
+enum class FrameCorner { TopLeft, TopRight, BottomLeft, BottomRight };
+
+// The frame while `corner` is dragged to `pointer` (photograph pixels): the
+// opposite corner stays, the dragged one follows the pointer along the
+// direction that needs the larger frame, the proportion stays 4:3, and the
+// size is limited by the photograph's edges and the minimum.
+QRect cornerDraggedFrame(const QRect &frame, FrameCorner corner, QPointF pointer, QSize photo);
+
+// The frame grown (steps > 0) or shrunk (steps < 0) about its centre by a
+// tenth per step (a mouse-wheel notch, + or -), moved back inside the
+// photograph where it grew over an edge, and limited to the largest and the
+// smallest frame.
+QRect steppedFrame(const QRect &frame, int steps, QSize photo);
+
+// How far one arrow key moves the frame: a hundredth of the photograph's
+// longer side, at least one pixel.
+int arrowStep(QSize photo);
+
+// Why a rectangle cannot be cut out of the photograph for the positioning
+// (not inside it, or too low for the chakras), in German; nothing when it
+// can. Any proportion is allowed here: the batch renderer shows no picture.
+std::optional<QString> cropProblem(const QRect &part, QSize photo);
+
+// Where a picture is shown in proportion in an area: as large as fits,
+// centred (the rest of the area stays black).
+QRect fittedRect(QSize picture, QSize area);
+
+} // namespace velisto
