@@ -88,6 +88,16 @@ struct Road {
         QTest::keyClicks(photo().Edit1, name);
     }
 
+    // The name typed, both chakras placed and the aura computed: the
+    // evaluation view shows it.
+    void upToTheEvaluation(const QString &name)
+    {
+        upToTheName(name);
+        positioned();
+        QTest::mouseClick(photo().Button3, Qt::LeftButton);
+        QTRY_VERIFY(evaluation().isActiveWindow());
+    }
+
     // Chakra 6 at display row 100 (picture row 91), chakra 1 at row 400 (365).
     void positioned()
     {
@@ -485,10 +495,7 @@ private slots:
         QFETCH(QString, savedSuffix);
         QFETCH(QString, companionSuffix);
         Road road;
-        road.upToTheName(person);
-        road.positioned();
-        QTest::mouseClick(road.photo().Button3, Qt::LeftButton);
-        QTRY_VERIFY(road.evaluation().isVisible());
+        road.upToTheEvaluation(person);
         const QString offered = road.program.root.path() + QStringLiteral("/AuraEval/") + person
                                 + QString::fromLatin1(road.program.state.RecordDate).remove(QLatin1Char('.'))
                                 + QString::fromLatin1(road.program.state.RecordTime.left(5)).remove(QLatin1Char(':'));
@@ -509,10 +516,7 @@ private slots:
     void addedExtensionAsksBeforeReplacing()
     {
         Road road;
-        road.upToTheName(QStringLiteral("Dr. Test"));
-        road.positioned();
-        QTest::mouseClick(road.photo().Button3, Qt::LeftButton);
-        QTRY_VERIFY(road.evaluation().isVisible());
+        road.upToTheEvaluation(QStringLiteral("Dr. Test"));
         const QString chosen = road.program.root.path() + QStringLiteral("/AuraEval/Dr. Test");
         QFile existing(chosen + QStringLiteral(".bmp"));
         QVERIFY(existing.open(QIODevice::WriteOnly));
@@ -538,11 +542,8 @@ private slots:
     void tabLeavesTheEvaluationMemo()
     {
         Road road;
-        road.upToTheName(QStringLiteral("Anna"));
-        road.positioned();
-        QTest::mouseClick(road.photo().Button3, Qt::LeftButton);
+        road.upToTheEvaluation(QStringLiteral("Anna"));
         TForm6 &evaluation = road.evaluation();
-        QTRY_VERIFY(evaluation.isActiveWindow());
         const QString lines = evaluation.Memo1->toPlainText();
         evaluation.Memo1->setFocus();
         QTRY_VERIFY(evaluation.Memo1->hasFocus());
@@ -556,10 +557,7 @@ private slots:
     void failedPictureWriteWritesNoDataFile()
     {
         Road road;
-        road.upToTheName(QStringLiteral("Anna"));
-        road.positioned();
-        QTest::mouseClick(road.photo().Button3, Qt::LeftButton);
-        QTRY_VERIFY(road.evaluation().isVisible());
+        road.upToTheEvaluation(QStringLiteral("Anna"));
         const QString intoNowhere = road.program.root.path() + QStringLiteral("/fehlt/Anna.bmp");
         road.program.dialogs.fileAnswers.enqueue(intoNowhere);
         QTest::mouseClick(road.evaluation().Button1, Qt::LeftButton);
@@ -576,10 +574,7 @@ private slots:
     void failedPrintShowsTheErrorAndKeepsTheWindowUsable()
     {
         Road road;
-        road.upToTheName(QStringLiteral("Anna"));
-        road.positioned();
-        QTest::mouseClick(road.photo().Button3, Qt::LeftButton);
-        QTRY_VERIFY(road.evaluation().isVisible());
+        road.upToTheEvaluation(QStringLiteral("Anna"));
         ScriptedDialogs &dialogs = road.program.dialogs;
         dialogs.printFailure = QStringLiteral("Der Druckauftrag konnte nicht beendet werden.");
         QTest::mouseClick(road.evaluation().Button2, Qt::LeftButton);
