@@ -118,5 +118,5 @@ void renderPhotograph(const RenderOptions &options, const SharedState &settings,
     if (!chart.isEmpty())
         concerning(chart, [&] { savePicture(evaluationChart(state), chart, *pictureFormatFor(chart), options.jpegQuality); });
     if (!page.isEmpty())
-        concerning(page, [&] { saveEvaluationPagePdf(page, aura, evaluationChart(state)); });
+        concerning(page, [&] { saveEvaluationPagePdf(page, aura, evaluationDrawing(state)); });
 }

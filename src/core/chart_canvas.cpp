@@ -2,8 +2,9 @@
 
 #include "program_face.h"
 
-#include <QFont>
 #include <QFontMetrics>
+#include <QFontMetricsF>
+#include <QTransform>
 
 namespace velisto {
 
@@ -18,23 +19,90 @@ QByteArray chartHeader(const SharedState &state)
     return state.PersonName + "  " + state.RecordDate + "  " + state.RecordTime;
 }
 
-ChartCanvas::ChartCanvas(QImage &picture)
-    : m_painter(&picture)
-{
-    m_painter.setRenderHint(QPainter::Antialiasing, false);
-    m_painter.setRenderHint(QPainter::TextAntialiasing, false);
-    // Hatch brushes draw their lines only; the gaps keep what lies below.
-    m_painter.setBackgroundMode(Qt::TransparentMode);
-}
-
-void ChartCanvas::setFont(int pixelSize, const QColor &colour)
+QFont chartFont(int pixelSize)
 {
     QFont font;
     font.setFamilies(programFontFamilies());
     font.setPixelSize(pixelSize);
-    // Without antialiasing the chart holds only its own colours.
-    font.setStyleStrategy(QFont::NoAntialias);
-    m_painter.setFont(font);
+    // Hinting would snap every letter to whole pixels at the chart's small
+    // sizes, so spacing drifts and differs from the printed page's.
+    font.setHintingPreference(QFont::PreferNoHinting);
+    // Grey edges only: coloured subpixel fringes would stay in a saved chart.
+    font.setStyleStrategy(QFont::StyleStrategy(QFont::PreferAntialias | QFont::NoSubpixelAntialias));
+    return font;
+}
+
+void ChartDrawing::paint(QPainter &painter, const QRectF &target) const
+{
+    if (isNull())
+        return;
+    painter.save();
+    painter.translate(target.topLeft());
+    painter.scale(target.width() / m_size.width(), target.height() / m_size.height());
+    // At its own size the rectangles land on whole pixels in the chart's
+    // colours only; at any other size their edges are smoothed instead.
+    const bool ownSize = painter.deviceTransform().type() <= QTransform::TxTranslate;
+    painter.setRenderHint(QPainter::Antialiasing, !ownSize);
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
+    // The hatch grows and shrinks with the chart, as on paper.
+    painter.setRenderHint(QPainter::NonCosmeticBrushPatterns, true);
+    // Hatch brushes draw their lines only; the gaps keep what lies below.
+    painter.setBackgroundMode(Qt::TransparentMode);
+    for (const auto &step : m_steps)
+        std::visit([this, &painter](const auto &drawn) { paintStep(painter, drawn); }, step);
+    painter.restore();
+}
+
+void ChartDrawing::paintStep(QPainter &painter, const Rectangle &rectangle) const
+{
+    // The brush over the whole area, then the outline as four one-pixel
+    // strips on top: the same pixels as a one-pixel pen on a picture, and
+    // at other sizes no seam where outline and fill meet.
+    const QRectF area(rectangle.area);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(rectangle.brush);
+    painter.drawRect(area);
+    painter.fillRect(QRectF(area.left(), area.top(), area.width(), 1), rectangle.pen);
+    painter.fillRect(QRectF(area.left(), area.bottom() - 1, area.width(), 1), rectangle.pen);
+    painter.fillRect(QRectF(area.left(), area.top(), 1, area.height()), rectangle.pen);
+    painter.fillRect(QRectF(area.right() - 1, area.top(), 1, area.height()), rectangle.pen);
+}
+
+void ChartDrawing::paintStep(QPainter &painter, const Text &text) const
+{
+    if (text.cellFilled)
+        painter.fillRect(text.cell, text.cellBrush);
+    painter.setFont(text.font);
+    painter.setPen(text.colour);
+    if (text.scale == 1) {
+        painter.drawText(text.baseline, text.text);
+        return;
+    }
+    painter.save();
+    painter.translate(text.baseline);
+    painter.scale(text.scale, text.scale);
+    painter.drawText(QPointF(0, 0), text.text);
+    painter.restore();
+}
+
+void ChartDrawing::paintOver(QImage &picture) const
+{
+    QPainter painter(&picture);
+    paint(painter, QRectF(QPointF(0, 0), QSizeF(m_size)));
+}
+
+QImage ChartDrawing::picture(QSize size) const
+{
+    QImage picture(size, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    paint(painter, QRectF(QPointF(0, 0), QSizeF(size)));
+    return picture;
+}
+
+void ChartCanvas::setFont(int pixelSize, const QColor &colour)
+{
+    m_pixelSize = pixelSize;
     m_fontColour = colour;
 }
 
@@ -42,18 +110,29 @@ void ChartCanvas::rectangle(int x1, int y1, int x2, int y2)
 {
     if (x2 <= x1 || y2 <= y1)
         return;
-    // QPainter's outline covers width + 1 pixels.
-    m_painter.setPen(m_pen);
-    m_painter.drawRect(QRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1));
+    m_drawing.m_steps.emplace_back(ChartDrawing::Rectangle{QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1)), m_pen, m_brush});
 }
 
-void ChartCanvas::textOut(int x, int y, const QString &text)
+void ChartCanvas::addText(qreal x, int y, qreal scale, const QString &text)
 {
-    const QFontMetrics metrics = m_painter.fontMetrics();
-    if (m_painter.brush().style() == Qt::SolidPattern)
-        m_painter.fillRect(QRect(x, y, metrics.horizontalAdvance(text), metrics.height()), m_painter.brush());
-    m_painter.setPen(m_fontColour);
-    m_painter.drawText(x, y + metrics.ascent(), text);
+    // A smaller number keeps the row's baseline and the height of its cell.
+    const QFont font = chartFont(m_pixelSize);
+    const QFontMetrics metrics(font);
+    const qreal width = QFontMetricsF(font).horizontalAdvance(text) * scale;
+    m_drawing.m_steps.emplace_back(ChartDrawing::Text{QPointF(x, y + metrics.ascent()),
+                                                      QRectF(x, y, width, metrics.height()),
+                                                      m_brush.style() == Qt::SolidPattern, m_brush, font, scale,
+                                                      m_fontColour, text});
+}
+
+void ChartCanvas::textOut(int x, int y, const QString &text) { addText(x, y, 1, text); }
+
+void ChartCanvas::numberOut(int left, int right, int y, const QString &text)
+{
+    const qreal width = QFontMetricsF(chartFont(m_pixelSize)).horizontalAdvance(text);
+    const qreal column = right - left;
+    const qreal scale = width > column ? column / width : 1;
+    addText(right - width * scale, y, scale, text);
 }
 
 } // namespace velisto

@@ -2,7 +2,6 @@
 
 #include "arithmetic.h"
 #include "chakra_names.h"
-#include "chart_canvas.h"
 #include "evaluation_chart.h"
 #include "windows1252.h"
 
@@ -13,25 +12,35 @@ constexpr int kHeaderPixels = kPixels9pt;
 constexpr int kTextPixels = kPixels8pt;
 constexpr int kLineLimit = 90;
 
-// Text columns of every row.
+// Text columns of every row. The numbers stand right-aligned in theirs,
+// which end two pixels before the next column begins.
 constexpr int kFirstValueX = 140;
 constexpr int kSecondValueX = 170;
 constexpr int kDifferenceX = 200;
 constexpr int kNameX = 230;
+constexpr int kColumnGap = 2;
 
 // Chakra c from 7 down to 1 lies in row 7 - c, 40 pixels apart.
 int rowOffset(int chakra) { return 40 * (kChakraCount - chakra); }
 
 QString percent(long long value) { return QString::number(value) + QLatin1Char('%'); }
 
-void drawFirstSet(QImage &chart, const SharedState &state, ComparisonState &comparison)
+// A number in the column that starts at x.
+void columnOut(ChartCanvas &canvas, int x, int y, const QString &number)
 {
-    if (chart.size() != kComparisonChartSize)
-        chart = QImage(kComparisonChartSize, QImage::Format_RGB32);
-    ChartCanvas canvas(chart);
+    canvas.numberOut(x, x + 30 - kColumnGap, y, number);
+}
+
+void clearWhite(ChartCanvas &canvas)
+{
     canvas.setPen(Qt::white);
     canvas.setBrush(QBrush(Qt::white));
     canvas.rectangle(0, 0, kComparisonChartSize.width(), kComparisonChartSize.height());
+}
+
+void drawFirstSet(ChartCanvas &canvas, const SharedState &state, ComparisonState &comparison)
+{
+    clearWhite(canvas);
     comparison.FirstSetSum = 0;
 
     canvas.setPen(Qt::black);
@@ -48,24 +57,18 @@ void drawFirstSet(QImage &chart, const SharedState &state, ComparisonState &comp
         comparison.FirstSetSum = Low16(comparison.FirstSetSum + v);
         canvas.rectangle(20, 55 + k, 20 + v, 60 + k);
         canvas.setBrush(QBrush(Qt::white));
-        canvas.textOut(kFirstValueX, 50 + k, percent(v));
+        columnOut(canvas, kFirstValueX, 50 + k, percent(v));
     }
 
     const long long overall = Round(comparison.FirstSetSum / 7.0);
     canvas.setBrush(QBrush(Qt::black, Qt::DiagCrossPattern));
     canvas.rectangle(20, 340, int(20 + overall), 345);
     canvas.setBrush(QBrush(Qt::white));
-    canvas.textOut(kFirstValueX, 340, percent(overall));
+    columnOut(canvas, kFirstValueX, 340, percent(overall));
 }
 
-void drawSecondSet(QImage &chart, const SharedState &state, const ComparisonState &comparison)
+void drawSecondSet(ChartCanvas &canvas, const SharedState &state, const ComparisonState &comparison)
 {
-    // Drawn over the first pass; without one the chart starts white.
-    if (chart.size() != kComparisonChartSize) {
-        chart = QImage(kComparisonChartSize, QImage::Format_RGB32);
-        chart.fill(Qt::white);
-    }
-    ChartCanvas canvas(chart);
     std::uint16_t sum = 0;
 
     canvas.setPen(Qt::black);
@@ -82,8 +85,8 @@ void drawSecondSet(QImage &chart, const SharedState &state, const ComparisonStat
         sum = Low16(sum + w);
         canvas.rectangle(20, 63 + k, 20 + w, 68 + k);
         canvas.setBrush(QBrush(Qt::white));
-        canvas.textOut(kSecondValueX, 50 + k, percent(w));
-        canvas.textOut(kDifferenceX, 50 + k, signedPercent(w - comparison.FirstSetValues[c]));
+        columnOut(canvas, kSecondValueX, 50 + k, percent(w));
+        columnOut(canvas, kDifferenceX, 50 + k, signedPercent(w - comparison.FirstSetValues[c]));
         canvas.textOut(kNameX, 50 + k, chakraName(c));
 
         // The question in at most three lines; the rest is not shown.
@@ -100,8 +103,8 @@ void drawSecondSet(QImage &chart, const SharedState &state, const ComparisonStat
     canvas.setBrush(QBrush(Qt::black, Qt::DiagCrossPattern));
     canvas.rectangle(20, 348, int(20 + overall), 353);
     canvas.setBrush(QBrush(Qt::white));
-    canvas.textOut(kSecondValueX, 340, percent(overall));
-    canvas.textOut(kDifferenceX, 340, signedPercent(overallDifference(comparison.FirstSetSum, sum)));
+    columnOut(canvas, kSecondValueX, 340, percent(overall));
+    columnOut(canvas, kDifferenceX, 340, signedPercent(overallDifference(comparison.FirstSetSum, sum)));
     canvas.textOut(kNameX, 340, QStringLiteral("Aura-Gesamtintensität"));
 
     canvas.setFont(kTextPixels, chartGrey());
@@ -117,12 +120,36 @@ long long overallDifference(std::uint16_t firstSum, std::uint16_t secondSum)
     return Round(secondSum / 7.0 - firstSum / 7.0);
 }
 
+void Evaluation(ChartDrawing &chart, int which, const SharedState &state, ComparisonState &comparison)
+{
+    if (which == 1) {
+        chart = ChartDrawing(kComparisonChartSize);
+        ChartCanvas canvas(chart);
+        drawFirstSet(canvas, state, comparison);
+    } else if (which == 2) {
+        // Drawn over the first pass; without one the chart starts white.
+        const bool fresh = chart.size() != kComparisonChartSize;
+        if (fresh)
+            chart = ChartDrawing(kComparisonChartSize);
+        ChartCanvas canvas(chart);
+        if (fresh)
+            clearWhite(canvas);
+        drawSecondSet(canvas, state, comparison);
+    }
+}
+
 void Evaluation(QImage &chart, int which, const SharedState &state, ComparisonState &comparison)
 {
-    if (which == 1)
-        drawFirstSet(chart, state, comparison);
-    else if (which == 2)
-        drawSecondSet(chart, state, comparison);
+    if (which != 1 && which != 2)
+        return;
+    // This pass alone, drawn over what the picture holds.
+    ChartDrawing pass;
+    if (which == 2 && chart.size() == kComparisonChartSize)
+        pass = ChartDrawing(kComparisonChartSize);
+    Evaluation(pass, which, state, comparison);
+    if (chart.size() != kComparisonChartSize)
+        chart = QImage(kComparisonChartSize, QImage::Format_RGB32);
+    pass.paintOver(chart);
 }
 
 } // namespace velisto

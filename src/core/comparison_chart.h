@@ -4,6 +4,7 @@
 // the second set's question; a last row for the overall intensity. Only one
 // data set is in the shared state at a time, so the chart is drawn in two
 // passes, and the first keeps what the second needs in a ComparisonState.
+#include "chart_canvas.h"
 #include "shared_state.h"
 
 #include <QByteArray>
@@ -23,11 +24,17 @@ struct ComparisonState {
     QByteArray FirstSetHeader; // name, date and time, Windows-1252
 };
 
-// which = 1: makes the chart a white 900 x 370 picture (RGB32) and draws the
-// first data set from the state, keeping its values in `comparison`.
+// which = 1: makes the chart a white 900 x 370 drawing and draws the first
+// data set from the state, keeping its values in `comparison`.
 // which = 2: draws the second data set, the differences, the names and the
-// second set's questions over the first pass. Any other value draws nothing.
-// Its texts need the fonts of a running QGuiApplication.
+// second set's questions over the first pass (over white without one). Any
+// other value draws nothing. Its texts need the fonts of a running
+// QGuiApplication.
+void Evaluation(ChartDrawing &chart, int which, const SharedState &state, ComparisonState &comparison);
+
+// The same pass drawn onto a picture: pass 1 makes it a new white 900 x 370
+// picture (RGB32), pass 2 draws over it (over a new white one when it has
+// another size).
 void Evaluation(QImage &chart, int which, const SharedState &state, ComparisonState &comparison);
 
 // A difference as the chart writes it: a minus sign when negative, no sign

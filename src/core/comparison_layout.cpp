@@ -42,7 +42,7 @@ ComparisonPageRects comparisonPageRects(int pageWidth, int pageHeight)
 }
 
 void paintComparisonPage(QPainter &painter, int pageWidth, int pageHeight, const QImage &picture1,
-                         const QImage &picture2, const QImage &chart)
+                         const QImage &picture2, const ChartDrawing &chart)
 {
     const ComparisonPageRects rects = comparisonPageRects(pageWidth, pageHeight);
     painter.save();
@@ -50,8 +50,8 @@ void paintComparisonPage(QPainter &painter, int pageWidth, int pageHeight, const
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     painter.drawImage(rects.picture1, framedCopy(picture1));
     painter.drawImage(rects.picture2, framedCopy(picture2));
-    painter.drawImage(rects.chart, chart);
     painter.restore();
+    chart.paint(painter, rects.chart);
 }
 
 } // namespace velisto

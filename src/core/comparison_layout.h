@@ -2,6 +2,8 @@
 // Where the comparison window puts its pictures, and where the printed
 // landscape page of a comparison puts them: pure arithmetic, so tests can
 // check it with tables.
+#include "chart_canvas.h"
+
 #include <QImage>
 #include <QPainter>
 #include <QRect>
@@ -39,9 +41,10 @@ struct ComparisonPageRects {
 };
 ComparisonPageRects comparisonPageRects(int pageWidth, int pageHeight);
 
-// Stretches both pictures, each framed on its printed copy only, and the
-// chart into their rectangles.
+// Stretches both pictures, each framed on its printed copy only, into their
+// rectangles and draws the chart into its own, for the device: as vectors
+// and text on a printer or in a PDF.
 void paintComparisonPage(QPainter &painter, int pageWidth, int pageHeight, const QImage &picture1,
-                         const QImage &picture2, const QImage &chart);
+                         const QImage &picture2, const ChartDrawing &chart);
 
 } // namespace velisto

@@ -2,7 +2,6 @@
 
 #include "arithmetic.h"
 #include "chakra_names.h"
-#include "chart_canvas.h"
 #include "windows1252.h"
 
 #include <algorithm>
@@ -53,10 +52,9 @@ int overallIntensity(const std::array<std::uint8_t, 8> &intensities)
     return static_cast<int>(Round(sum / 7.0));
 }
 
-void Evaluation(QImage &chart, const SharedState &state)
+ChartDrawing evaluationDrawing(const SharedState &state)
 {
-    if (chart.isNull())
-        chart = QImage(kEvaluationChartSize, QImage::Format_RGB32);
+    ChartDrawing chart(kEvaluationChartSize);
     ChartCanvas canvas(chart);
     canvas.setPen(Qt::white);
     canvas.setBrush(QBrush(Qt::white));
@@ -95,13 +93,16 @@ void Evaluation(QImage &chart, const SharedState &state)
     canvas.setFont(kNotePixels, kGrey);
     canvas.textOut(500, 447, QStringLiteral("(Bitte  beachten  Sie  die"));
     canvas.textOut(500, 461, QStringLiteral(" Hinweise zum Programm)"));
-}
-
-QImage evaluationChart(const SharedState &state)
-{
-    QImage chart;
-    Evaluation(chart, state);
     return chart;
 }
+
+void Evaluation(QImage &chart, const SharedState &state)
+{
+    if (chart.isNull())
+        chart = QImage(kEvaluationChartSize, QImage::Format_RGB32);
+    evaluationDrawing(state).paintOver(chart);
+}
+
+QImage evaluationChart(const SharedState &state) { return evaluationDrawing(state).picture(); }
 
 } // namespace velisto

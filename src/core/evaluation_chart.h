@@ -3,6 +3,7 @@
 // name and question, and the overall intensity, drawn on a 640 x 480 picture.
 // Also the cutting of question texts into display lines, which the
 // comparison chart uses too.
+#include "chart_canvas.h"
 #include "shared_state.h"
 
 #include <QByteArray>
@@ -33,9 +34,12 @@ QByteArray NextTextLine(const QByteArray &text, int mode, int limit, LineCursor 
 // The overall intensity: the sum of chakras 1..7 divided by 7, rounded.
 int overallIntensity(const std::array<std::uint8_t, 8> &intensities);
 
+// The whole chart of the state, to be drawn at any size. Its texts need the
+// fonts of a running QGuiApplication.
+ChartDrawing evaluationDrawing(const SharedState &state);
+
 // Draws the whole chart from the state. A null picture is first made
-// 640 x 480 (RGB32); otherwise the picture is drawn over as it is. Its texts
-// need the fonts of a running QGuiApplication.
+// 640 x 480 (RGB32); otherwise the picture is drawn over as it is.
 void Evaluation(QImage &chart, const SharedState &state);
 
 // A new chart of the state.

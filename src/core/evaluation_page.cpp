@@ -38,18 +38,18 @@ QImage framedCopy(const QImage &picture)
 }
 
 void paintEvaluationPage(QPainter &painter, int pageWidth, int pageHeight, const QImage &picture,
-                         const QImage &chart)
+                         const ChartDrawing &chart)
 {
     const EvaluationPageRects rects = evaluationPageRects(pageWidth, pageHeight);
     painter.save();
     // Stretched pixel by pixel, as a bitmap is stretched onto a printer.
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     painter.drawImage(rects.picture, framedCopy(picture));
-    painter.drawImage(rects.chart, chart);
     painter.restore();
+    chart.paint(painter, rects.chart);
 }
 
-void saveEvaluationPagePdf(const QString &path, const QImage &picture, const QImage &chart)
+void saveEvaluationPagePdf(const QString &path, const QImage &picture, const ChartDrawing &chart)
 {
     saveThroughTemporary(path, [&](QIODevice &file) {
         QPdfWriter writer(&file);

@@ -2,6 +2,8 @@
 // The printed page of one aura photo: the aura picture above its evaluation
 // chart on a portrait page. Drawn on any QPainter, so a printer, a PDF or a
 // plain picture can take it.
+#include "chart_canvas.h"
+
 #include <QImage>
 #include <QPainter>
 #include <QRect>
@@ -26,13 +28,14 @@ EvaluationPageRects evaluationPageRects(int pageWidth, int pageHeight);
 // A copy of the picture with a black frame two pixels wide along its edges.
 QImage framedCopy(const QImage &picture);
 
-// Stretches the framed picture and the chart into their rectangles.
+// Stretches the framed picture into its rectangle and draws the chart into
+// its own, for the device: as vectors and text on a printer or in a PDF.
 void paintEvaluationPage(QPainter &painter, int pageWidth, int pageHeight, const QImage &picture,
-                         const QImage &chart);
+                         const ChartDrawing &chart);
 
 // Writes the printed page as a PDF file: an A4 portrait page drawn exactly
 // as the printer draws it. Written through a temporary file, so a failure
 // leaves an old file whole; throws Error with the German message.
-void saveEvaluationPagePdf(const QString &path, const QImage &picture, const QImage &chart);
+void saveEvaluationPagePdf(const QString &path, const QImage &picture, const ChartDrawing &chart);
 
 } // namespace velisto

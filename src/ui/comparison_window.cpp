@@ -80,7 +80,7 @@ void TForm7::setSecondPicture(const QImage &picture) { Image2->setPicture(pictur
 void TForm7::Evaluation(int which)
 {
     velisto::Evaluation(m_chart, which, m_state, m_comparison);
-    ImageEval->setPicture(m_chart);
+    ImageEval->setChart(m_chart);
 }
 
 void TForm7::HandleSize()
@@ -117,9 +117,9 @@ void TForm7::showThreePictures(bool visible)
     ImageEval->setVisible(visible);
 }
 
-void TForm7::showEnlarged(const QImage &picture)
+void TForm7::showEnlarged(const PictureBox &shown)
 {
-    Image0->setPicture(picture);
+    Image0->showCopyOf(shown);
     Image0->show();
 }
 
@@ -127,14 +127,14 @@ void TForm7::Button6Click()
 {
     EvalOnlyView = 0;
     HandleSize();
-    showEnlarged(Image1->picture());
+    showEnlarged(*Image1);
 }
 
 void TForm7::Button7Click()
 {
     EvalOnlyView = 0;
     HandleSize();
-    showEnlarged(Image2->picture());
+    showEnlarged(*Image2);
 }
 
 void TForm7::Button8Click()
@@ -142,7 +142,7 @@ void TForm7::Button8Click()
     EvalOnlyView = 1;
     HandleSize();
     showThreePictures(false);
-    showEnlarged(m_chart);
+    showEnlarged(*ImageEval);
 }
 
 void TForm7::Button9Click()

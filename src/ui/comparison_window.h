@@ -40,7 +40,9 @@ public:
     // Draws pass 1 (the first data set) or 2 (the second, over the first) of
     // the chart from the shared state; any other value draws nothing.
     void Evaluation(int which);
-    const QImage &chart() const { return m_chart; }
+    // The chart at its own size, 900 x 370.
+    QImage chart() const { return m_chart.picture(); }
+    const ChartDrawing &chartDrawing() const { return m_chart; }
 
     // Lays out the four pictures for the window's size and EvalOnlyView.
     void HandleSize();
@@ -66,9 +68,10 @@ private:
     void connectCommands();
     PictureBox *addPicture(const char *name, const QRect &place);
     void showThreePictures(bool visible);
-    void showEnlarged(const QImage &picture);
+    // Image0 receives a copy of what the picture control shows.
+    void showEnlarged(const PictureBox &shown);
 
-    QImage m_chart;
+    ChartDrawing m_chart; // drawn afresh for each size it is shown at and for the printer
     ComparisonState m_comparison;
 };
 

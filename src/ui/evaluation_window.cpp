@@ -130,7 +130,8 @@ void TForm6::setAuraPicture(const QImage &picture)
 
 void TForm6::Evaluation()
 {
-    velisto::Evaluation(m_chart, m_state);
+    m_chartDrawing = evaluationDrawing(m_state);
+    m_chart = m_chartDrawing.picture();
     ImageEval->setPicture(m_chart);
 }
 
@@ -181,7 +182,7 @@ void TForm6::Button2Click()
     // The frame goes on the printed copy only; the picture itself, which a
     // later save writes, stays as rendered.
     m_dialogs.printPage(this, QPageLayout::Portrait, [this](QPainter &painter, int pageWidth, int pageHeight) {
-        paintEvaluationPage(painter, pageWidth, pageHeight, ImageBild->picture(), m_chart);
+        paintEvaluationPage(painter, pageWidth, pageHeight, ImageBild->picture(), m_chartDrawing);
     });
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 // TForm6: one aura photo with its evaluation chart, to save and print.
+#include "chart_canvas.h"
 #include "protocol_window.h"
 
 #include <QImage>
@@ -44,6 +45,8 @@ public:
     // Takes the full-screen mode of the window that handed over to this one.
     void takeOverFullScreen(bool fullScreen);
     const QImage &chart() const { return m_chart; }
+    // The chart as drawn, for any size and the printer.
+    const ChartDrawing &chartDrawing() const { return m_chartDrawing; }
 
     void Button1Click();
     void Button2Click();
@@ -65,6 +68,7 @@ private:
     void showChartView(bool chart);
 
     QImage m_chart;
+    ChartDrawing m_chartDrawing;
 };
 
 } // namespace velisto

@@ -17,9 +17,22 @@ PictureBox::PictureBox(QWidget *parent) : QWidget(parent) {}
 void PictureBox::setPicture(const QImage &picture)
 {
     m_picture = picture;
+    m_chart = ChartDrawing();
     m_scaled = QImage();
     m_markers.clear();
     update();
+}
+
+void PictureBox::setChart(const ChartDrawing &chart)
+{
+    setPicture(chart.picture());
+    m_chart = chart;
+}
+
+void PictureBox::showCopyOf(const PictureBox &other)
+{
+    setPicture(other.m_picture);
+    m_chart = other.m_chart;
 }
 
 void PictureBox::addMarker(const PositionMarker &marker)
@@ -45,6 +58,16 @@ void PictureBox::paintEvent(QPaintEvent *)
     if (m_picture.isNull() || width() <= 0 || height() <= 0)
         return;
     QPainter painter(this);
+    if (!m_chart.isNull()) {
+        // Drawn once per size, in the screen's own pixels.
+        const QSize pixels = size() * devicePixelRatio();
+        if (m_scaled.size() != pixels) {
+            m_scaled = m_chart.picture(pixels);
+            m_scaled.setDevicePixelRatio(devicePixelRatio());
+        }
+        painter.drawImage(0, 0, m_scaled);
+        return;
+    }
     const qint64 pictureArea = qint64(m_picture.width()) * m_picture.height();
     if (pictureArea <= kScaledCopyAreaRatio * width() * height()) {
         // No smoothing: the fast scaling keeps the colour field fluid at 1 ms.

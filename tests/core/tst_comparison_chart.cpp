@@ -1,8 +1,8 @@
 // The comparison chart: values, differences and overall row of two data
-// sets drawn in two passes, the bars of both sets, and only the second set's
-// questions.
+// sets drawn in two passes, the numbers right-aligned in their columns and
+// never running into each other, the bars of both sets exact, the texts
+// anti-aliased, and only the second set's questions.
 #include "comparison_chart.h"
-#include "program_face.h"
 #include "pixel_checks.h"
 
 #include <QPainter>
@@ -22,28 +22,32 @@ constexpr int kCellHeight = 13;  // rows of text lie 13 pixels apart
 // Top of the value texts of chakra c.
 int rowTop(int chakra) { return 50 + 40 * (7 - chakra); }
 
-QFont chartFont()
-{
-    QFont font;
-    font.setFamilies(programFontFamilies());
-    font.setPixelSize(kTextPixels);
-    font.setStyleStrategy(QFont::NoAntialias);
-    return font;
-}
+// A number's column: 28 pixels from its left edge, 2 before the next.
+constexpr int kColumnWidth = 28;
 
-// The text as the chart sets it on white, cut to a cell of the given width
-// and one line high.
-QImage textCell(const QString &text, int width, QRgb colour)
+// The text as the chart sets it on white, anti-aliased, from `left` in a
+// cell of the given width and one line high.
+QImage textCell(const QString &text, int width, QRgb colour, qreal left = 0)
 {
-    const QFontMetrics metrics(chartFont());
+    const QFont font = chartFont(kTextPixels);
     QImage cell(width, kCellHeight, QImage::Format_RGB32);
     cell.fill(kWhite);
     QPainter painter(&cell);
-    painter.setFont(chartFont());
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.setFont(font);
     painter.setPen(QColor(colour));
-    painter.drawText(0, metrics.ascent(), text);
+    painter.drawText(QPointF(left, QFontMetrics(font).ascent()), text);
     return cell;
 }
+
+// A number that fits its column, set right-aligned in it.
+QImage numberCell(const QString &number)
+{
+    const qreal width = QFontMetricsF(chartFont(kTextPixels)).horizontalAdvance(number);
+    return textCell(number, 30, kBlack, kColumnWidth - width);
+}
+
+bool isInk(QRgb pixel) { return pixel != kWhite; }
 
 // The chart's cell at (x, y) of the given width, one line high.
 QImage chartCell(const QImage &chart, int x, int y, int width)
@@ -150,22 +154,53 @@ private slots:
         QFETCH(QString, firstOverall);
         QFETCH(QString, secondOverall);
         const QImage chart = compare(dataSet("Anna", first), dataSet("Berta", second));
-        // The expected cells hold ink, so a comparison with them says something.
-        const QImage zero = textCell(QStringLiteral("0%"), 30, kBlack);
+        // The expected cells hold ink, so a comparison with them says
+        // something, soft at the edges.
+        const QImage zero = numberCell(QStringLiteral("0%"));
         QVERIFY(!allPixels(zero, zero.rect(), kWhite));
+        QVERIFY(anyPixel(zero, zero.rect(), [](QRgb pixel) { return pixel != kWhite && pixel != kBlack; }));
         QCOMPARE(chart.size(), QSize(900, 370));
         QCOMPARE(chart.format(), QImage::Format_RGB32);
         for (int c = 1; c <= 7; ++c) {
             const int y = rowTop(c);
             const QByteArray row = "chakra " + QByteArray::number(c);
-            QVERIFY2(chartCell(chart, 140, y, 30) == textCell(QString::number(first[c]) + "%", 30, kBlack), row);
-            QVERIFY2(chartCell(chart, 170, y, 30) == textCell(QString::number(second[c]) + "%", 30, kBlack), row);
-            QVERIFY2(chartCell(chart, 200, y, 30) == textCell(differences[c - 1], 30, kBlack), row);
+            QVERIFY2(chartCell(chart, 140, y, 30) == numberCell(QString::number(first[c]) + "%"), row);
+            QVERIFY2(chartCell(chart, 170, y, 30) == numberCell(QString::number(second[c]) + "%"), row);
+            QVERIFY2(chartCell(chart, 200, y, 30) == numberCell(differences[c - 1]), row);
         }
-        QCOMPARE(chartCell(chart, 140, 340, 30), textCell(firstOverall, 30, kBlack));
-        QCOMPARE(chartCell(chart, 170, 340, 30), textCell(secondOverall, 30, kBlack));
-        QCOMPARE(chartCell(chart, 200, 340, 30), textCell(differences[7], 30, kBlack));
+        QCOMPARE(chartCell(chart, 140, 340, 30), numberCell(firstOverall));
+        QCOMPARE(chartCell(chart, 170, 340, 30), numberCell(secondOverall));
+        QCOMPARE(chartCell(chart, 200, 340, 30), numberCell(differences[7]));
         QCOMPARE(chartCell(chart, 230, 340, 190), textCell(QStringLiteral("Aura-Gesamtintensität"), 190, kBlack));
+    }
+
+    // Values over 100 and differences like -255%: each number stays inside
+    // its column, right-aligned, set smaller only where it is wider than
+    // the column; the two pixels before the next column stay white, and the
+    // names stay where they were.
+    void wideNumbersNeverMeet()
+    {
+        const Values first{0, 255, 0, 199, 100, 7, 255, 255};
+        const Values second{0, 0, 255, 100, 199, 7, 255, 0};
+        const QImage chart = compare(dataSet("Anna", first), dataSet("Berta", second));
+        const QImage sameNames = compare(dataSet("Anna", Values{0, 1, 1, 1, 1, 1, 1, 1}),
+                                         dataSet("Berta", Values{0, 1, 1, 1, 1, 1, 1, 1}));
+        for (int c = 1; c <= 7; ++c) {
+            const int y = rowTop(c);
+            const QByteArray row = "chakra " + QByteArray::number(c);
+            // Above the first bar (from y + 5) the columns are ink and gap only.
+            for (int column : {140, 170, 200}) {
+                QVERIFY2(anyPixel(chart, QRect(column, y, kColumnWidth, 5), isInk), row);
+                QVERIFY2(allPixels(chart, QRect(column + kColumnWidth, y, 30 - kColumnWidth, 5), kWhite), row);
+            }
+            QVERIFY2(chartCell(chart, 230, y, 185) == chartCell(sameNames, 230, y, 185), row);
+        }
+        // A number that fits keeps its size: 7% stands as set alone.
+        QCOMPARE(chartCell(chart, 140, rowTop(5), 30), numberCell(QStringLiteral("7%")));
+        // -255% is wider than its column: smaller, so it is not the full-size
+        // rendering cut off, and it ends inside its column.
+        QVERIFY(chartCell(chart, 200, rowTop(1), 30) != numberCell(QStringLiteral("-255%")));
+        QVERIFY(allPixels(chart, QRect(200 + kColumnWidth, rowTop(1), 30 - kColumnWidth, 5), kWhite));
     }
 
     // Each set's bar in its own colour, 1 pixel per percent from x 20: the

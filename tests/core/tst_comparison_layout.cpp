@@ -1,6 +1,8 @@
 // The comparison window's layout (both views, halves rounded to even, the
 // chart never wider than itself) and the printed landscape page.
 #include "comparison_layout.h"
+#include "comparison_chart.h"
+#include "filled_chart.h"
 
 #include <QtTest>
 
@@ -141,7 +143,7 @@ private slots:
         QImage page = filled(1754, 1240, QImage::Format_RGB32, paper);
         const QImage picture1 = filled(40, 30, QImage::Format_RGB888, red);
         const QImage picture2 = filled(40, 30, QImage::Format_RGB888, green);
-        const QImage chart = filled(900, 370, QImage::Format_RGB32, blue);
+        const ChartDrawing chart = filledChart(kComparisonChartSize, QColor(blue));
         {
             QPainter painter(&page);
             paintComparisonPage(painter, page.width(), page.height(), picture1, picture2, chart);

@@ -1,8 +1,7 @@
 // The evaluation chart: cutting question texts into lines, the overall
-// intensity, and the chart's pixels (bars, hatch, texts in their rows, only
-// the chart's own colours).
+// intensity, and the chart's pixels (bars and hatch exactly in the chart's
+// own colours, anti-aliased texts in their rows), also drawn at other sizes.
 #include "evaluation_chart.h"
-#include "program_face.h"
 #include "pixel_checks.h"
 
 #include <QPainter>
@@ -24,7 +23,20 @@ int barTop(int chakra)
     return 40 + 60 * (7 - chakra);
 }
 
-QRgb barColour(const SharedState &state, int chakra)
+// A neutral grey: what anti-aliased black or grey type on white gives.
+bool isNeutral(QRgb pixel)
+{
+    return qRed(pixel) == qGreen(pixel) && qGreen(pixel) == qBlue(pixel);
+}
+
+// Grey levels other than those of the chart's own colours: the soft edges
+// of anti-aliased type.
+bool isSoftEdge(QRgb pixel)
+{
+    return isNeutral(pixel) && pixel != kWhite && pixel != kBlack && pixel != kGrey;
+}
+
+QRgb barRgb(const SharedState &state, int chakra)
 {
     const Rgb &colour = state.AuraColor[chakra];
     return qRgb(colour.red, colour.green, colour.blue);
@@ -191,7 +203,7 @@ private slots:
         const QImage chart = evaluationChart(state);
         const int top = barTop(chakra);
         const int right = 20 + 2 * intensity - 1; // last column of the bar
-        const QRgb colour = barColour(state, chakra);
+        const QRgb colour = barRgb(state, chakra);
 
         // White above, below and left of the bar.
         QVERIFY(allPixels(chart, QRect(0, top - 1, 300, 1), kWhite));
@@ -221,7 +233,7 @@ private slots:
         // Chakra 6 at 255: 510 pixels, x 20 to 529; its short label ends
         // before the bar does.
         const int top6 = barTop(6);
-        const QRgb colour6 = barColour(state, 6);
+        const QRgb colour6 = barRgb(state, 6);
         QVERIFY(allPixels(chart, QRect(21, top6 + 1, 279, 3), colour6));
         QVERIFY(allPixels(chart, QRect(529, top6, 1, 5), kBlack));
         QVERIFY(allPixels(chart, QRect(520, top6 + 1, 9, 3), colour6));
@@ -229,7 +241,7 @@ private slots:
 
         // Chakra 5 at 200 reaches x 419, under its value text from x 300.
         const int top5 = barTop(5);
-        const QRgb colour5 = barColour(state, 5);
+        const QRgb colour5 = barRgb(state, 5);
         QVERIFY(allPixels(chart, QRect(21, top5 + 1, 279, 3), colour5));
         QVERIFY(!anyPixel(chart, QRect(300, top5, 120, 5), [colour5](QRgb pixel) { return pixel == colour5; }));
     }
@@ -272,7 +284,8 @@ private slots:
     }
 
     // Each text in its row and colour: the header and values black, the
-    // questions and notes grey; the rows between stay white.
+    // questions and notes grey (anti-aliased: from grey to white, never
+    // darker); the rows between stay white.
     void textsInTheirRows()
     {
         SharedState state = chartState({0, 10, 20, 30, 40, 50, 60, 70});
@@ -280,32 +293,50 @@ private slots:
         state.ChakraText[3] = QByteArray();
         const QImage chart = evaluationChart(state);
         auto isBlack = [](QRgb pixel) { return pixel == kBlack; };
-        auto isGrey = [](QRgb pixel) { return pixel == kGrey; };
+        auto isGreyInk = [](QRgb pixel) { return isNeutral(pixel) && qRed(pixel) >= 128 && pixel != kWhite; };
+        auto isDarkerThanGrey = [](QRgb pixel) { return qRed(pixel) < 128; };
 
         QVERIFY(anyPixel(chart, QRect(20, 10, 200, 17), isBlack));
-        QVERIFY(!anyPixel(chart, QRect(20, 10, 200, 17), isGrey));
         QVERIFY(allPixels(chart, QRect(0, 28, 640, 7), kWhite));
         for (int c = 1; c <= kChakraCount; ++c) {
             const int k = 7 - c;
             const QString row = QStringLiteral("chakra %1").arg(c);
             QVERIFY2(anyPixel(chart, QRect(300, 35 + 60 * k, 200, 15), isBlack), qPrintable(row));
-            QVERIFY2(!anyPixel(chart, QRect(300, 35 + 60 * k, 200, 15), isGrey), qPrintable(row));
             const QRect firstLine(20, 55 + 60 * k, 600, 12);
             const QRect secondLine(20, 68 + 60 * k, 600, 12);
-            QVERIFY2(anyPixel(chart, firstLine, isGrey) == (c != 3), qPrintable(row));
-            QVERIFY2(anyPixel(chart, secondLine, isGrey) == (c == 7), qPrintable(row));
-            QVERIFY2(!anyPixel(chart, firstLine.united(secondLine), isBlack), qPrintable(row));
+            QVERIFY2(anyPixel(chart, firstLine, isGreyInk) == (c != 3), qPrintable(row));
+            QVERIFY2(anyPixel(chart, secondLine, isGreyInk) == (c == 7), qPrintable(row));
+            QVERIFY2(!anyPixel(chart, firstLine.united(secondLine), isDarkerThanGrey), qPrintable(row));
             if (c > 1)
                 QVERIFY2(allPixels(chart, QRect(0, 82 + 60 * k, 640, 11), kWhite), qPrintable(row));
         }
         QVERIFY(anyPixel(chart, QRect(300, 455, 180, 15), isBlack));
-        QVERIFY(anyPixel(chart, QRect(500, 447, 130, 10), isGrey));
-        QVERIFY(anyPixel(chart, QRect(500, 461, 130, 10), isGrey));
-        QVERIFY(!anyPixel(chart, QRect(500, 447, 130, 24), isBlack));
+        QVERIFY(anyPixel(chart, QRect(500, 447, 130, 10), isGreyInk));
+        QVERIFY(anyPixel(chart, QRect(500, 461, 130, 10), isGreyInk));
+        QVERIFY(!anyPixel(chart, QRect(500, 447, 130, 24), isDarkerThanGrey));
+    }
+
+    // Drawn for another size, the chart keeps its layout: at twice its size
+    // the bars are twice as long and high in their exact colours, and the
+    // type is anti-aliased at the larger size.
+    void drawnForAnotherSize()
+    {
+        const SharedState state = chartState({0, 100, 0, 37, 1, 140, 50, 100});
+        const ChartDrawing drawing = evaluationDrawing(state);
+        QCOMPARE(drawing.size(), QSize(640, 480));
+        QCOMPARE(drawing.picture(), evaluationChart(state));
+        const QImage large = drawing.picture(QSize(1280, 960));
+        // Chakra 7 at 100: x 40 to 439, y 80 to 89 with a two-pixel outline.
+        QVERIFY(allPixels(large, QRect(44, 84, 390, 2), barRgb(state, 7)));
+        QVERIFY(allPixels(large, QRect(40, 80, 400, 1), kBlack));
+        QVERIFY(allPixels(large, QRect(440, 80, 160, 10), kWhite));
+        QVERIFY(anyPixel(large, QRect(40, 20, 600, 34), isSoftEdge));
+        QVERIFY(anyPixel(large, QRect(40, 20, 600, 34), [](QRgb pixel) { return pixel == kBlack; }));
     }
 
     // The header is the name, date and time, two blanks apart, read as
-    // Windows-1252 and set top-left at (20, 10) in 15-pixel type.
+    // Windows-1252 and set top-left at (20, 10) in the chart face at 15
+    // pixels, anti-aliased.
     void headerFromWindows1252()
     {
         SharedState state;
@@ -317,22 +348,38 @@ private slots:
         QImage expected(640, 35, QImage::Format_RGB32);
         expected.fill(Qt::white);
         {
-            QFont font;
-            font.setFamilies(programFontFamilies());
-            font.setPixelSize(15);
-            font.setStyleStrategy(QFont::NoAntialias);
             QPainter painter(&expected);
-            painter.setFont(font);
+            painter.setRenderHint(QPainter::TextAntialiasing);
+            painter.setFont(chartFont(15));
             painter.setPen(Qt::black);
-            painter.drawText(20, 10 + painter.fontMetrics().ascent(),
+            painter.drawText(20, 10 + QFontMetrics(chartFont(15)).ascent(),
                              QStringLiteral("Jürgen Weiß €  15.12.2026  14:05 Uhr"));
         }
-        QVERIFY(!allPixels(expected, expected.rect(), kWhite));
+        QVERIFY(anyPixel(expected, expected.rect(), isSoftEdge));
         QCOMPARE(chart.copy(0, 0, 640, 35), expected);
     }
 
+    // Every text is anti-aliased: the black ones and the grey ones show
+    // soft edges between their colour and white, grey only, no coloured
+    // fringes.
+    void textsAreAntiAliased()
+    {
+        SharedState state = chartState({0, 10, 20, 30, 40, 50, 60, 70});
+        state.PersonName = "Wie warm und friedlich";
+        const QImage chart = evaluationChart(state);
+        const QRect areas[] = {QRect(20, 10, 300, 17),  QRect(300, 35, 300, 15), QRect(20, 55, 600, 12),
+                               QRect(300, 455, 300, 15), QRect(500, 447, 130, 24)};
+        for (const QRect &area : areas) {
+            const QString where = QStringLiteral("%1,%2").arg(area.x()).arg(area.y());
+            QVERIFY2(anyPixel(chart, area, isSoftEdge), qPrintable(where));
+            QVERIFY2(!anyPixel(chart, area, [](QRgb pixel) { return !isNeutral(pixel); }), qPrintable(where));
+        }
+        // Grey type fades from grey to white, never darker than its grey.
+        QVERIFY(!anyPixel(chart, QRect(20, 55, 600, 12), [](QRgb pixel) { return qRed(pixel) < 128; }));
+    }
+
     // Whatever the values, the chart holds white, black, grey and the seven
-    // bar colours only.
+    // bar colours, and the neutral greys of anti-aliased type only.
     void onlyChartColours()
     {
         SharedState state = chartState({0, 255, 3, 77, 100, 141, 0, 199});
@@ -343,7 +390,7 @@ private slots:
         const QImage chart = evaluationChart(state);
         QSet<QRgb> allowed{kWhite, kBlack, kGrey};
         for (int c = 1; c <= kChakraCount; ++c)
-            allowed.insert(barColour(state, c));
+            allowed.insert(barRgb(state, c));
         QSet<QRgb> found;
         for (int y = 0; y < chart.height(); ++y)
             for (int x = 0; x < chart.width(); ++x)
@@ -351,7 +398,7 @@ private slots:
         QVERIFY(found.contains(kGrey));
         QVERIFY(found.contains(kBlack));
         for (QRgb pixel : found)
-            QVERIFY2(allowed.contains(pixel), qPrintable(QString::number(pixel & 0xFFFFFF, 16)));
+            QVERIFY2(allowed.contains(pixel) || isNeutral(pixel), qPrintable(QString::number(pixel & 0xFFFFFF, 16)));
     }
 
     // Drawing again over a chart redraws all of it; a null picture becomes

@@ -1,6 +1,10 @@
 // The printed page of one aura photo: where picture and chart go, the frame
-// on the printed copy of the picture, and a page printed onto a picture.
+// on the printed copy of the picture, a page printed onto a picture, and the
+// page as a PDF whose chart is real text.
+#include "evaluation_chart.h"
 #include "evaluation_page.h"
+#include "filled_chart.h"
+#include "pdf_text.h"
 
 #include <QtTest>
 
@@ -93,7 +97,7 @@ private slots:
         const QRgb blue = qRgb(30, 30, 220);
         QImage page = filled(595, 842, QImage::Format_RGB32, paper);
         const QImage picture = filled(40, 30, QImage::Format_RGB888, red);
-        const QImage chart = filled(640, 480, QImage::Format_RGB32, blue);
+        const ChartDrawing chart = filledChart(kEvaluationChartSize, QColor(blue));
         {
             QPainter painter(&page);
             paintEvaluationPage(painter, page.width(), page.height(), picture, chart);
@@ -131,6 +135,43 @@ private slots:
             for (int x = 0; x < page.width(); ++x)
                 paperPixels += page.pixel(x, y) == paper ? 1 : 0;
         QCOMPARE(paperPixels, 595 * 842 - 2 * 357 * 286);
+    }
+
+    // The page printed into a PDF: A4 portrait, and the chart's header,
+    // values, names, questions and notes in it as text, not as pixels.
+    void pdfHoldsTheChartAsText()
+    {
+        SharedState state;
+        state.PersonName = "J\xFCrgen Wei\xDF";
+        state.RecordDate = "15.12.2026";
+        state.RecordTime = "14:05 Uhr";
+        const int intensities[8] = {0, 12, 34, 56, 78, 90, 100, 255};
+        for (int c = 1; c <= kChakraCount; ++c) {
+            state.ChakraIntensity[c] = std::uint8_t(intensities[c]);
+            state.AuraColor[c] = Rgb{std::uint8_t(30 * c), 90, 200};
+            state.ChakraText[c] = "Wie warm und friedlich ist dir heute ums Herz? Frage " + QByteArray::number(c);
+        }
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("seite.pdf"));
+        saveEvaluationPagePdf(path, pattern(60, 80, QImage::Format_RGB888), evaluationDrawing(state));
+
+        const QString info = pdfInfo(path);
+        QVERIFY2(info.contains(QStringLiteral("(A4)")), qPrintable(info));
+        const QString text = pdfText(path);
+        QVERIFY2(!text.isEmpty(), "pdftotext (poppler-utils) is needed: scripts/setup.sh installs it");
+        const QStringList expected{
+            QStringLiteral("Jürgen Weiß 15.12.2026 14:05 Uhr"),
+            QStringLiteral("255% = Sahasrara- oder Kronen-Chakra"),
+            QStringLiteral("100% = Anja- oder Stirn-Chakra"),
+            QStringLiteral("12% = Muladhara- oder Wurzel-Chakra"),
+            QStringLiteral("89% = Aura-Gesamtintensität"),
+            QStringLiteral("Wie warm und friedlich ist dir heute ums Herz? Frage 4"),
+            QStringLiteral("(Bitte beachten Sie die"),
+            QStringLiteral("Hinweise zum Programm)"),
+        };
+        const QString words = text.simplified();
+        for (const QString &line : expected)
+            QVERIFY2(words.contains(line), qPrintable(line + QStringLiteral("\n---\n") + text));
     }
 };
 
