@@ -25,12 +25,16 @@ namespace {
 
 // The real dialogs, except that the photo dialog is confirmed at once with
 // the camera JPEG: what follows the user's Return is what is measured.
+// Messages (the empty data root has no start picture) go to the terminal
+// instead of waiting for a click.
 class ReturnInPhotoDialog : public velisto::QtDialogs {
 public:
     QString openFileName(QWidget *, const QString &, const QString &, const QString &) override
     {
         return cameraJpeg();
     }
+    void information(QWidget *, const QString &text) override { qWarning("%s", qPrintable(text)); }
+    void error(QWidget *, const QString &text) override { qWarning("%s", qPrintable(text)); }
 };
 
 // Ends the loop when the watched widget has been painted.
@@ -113,8 +117,9 @@ void BM_FrameDragStep(benchmark::State &run)
     PaintWatcher watcher(view, painted);
     int step = 0;
     for (auto _ : run) {
-        // Back and forth by up to 20 screen pixels, so the frame moves each time.
-        const QPoint at = centre + QPoint(0, (step++ % 2 == 0) ? -20 : 20);
+        // Back and forth by 20 screen pixels across (the frame fills the
+        // photograph's height), so the frame moves each time.
+        const QPoint at = centre + QPoint((step++ % 2 == 0) ? -20 : 20, 0);
         QMouseEvent move(QEvent::MouseMove, at, view->mapToGlobal(at), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(view, &move);
         painted.exec();
