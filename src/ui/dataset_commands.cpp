@@ -2,6 +2,7 @@
 
 #include "comparison_window.h"
 #include "data_root.h"
+#include "data_set_summary.h"
 #include "dataset_file.h"
 #include "dialogs.h"
 #include "evaluation_window.h"
@@ -22,10 +23,12 @@ DataSetCommands::DataSetCommands(QWidget &owner, SharedState &state, Dialogs &di
 {
 }
 
-QString DataSetCommands::chooseDataSet(const QString &title)
+QString DataSetCommands::chooseDataSet(const QString &title, const QString &firstPicture,
+                                       const std::optional<std::array<QByteArray, kChakraCount + 1>> &firstQuestions)
 {
-    return m_dialogs.openFileName(&m_owner, title, auraEvalFolder(m_state.AppDir) + QLatin1Char('/'),
-                                  QStringLiteral("Bitmap-Dateien (*.bmp)"));
+    return m_dialogs.chooseDataSet(&m_owner, DataSetChoice{title, auraEvalFolder(m_state.AppDir),
+                                                           QStringLiteral("Bitmap-Dateien (*.bmp)"), firstPicture,
+                                                           firstQuestions});
 }
 
 QImage DataSetCommands::loadDataSet(const QString &path)
@@ -68,7 +71,7 @@ void DataSetCommands::compareTwo()
     const std::array<QByteArray, kChakraCount + 1> firstQuestions = m_state.ChakraText;
 
     // Cancelling the second choice shows nothing; the first set stays loaded.
-    const QString secondPath = chooseDataSet(QStringLiteral("Zweiten Datensatz laden"));
+    const QString secondPath = chooseDataSet(QStringLiteral("Zweiten Datensatz laden"), firstPath, firstQuestions);
     if (secondPath.isEmpty())
         return;
     const QImage second = loadDataSet(secondPath);
@@ -77,10 +80,7 @@ void DataSetCommands::compareTwo()
     comparison.setSecondPicture(second);
     comparison.Evaluation(2);
 
-    bool sameQuestions = true;
-    for (int c = 1; c <= kChakraCount; ++c)
-        sameQuestions = sameQuestions && firstQuestions[c] == m_state.ChakraText[c];
-    if (!sameQuestions
+    if (!sameQuestions(firstQuestions, m_state.ChakraText)
         && !m_dialogs.question(&m_owner,
                                QStringLiteral("Die Fragen zum 1.Datensatz stimmen nicht mit den Fragen des "
                                               "2.Datensatzes überein, ein Vergleich ist daher nicht sinnvoll "

@@ -3,6 +3,8 @@
 // saved data set in the evaluation view, "2 Datensätze vergleichen" two in
 // the comparison view. Also the explanation texts of the question sets,
 // read into the editor and the questionnaire and saved from the editor.
+#include "data_set_choice.h"
+
 #include <QImage>
 #include <QString>
 #include <cstdint>
@@ -27,9 +29,11 @@ public:
     void compareTwo();
 
 private:
-    // The file dialog in the saved data sets' folder, with the given title:
-    // the chosen picture, or empty.
-    QString chooseDataSet(const QString &title);
+    // The data-set picker on the saved data sets' folder, with the given
+    // title: the chosen picture, or empty. The comparison's second choice
+    // passes the first set's picture and questions, which the picker marks.
+    QString chooseDataSet(const QString &title, const QString &firstPicture = {},
+                          const std::optional<std::array<QByteArray, kChakraCount + 1>> &firstQuestions = {});
     // Loads the data set of the chosen picture into the shared state and
     // returns its picture; a picture without its data file gives a notice
     // and a null picture, so it is never shown with another set's values.

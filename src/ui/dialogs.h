@@ -1,6 +1,8 @@
 #pragma once
 // The one seam for modal dialogs: the program shows real Qt dialogs, tests
 // hand in a queue of scripted answers. Everything else in tests is real.
+#include "data_set_choice.h"
+
 #include <QPageLayout>
 #include <QString>
 #include <functional>
@@ -30,6 +32,10 @@ public:
     // existing file is confirmed first.
     virtual QString saveFileName(QWidget *parent, const QString &caption, const QString &initialPath,
                                  const QString &filter, const QString &defaultSuffix) = 0;
+    // The data-set picker: the picture of the chosen data set (from the
+    // list, or from the file dialog for another folder), or an empty text
+    // when cancelled.
+    virtual QString chooseDataSet(QWidget *parent, const DataSetChoice &choice) = 0;
     // The print dialog, then one page in the given orientation drawn by
     // paint. False when the user cancelled; throws Error when the job cannot
     // be started or finished.

@@ -1,6 +1,9 @@
 #include "qt_dialogs.h"
 
+#include "data_set_picker.h"
 #include "error.h"
+#include "thumbnail_cache.h"
+#include "thumbnail_loader.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -76,6 +79,10 @@ void prepareFileDialog(QFileDialog &dialog)
 
 } // namespace
 
+QtDialogs::QtDialogs() = default;
+
+QtDialogs::~QtDialogs() = default;
+
 void QtDialogs::information(QWidget *parent, const QString &text)
 {
     QMessageBox::information(parent, QApplication::applicationName(), text);
@@ -123,6 +130,16 @@ QString QtDialogs::saveFileName(QWidget *parent, const QString &caption, const Q
     const bool chosen = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
     reactivate(parent);
     return chosen ? dialog.selectedFiles().constFirst() : QString();
+}
+
+QString QtDialogs::chooseDataSet(QWidget *parent, const DataSetChoice &choice)
+{
+    if (!m_thumbnails)
+        m_thumbnails = std::make_unique<ThumbnailLoader>(desktopThumbnailFolder());
+    DataSetPicker picker(parent, *this, *m_thumbnails, choice);
+    const QString path = picker.choose();
+    reactivate(parent);
+    return path;
 }
 
 bool QtDialogs::printPage(QWidget *parent, QPageLayout::Orientation orientation, const PagePainter &paint)

@@ -18,6 +18,7 @@ public:
     QQueue<bool> questionAnswers;
     QQueue<QString> fileAnswers; // an empty text cancels the dialog
     QStringList fileDialogInitialPaths;
+    QList<DataSetChoice> dataSetChoices; // what each data-set picker was asked
     QQueue<bool> printAnswers; // empty: the print dialog is confirmed
     QString printFailure;      // not empty: the print job fails with this message
     QSize printPageSize{1240, 1754};
@@ -38,6 +39,12 @@ public:
                          const QString &) override
     {
         return nextFile(initialPath);
+    }
+    // The data-set picker answers from fileAnswers as the file dialog does.
+    QString chooseDataSet(QWidget *, const DataSetChoice &choice) override
+    {
+        dataSetChoices << choice;
+        return fileAnswers.isEmpty() ? QString() : fileAnswers.dequeue();
     }
     // Prints onto a page picture of printPageSize (a page of 1240 x 1754
     // device pixels: A4 at 150 dpi), kept in printedPages; a false answer

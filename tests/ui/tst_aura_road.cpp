@@ -257,7 +257,11 @@ private slots:
         road.program.state.PersonName = "Jemand anders";
         road.program.dialogs.fileAnswers.enqueue(saved);
         QTest::mouseClick(main.Button3, Qt::LeftButton);
-        QCOMPARE(road.program.dialogs.fileDialogInitialPaths.last(), road.program.root.path() + QStringLiteral("/AuraEval/"));
+        const DataSetChoice choice = road.program.dialogs.dataSetChoices.last();
+        QCOMPARE(choice.title, QStringLiteral("Datensatz laden"));
+        QCOMPARE(choice.folder, road.program.root.path() + QStringLiteral("/AuraEval"));
+        QCOMPARE(choice.filter, QStringLiteral("Bitmap-Dateien (*.bmp)"));
+        QVERIFY(choice.firstPicture.isEmpty() && !choice.firstQuestions);
         QVERIFY(evaluation.isVisible());
         QCOMPARE(evaluation.chart(), chart);
         QCOMPARE(evaluation.ImageBild->picture(), aura);

@@ -99,8 +99,19 @@ private slots:
         QTRY_VERIFY(comparison.isVisible());
         QVERIFY(program.dialogs.informations.isEmpty());
         QVERIFY(program.dialogs.errors.isEmpty());
-        const QString folder = auraEvalFolder(program.state.AppDir) + QLatin1Char('/');
-        QCOMPARE(program.dialogs.fileDialogInitialPaths, (QStringList{folder, folder}));
+        // Both choices in the picker; the second one knows the first set.
+        const QList<DataSetChoice> &choices = program.dialogs.dataSetChoices;
+        QCOMPARE(choices.size(), 2);
+        QCOMPARE(choices[0].title, QStringLiteral("Ersten Datensatz laden"));
+        QCOMPARE(choices[1].title, QStringLiteral("Zweiten Datensatz laden"));
+        for (const DataSetChoice &choice : choices) {
+            QCOMPARE(choice.folder, auraEvalFolder(program.state.AppDir));
+            QCOMPARE(choice.filter, QStringLiteral("Bitmap-Dateien (*.bmp)"));
+        }
+        QVERIFY(choices[0].firstPicture.isEmpty() && !choices[0].firstQuestions);
+        QCOMPARE(choices[1].firstPicture, first);
+        QVERIFY(choices[1].firstQuestions);
+        QCOMPARE(*choices[1].firstQuestions, readBack(first).ChakraText);
         QCOMPARE(comparison.windowTitle(), QStringLiteral("2 Datensätze vergleichen"));
         QCOMPARE(program.help().windowTitle(), QStringLiteral("Hilfe zu 2 Datensätze vergleichen"));
         QVERIFY(!program.help().isVisible());
@@ -181,7 +192,7 @@ private slots:
         program.dialogs.fileAnswers << (chooseFirst ? first : QString()) << QString();
         QTest::mouseClick(program.main().Button4, Qt::LeftButton);
 
-        QCOMPARE(program.dialogs.fileDialogInitialPaths.size(), chooseFirst ? 2 : 1);
+        QCOMPARE(program.dialogs.dataSetChoices.size(), chooseFirst ? 2 : 1);
         QVERIFY(!program.window<TForm7>().isVisible());
         QVERIFY(program.dialogs.informations.isEmpty());
         QVERIFY(program.main().isEnabled());
@@ -217,7 +228,7 @@ private slots:
         program.dialogs.fileAnswers << first << second;
         QTest::mouseClick(program.main().Button4, Qt::LeftButton);
         QCOMPARE(program.dialogs.informations, QStringList{notice});
-        QCOMPARE(program.dialogs.fileDialogInitialPaths.size(), 1 + missing);
+        QCOMPARE(program.dialogs.dataSetChoices.size(), 1 + missing);
         QVERIFY(!program.window<TForm7>().isVisible());
         QVERIFY(program.main().isEnabled());
     }

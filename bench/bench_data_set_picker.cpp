@@ -1,0 +1,255 @@
+// The data-set picker with 500 saved data sets (640 x 480 aura pictures, as
+// the program saves them), offscreen: how long until it is on screen, until
+// the thumbnails on screen and all thumbnails are shown (with an empty and
+// a filled desktop thumbnail cache, and on a second opening), how long one
+// scrolling frame takes (also while thumbnails are still being made), and
+// how long reading the folder again takes.
+#include "data_set_picker.h"
+#include "data_set_summary.h"
+#include "data_set_tile_model.h"
+#include "dataset_file.h"
+#include "picture_io.h"
+#include "qt_dialogs.h"
+#include "shared_state.h"
+#include "thumbnail_loader.h"
+#include "windows1252.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QListView>
+#include <QScrollBar>
+#include <QSet>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <memory>
+
+namespace {
+
+constexpr int kDataSetCount = 500;
+
+// 500 data sets with names, dates and pictures of their own.
+struct GeneratedDataSets {
+    QTemporaryDir root;
+    QString folder = root.path() + QStringLiteral("/AuraEval");
+    QString cache = root.path() + QStringLiteral("/thumbnails");
+
+    GeneratedDataSets()
+    {
+        QDir().mkpath(folder);
+        const QList<QByteArray> first{"Anna", "Berta", "Jörg", "Günther", "Claudia", "Dieter", "Erika", "Frank"};
+        const QList<QByteArray> last{"Müller", "Schmidt", "Bär", "Weiß", "Köhler", "Fischer", "Wagner", "Schäfer"};
+        QImage picture(640, 480, QImage::Format_RGB888);
+        for (int i = 0; i < kDataSetCount; ++i) {
+            velisto::SharedState set;
+            set.PersonName = velisto::toWindows1252(QString::fromUtf8(first[i % 8] + ' ' + last[(i / 8) % 8]))
+                             + QByteArray::number(i);
+            const QDateTime moment = QDateTime(QDate(2026, 1, 1), QTime(8, 0)).addSecs(qint64(i) * 17 * 3600);
+            set.RecordDate = moment.toString(QStringLiteral("dd.MM.yyyy")).toLatin1();
+            set.RecordTime = moment.toString(QStringLiteral("hh:mm")).toLatin1() + " Uhr";
+            for (int k = 1; k <= velisto::kChakraCount; ++k)
+                set.ChakraText[k] = "Wie geht es dir heute, Frage " + QByteArray::number(k) + "?";
+            for (int y = 0; y < picture.height(); ++y) {
+                uchar *row = picture.scanLine(y);
+                for (int x = 0; x < picture.width(); ++x) {
+                    row[3 * x] = uchar(x + i);
+                    row[3 * x + 1] = uchar(y * 2 + i);
+                    row[3 * x + 2] = uchar(i * 7);
+                }
+            }
+            const QString path = folder + QStringLiteral("/%1%2.bmp")
+                                              .arg(velisto::fromWindows1252(set.PersonName))
+                                              .arg(QString::fromLatin1(velisto::defaultDataSetName(set).right(12)));
+            velisto::savePictureBmp(picture, path);
+            velisto::EvalSpeichern(path, set);
+        }
+    }
+};
+
+GeneratedDataSets &dataSets()
+{
+    static GeneratedDataSets sets;
+    return sets;
+}
+
+velisto::DataSetChoice loadChoice()
+{
+    return {QStringLiteral("Datensatz laden"), dataSets().folder, QStringLiteral("Bitmap-Dateien (*.bmp)"), {}, {}};
+}
+
+// Waits, answering events, until the condition holds.
+template <typename Condition>
+void waitUntil(Condition condition)
+{
+    while (!condition())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents | QEventLoop::AllEvents, 5);
+}
+
+// Notes the first paint of a widget.
+class PaintSeen : public QObject {
+public:
+    bool seen = false;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            seen = true;
+        return false;
+    }
+};
+
+struct OpenPicker {
+    velisto::QtDialogs dialogs;
+    velisto::DataSetPicker picker;
+    PaintSeen painted;
+
+    explicit OpenPicker(velisto::ThumbnailLoader &thumbnails) : picker(nullptr, dialogs, thumbnails, loadChoice())
+    {
+        picker.tiles->viewport()->installEventFilter(&painted);
+        picker.show();
+        waitUntil([this] { return painted.seen; });
+    }
+
+    // Every tile in view shows its thumbnail (or knows it has none).
+    bool visibleThumbnailsShown() const
+    {
+        const QRect view = picker.tiles->viewport()->rect();
+        const velisto::DataSetTileModel &model = picker.tileModel();
+        for (int row = 0; row < model.rowCount(); ++row) {
+            if (!picker.tiles->visualRect(model.index(row)).intersects(view))
+                continue;
+            if (model.index(row).data(velisto::DataSetTileModel::ThumbnailStateRole).toInt()
+                == velisto::DataSetTileModel::ThumbnailComing)
+                return false;
+        }
+        return true;
+    }
+};
+
+void emptyThumbnailCache() { QDir(dataSets().cache).removeRecursively(); }
+
+void fillThumbnailCache()
+{
+    velisto::ThumbnailLoader loader(dataSets().cache);
+    OpenPicker open(loader);
+    loader.waitForDone();
+}
+
+// From the command's call to the picker painted on screen, the program's first opening.
+void BM_PickerOnScreen(benchmark::State &state)
+{
+    dataSets();
+    for (auto _ : state) {
+        velisto::ThumbnailLoader loader(dataSets().cache);
+        QElapsedTimer clock;
+        clock.start();
+        OpenPicker open(loader);
+        state.SetIterationTime(clock.nsecsElapsed() / 1e9);
+        state.PauseTiming();
+        loader.cancelWaiting();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_PickerOnScreen)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// Opening until every tile on screen shows its thumbnail, and until all 500
+// do. Arg 0: empty desktop cache; 1: filled cache (a later program start).
+void BM_ThumbnailsShown(benchmark::State &state)
+{
+    dataSets();
+    const bool filledCache = state.range(0) == 1;
+    double visibleSeconds = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (filledCache)
+            fillThumbnailCache();
+        else
+            emptyThumbnailCache();
+        state.ResumeTiming();
+        velisto::ThumbnailLoader loader(dataSets().cache);
+        QSet<QString> arrived;
+        QObject::connect(&loader, &velisto::ThumbnailLoader::thumbnailReady,
+                         [&](const QString &path) { arrived.insert(path); });
+        QElapsedTimer clock;
+        clock.start();
+        OpenPicker open(loader);
+        waitUntil([&] { return open.visibleThumbnailsShown(); });
+        visibleSeconds += clock.nsecsElapsed() / 1e9;
+        waitUntil([&] { return arrived.size() == kDataSetCount; });
+        state.SetIterationTime(clock.nsecsElapsed() / 1e9);
+    }
+    state.counters["on_screen_ms"] = benchmark::Counter(visibleSeconds * 1000, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_ThumbnailsShown)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// A second opening in the same program: the thumbnails come from memory.
+void BM_SecondOpening(benchmark::State &state)
+{
+    velisto::ThumbnailLoader loader(dataSets().cache);
+    {
+        OpenPicker first(loader);
+        loader.waitForDone();
+        QCoreApplication::processEvents();
+    }
+    for (auto _ : state) {
+        QElapsedTimer clock;
+        clock.start();
+        OpenPicker open(loader);
+        waitUntil([&] { return open.visibleThumbnailsShown(); });
+        state.SetIterationTime(clock.nsecsElapsed() / 1e9);
+    }
+}
+BENCHMARK(BM_SecondOpening)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// One scrolling frame: the list moved by one step and painted. Arg 0: all
+// thumbnails in memory; 1: while they are still being made (empty cache).
+void BM_ScrollFrame(benchmark::State &state)
+{
+    const bool whileMaking = state.range(0) == 1;
+    if (whileMaking)
+        emptyThumbnailCache();
+    velisto::ThumbnailLoader loader(dataSets().cache);
+    OpenPicker open(loader);
+    if (!whileMaking) {
+        loader.waitForDone();
+        QCoreApplication::processEvents();
+    }
+    QScrollBar *bar = open.picker.tiles->verticalScrollBar();
+    double slowest = 0;
+    for (auto _ : state) {
+        QElapsedTimer clock;
+        clock.start();
+        bar->setValue(bar->value() >= bar->maximum() ? 0 : bar->value() + bar->singleStep());
+        open.picker.tiles->viewport()->repaint();
+        // Thumbnails that arrived meanwhile are taken in, as between frames.
+        QCoreApplication::processEvents();
+        const double seconds = clock.nsecsElapsed() / 1e9;
+        slowest = std::max(slowest, seconds);
+        state.SetIterationTime(seconds);
+    }
+    state.counters["slowest_ms"] = slowest * 1000;
+}
+BENCHMARK(BM_ScrollFrame)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(300);
+
+// Reading the folder again, as when it changes while the picker is open.
+void BM_ScanFolder(benchmark::State &state)
+{
+    dataSets();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(velisto::scanDataSets(dataSets().folder));
+}
+BENCHMARK(BM_ScanFolder)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,33 @@
+#pragma once
+// Thumbnails in the desktop's shared thumbnail cache, as file managers and
+// image viewers keep them (the freedesktop thumbnail standard): PNGs of at
+// most 128 pixels in <cache>/normal/, named by the MD5 of the picture's
+// file:// URI, carrying the URI and the picture's modification time, and
+// made again when the picture changed since.
+#include <QImage>
+#include <QString>
+
+namespace velisto {
+
+constexpr int kNormalThumbnailSide = 128;
+
+// $XDG_CACHE_HOME/thumbnails, or ~/.cache/thumbnails.
+QString desktopThumbnailFolder();
+
+// The picture's file:// URI as the standard hashes it ("file:///a/Anna%20M%C3%BCller.bmp").
+QByteArray thumbnailUri(const QString &picturePath);
+
+// Where the normal-size thumbnail of the picture lies below thumbnailFolder.
+QString normalThumbnailPath(const QString &thumbnailFolder, const QString &picturePath);
+
+// The picture scaled to fit into 128 x 128 in proportion (a smaller one stays
+// as it is).
+QImage scaledThumbnail(const QImage &picture);
+
+// The picture's thumbnail: the cached one when it is there and still
+// matches the picture's time, otherwise a new one, which is then stored in
+// the cache (a cache that cannot be written is passed over). A null picture
+// when the picture cannot be read. Safe to call from any thread.
+QImage cachedThumbnail(const QString &thumbnailFolder, const QString &picturePath);
+
+} // namespace velisto
