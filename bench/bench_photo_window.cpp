@@ -1,18 +1,25 @@
 // A 24-megapixel camera JPEG (6000 x 4000) in the photo window: loading it,
 // the first paint of the 640 x 480 display (which scales it once), later
-// paints, one chakra marker, and the aura render of the loaded photograph.
+// paints, the first chakra click after loading in the real window, and the
+// aura render of the loaded photograph.
 #include "aura_colors.h"
 #include "aura_renderer.h"
 #include "camera_jpeg.h"
+#include "crop_window.h"
+#include "dialogs.h"
 #include "photo_window.h"
 #include "picture_box.h"
 #include "picture_io.h"
-#include "position_marker.h"
 #include "positioning.h"
+#include "program_windows.h"
 #include "shared_state.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QMouseEvent>
 #include <QPainter>
+#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -56,21 +63,58 @@ void BM_Repaint(benchmark::State &run)
 }
 BENCHMARK(BM_Repaint)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// One accepted click: a marker painted into the displayed copy, then shown.
-void BM_MarkerAndPaint(benchmark::State &run)
+// The photo dialog answers with the camera JPEG; messages (the missing
+// start picture of the empty data root) are passed over.
+class CameraDialogs : public velisto::Dialogs {
+public:
+    void information(QWidget *, const QString &) override {}
+    void error(QWidget *, const QString &) override {}
+    bool question(QWidget *, const QString &) override { return false; }
+    QString openFileName(QWidget *, const QString &, const QString &, const QString &) override { return cameraJpeg(); }
+    QString saveFileName(QWidget *, const QString &, const QString &, const QString &, const QString &) override
+    {
+        return QString();
+    }
+    bool printPage(QWidget *, QPageLayout::Orientation, const velisto::PagePainter &) override { return false; }
+};
+
+// The first chakra click after loading, in the photo window itself: from the
+// mouse press on the picture to the painted marker (and guidance text).
+// Loading the photograph, taking its 4:3 part, typing the name and the
+// first paint after loading are not timed.
+void BM_FirstClickAfterLoading(benchmark::State &run)
 {
-    velisto::PictureBox display;
-    display.resize(640, 480);
-    QImage shown = loadedPhoto().copy();
-    QImage target(640, 480, QImage::Format_RGB32);
+    QTemporaryDir root;
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(root.path());
+    velisto::SharedState state;
+    CameraDialogs dialogs;
+    velisto::ProgramWindows windows(state, dialogs);
+    QDir::setCurrent(previous);
+    velisto::TForm5 &photo = windows.registry().window<velisto::TForm5>();
+    state.FreshOpen = 1;
+    photo.showAndActivate();
+    const QPointF chakra6(320, 100);
     for (auto _ : run) {
-        display.setPicture(QImage());
-        velisto::paintPositionMarker(shown, velisto::AuraPointXY{3000, 600}, 25, qRgb(128, 0, 128));
-        display.setPicture(shown);
-        display.render(&target);
+        run.PauseTiming();
+        photo.Button1Click();
+        // The 3:2 photograph first gets its 4:3 part chosen: "Übernehmen".
+        windows.registry().window<velisto::CropWindow>().Button1Click();
+        photo.Edit1->clear(); // the name typed anew arms the first click again
+        photo.Edit1->setText(QStringLiteral("Anna"));
+        QCoreApplication::processEvents();
+        run.ResumeTiming();
+        QMouseEvent press(QEvent::MouseButtonPress, chakra6, photo.Image1->mapToGlobal(chakra6), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(photo.Image1, &press);
+        QCoreApplication::processEvents();
+        run.PauseTiming();
+        if (photo.clickState() != velisto::ChakraPositioning::WaitChakra1)
+            run.SkipWithError("the chakra 6 click was not accepted");
+        run.ResumeTiming();
     }
 }
-BENCHMARK(BM_MarkerAndPaint)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_FirstClickAfterLoading)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
 
 void BM_RenderLoadedPhoto(benchmark::State &run)
 {

@@ -114,26 +114,30 @@ void ChartCanvas::rectangle(int x1, int y1, int x2, int y2)
     m_drawing.m_steps.emplace_back(ChartDrawing::Rectangle{QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1)), m_pen, m_brush});
 }
 
-void ChartCanvas::addText(qreal x, int y, qreal scale, const QString &text)
+void ChartCanvas::addText(qreal x, int y, qreal scale, const QString &text, qreal cellLeft, qreal cellWidth)
 {
     // A smaller number keeps the row's baseline and the height of its cell.
     const QFont font = chartFont(m_pixelSize);
     const QFontMetrics metrics(font);
-    const qreal width = QFontMetricsF(font).horizontalAdvance(text) * scale;
     m_drawing.m_steps.emplace_back(ChartDrawing::Text{QPointF(x, y + metrics.ascent()),
-                                                      QRectF(x, y, width, metrics.height()),
+                                                      QRectF(cellLeft, y, cellWidth, metrics.height()),
                                                       m_brush.style() == Qt::SolidPattern, m_brush, font, scale,
                                                       m_fontColour, text});
 }
 
-void ChartCanvas::textOut(int x, int y, const QString &text) { addText(x, y, 1, shownText(text)); }
+void ChartCanvas::textOut(int x, int y, const QString &text)
+{
+    const QString shown = shownText(text);
+    addText(x, y, 1, shown, x, QFontMetricsF(chartFont(m_pixelSize)).horizontalAdvance(shown));
+}
 
 void ChartCanvas::numberOut(int left, int right, int y, const QString &text)
 {
+    constexpr qreal kGap = 2;
     const qreal width = QFontMetricsF(chartFont(m_pixelSize)).horizontalAdvance(text);
-    const qreal column = right - left;
-    const qreal scale = width > column ? column / width : 1;
-    addText(right - width * scale, y, scale, text);
+    const qreal room = right - kGap - left;
+    const qreal scale = width > room ? room / width : 1;
+    addText(right - kGap - width * scale, y, scale, text, left, right - left);
 }
 
 } // namespace velisto

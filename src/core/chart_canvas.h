@@ -100,13 +100,15 @@ public:
     void rectangle(int x1, int y1, int x2, int y2);
     // The text from (x, y), cut to kShownCharacters: no chart is wider.
     void textOut(int x, int y, const QString &text);
-    // A number right-aligned in the column from `left` to `right`
-    // (exclusive), on the baseline of a text at (left, y); a number wider
-    // than the column is set just so much smaller that it fits.
+    // A number in the column from `left` to `right` (exclusive), on the
+    // baseline of a text at (left, y): right-aligned two pixels before the
+    // column's end, set just so much smaller as to fit where it is wider.
+    // With a solid brush the whole column's cell is filled first, so
+    // nothing drawn below shows between two numbers.
     void numberOut(int left, int right, int y, const QString &text);
 
 private:
-    void addText(qreal x, int y, qreal scale, const QString &text);
+    void addText(qreal x, int y, qreal scale, const QString &text, qreal cellLeft, qreal cellWidth);
 
     ChartDrawing &m_drawing;
     QColor m_pen{Qt::black};

@@ -12,13 +12,12 @@ constexpr int kHeaderPixels = kPixels9pt;
 constexpr int kTextPixels = kPixels8pt;
 constexpr int kLineLimit = 90;
 
-// Text columns of every row. The numbers stand right-aligned in theirs,
-// which end two pixels before the next column begins.
+// Text columns of every row, 30 pixels apart; the numbers stand
+// right-aligned in theirs.
 constexpr int kFirstValueX = 140;
 constexpr int kSecondValueX = 170;
 constexpr int kDifferenceX = 200;
 constexpr int kNameX = 230;
-constexpr int kColumnGap = 2;
 
 // Chakra c from 7 down to 1 lies in row 7 - c, 40 pixels apart.
 int rowOffset(int chakra) { return 40 * (kChakraCount - chakra); }
@@ -28,7 +27,7 @@ QString percent(long long value) { return QString::number(value) + QLatin1Char('
 // A number in the column that starts at x.
 void columnOut(ChartCanvas &canvas, int x, int y, const QString &number)
 {
-    canvas.numberOut(x, x + 30 - kColumnGap, y, number);
+    canvas.numberOut(x, x + 30, y, number);
 }
 
 void clearWhite(ChartCanvas &canvas)

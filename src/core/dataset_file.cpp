@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <algorithm>
 
 namespace velisto {
 
@@ -14,6 +15,16 @@ QString companionName(const QString &imagePath)
     if (QFileInfo(imagePath).fileName().size() < 3)
         return imagePath + QStringLiteral("dat");
     return imagePath.chopped(3) + QStringLiteral("dat");
+}
+
+QString dataSetPictureName(const QString &chosen)
+{
+    const QString name = QFileInfo(chosen).fileName();
+    const qsizetype dot = name.size() - 4;
+    const bool hasExtension = dot >= 0 && name.at(dot) == QLatin1Char('.')
+                              && std::all_of(name.cbegin() + dot + 1, name.cend(),
+                                             [](QChar c) { return c.isLetterOrNumber(); });
+    return hasExtension ? chosen : chosen + QStringLiteral(".bmp");
 }
 
 QByteArray defaultDataSetName(const SharedState &state)

@@ -18,6 +18,13 @@ constexpr int kDataSetLineCount = 62;
 // companion always stays in the picture's folder.
 QString companionName(const QString &imagePath);
 
+// The name a data set's picture is saved under, from the name chosen in the
+// save dialog: unchanged when it ends in "." and three letters or digits
+// ("Anna.BMP", "x.png"), otherwise with ".bmp" added ("Dr. Test151220261257"
+// -> "Dr. Test151220261257.bmp"), so that its companion gets a name of its
+// own and the set can be loaded again.
+QString dataSetPictureName(const QString &chosen);
+
 // The name the save dialog offers for a data set: the person's name, then
 // the first 10 characters of the date without ".", then the first 5 of the
 // time without ":" ("Anna" 15.12.2026 14:05 Uhr -> "Anna151220261405").

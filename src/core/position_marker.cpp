@@ -1,19 +1,28 @@
 #include "position_marker.h"
 
+#include "positioning.h"
+
 #include <QPainter>
 
 namespace velisto {
 
-void paintPositionMarker(QImage &picture, AuraPointXY point, int diameter, QRgb colour)
+QSizeF shownMarkerSize(int displayWidth, int displayHeight)
 {
-    if (diameter <= 0)
+    constexpr int kReferenceWidth = 640;
+    constexpr int kReferenceHeight = 480;
+    const ClickScale scale = clickScale(displayWidth, displayHeight, kReferenceWidth, kReferenceHeight);
+    return QSizeF(scale.MarkerPenWidth / scale.ScaleX, scale.MarkerPenWidth / scale.ScaleY);
+}
+
+void paintPositionMarker(QPainter &painter, QPointF centre, QSizeF size, QRgb colour)
+{
+    if (size.isEmpty())
         return;
-    QPainter painter(&picture);
+    painter.save();
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(colour));
-    // Pixel (x, y) covers x .. x + 1: its centre is at x + 0.5.
-    const QPointF centre(point.X + 0.5, point.Y + 0.5);
-    painter.drawEllipse(centre, diameter / 2.0, diameter / 2.0);
+    painter.drawEllipse(centre, size.width() / 2, size.height() / 2);
+    painter.restore();
 }
 
 } // namespace velisto

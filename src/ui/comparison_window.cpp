@@ -25,6 +25,7 @@ TForm7::TForm7(SharedState &state, Dialogs &dialogs, WindowRegistry &windows)
     setBackgroundColour(Qt::black);
     createControls();
     connectCommands();
+    closeOnEscape();
 }
 
 PictureBox *TForm7::addPicture(const char *name, const QRect &place)

@@ -93,11 +93,11 @@ void DataSetCommands::compareTwo()
 void PutGetErlauterungText(const SharedState &state, WindowRegistry &windows, std::uint8_t mode, std::uint8_t n)
 {
     if (mode == 1) {
-        const std::optional<QStringList> lines = readExplanationText(state.AppDir, n);
-        if (!lines)
-            return;
-        windows.window<TForm3>().setExplanation(*lines);
-        windows.window<TForm4>().setExplanation(*lines);
+        // A set without an explanation file shows an empty box, not the
+        // text of the set shown before.
+        const QStringList lines = readExplanationText(state.AppDir, n).value_or(QStringList());
+        windows.window<TForm3>().setExplanation(lines);
+        windows.window<TForm4>().setExplanation(lines);
     } else if (mode == 2) {
         writeExplanationText(state.AppDir, n, windows.window<TForm3>().explanation());
     }

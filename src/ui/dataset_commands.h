@@ -46,8 +46,9 @@ private:
 };
 
 // Mode 1 loads the explanation of set n into the editor and the
-// questionnaire, mode 2 saves the editor's; both only when the set's
-// explanation file exists. Any other mode does nothing.
+// questionnaire (empty boxes when the set has no explanation file), mode 2
+// saves the editor's, only when the set's explanation file exists. Any
+// other mode does nothing.
 void PutGetErlauterungText(const SharedState &state, WindowRegistry &windows, std::uint8_t mode, std::uint8_t n);
 
 } // namespace velisto

@@ -18,6 +18,7 @@
 #include "window_registry.h"
 #include "windows1252.h"
 
+#include <QFileInfo>
 #include <QFrame>
 #include <QPushButton>
 #include <QTextEdit>
@@ -38,6 +39,7 @@ TForm6::TForm6(SharedState &state, Dialogs &dialogs, WindowRegistry &windows)
     setBackgroundColour(kSilver);
     createControls();
     connectCommands();
+    closeOnEscape();
 }
 
 PictureBox *TForm6::addPicture(QWidget *parent, const char *name, const QRect &place, Anchors anchors,
@@ -66,6 +68,8 @@ void TForm6::createControls()
     Memo1->setFrameStyle(QFrame::NoFrame);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The three lines may be edited, but Tab moves on to the next control.
+    Memo1->setTabChangesFocus(true);
     setColour(Memo1, QPalette::Base, kSilver);
     setCentredLines(Memo1, {QStringLiteral("Name"), QStringLiteral("Datum"), QStringLiteral("Uhrzeit")});
 
@@ -157,9 +161,16 @@ void TForm6::Button1Click()
 {
     const QString offered = auraEvalFolder(m_state.AppDir) + QLatin1Char('/')
                             + fromWindows1252(defaultDataSetName(m_state));
-    const QString path = m_dialogs.saveFileName(this, QStringLiteral("Bild und Daten speichern"), offered,
-                                                QStringLiteral("Bitmap-Dateien (*.bmp)"), QStringLiteral("bmp"));
-    if (path.isEmpty())
+    const QString chosen = m_dialogs.saveFileName(this, QStringLiteral("Bild und Daten speichern"), offered,
+                                                  QStringLiteral("Bitmap-Dateien (*.bmp)"), QStringLiteral("bmp"));
+    if (chosen.isEmpty())
+        return;
+    // A name like "Dr. Test151220261257" looks to the dialog as if it had an
+    // extension; without a real one the companion's name would eat into it.
+    const QString path = dataSetPictureName(chosen);
+    if (path != chosen && QFileInfo::exists(path)
+        && !m_dialogs.question(this, QStringLiteral("Die Datei %1 gibt es schon. Soll sie ersetzt werden?")
+                                         .arg(QFileInfo(path).fileName())))
         return;
     // Picture and data file together: either both are replaced or neither.
     saveDataSet(ImageBild->picture(), path, m_state);

@@ -46,6 +46,7 @@ TFormHilfe::TFormHilfe(SharedState &state, Dialogs &dialogs, WindowRegistry &win
     setFixedSize(574, 243);
     setFont(programFont());
     setBackgroundColour(QColor(192, 192, 192));
+    closeOnEscape();
 
     Image1 = new PictureBox(this);
     Image1->setObjectName(QStringLiteral("Image1"));

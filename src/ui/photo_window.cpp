@@ -19,6 +19,7 @@
 #include "position_marker.h"
 #include "photo_hints.h"
 #include "photo_template.h"
+#include "prompt_field.h"
 #include "record_time.h"
 #include "settings_saving.h"
 #include "shared_state.h"
@@ -47,6 +48,9 @@ const QColor kNameTyped(255, 255, 204);
 const QColor kPositioning(255, 221, 221);
 const QColor kPositioned(221, 255, 221);
 
+// What the name field offers until a name is typed; typing replaces it.
+QString namePrompt() { return QStringLiteral(" Hier Namen eingeben..."); }
+
 QImage waitingPicture()
 {
     const QImage picture(QStringLiteral(":/pictures/waiting.png"));
@@ -61,6 +65,7 @@ TForm5::TForm5(SharedState &state, Dialogs &dialogs, WindowRegistry &windows)
     setBackgroundColour(QColor(128, 128, 128));
     createControls();
     connectCommands();
+    closeOnEscape();
 }
 
 void TForm5::createControls()
@@ -84,7 +89,7 @@ void TForm5::createControls()
     Button4 = addButton("Button4", fullScreenCaption(), QRect(672, 24, 140, 30), AnchorTop | AnchorRight, 11, true);
     Button1 = addButton("Button1", QStringLiteral("Bild (bmp/jpg) laden"), QRect(672, 82, 140, 30),
                         AnchorTop | AnchorRight, 11, true);
-    Edit1 = placeControl(new QLineEdit(QStringLiteral("  Bitte Namen eingeben"), this), "Edit1",
+    Edit1 = placeControl(new PromptField(QStringLiteral("  Bitte Namen eingeben"), namePrompt(), this), "Edit1",
                          QRect(672, 132, 140, 21), AnchorTop | AnchorRight);
     Edit1->setValidator(new Windows1252Validator(Edit1));
     Button2 = addButton("Button2", QStringLiteral("Chakren positionieren"), QRect(672, 176, 140, 31),
@@ -124,7 +129,7 @@ void TForm5::PrepareFreshOpening()
 {
     SelectColors(m_state);
     setColour(Edit1, QPalette::Base, kNeutral);
-    Edit1->setText(QStringLiteral(" Hier Namen eingeben..."));
+    Edit1->setText(namePrompt());
     showHint(kNeutral, HintStart());
     try {
         Image0->setPicture(loadPicture(dataFilePath(m_state.AppDir, QStringLiteral("bild11.bmp"))));
@@ -254,14 +259,11 @@ void TForm5::Button2Click()
 
 void TForm5::markChakra(int k)
 {
-    QImage shown = Image1->picture();
-    // Taken out of the control first, so that painting into a camera-sized
-    // picture does not copy it for every marker.
-    Image1->setPicture(QImage());
-    const ClickScale scale = clickScale(Image1->width(), Image1->height(), shown.width(), shown.height());
-    paintPositionMarker(shown, m_state.AuraPoint[static_cast<std::size_t>(k)], scale.MarkerPenWidth,
-                        rgbFromBgr(m_state.ChakraColor[static_cast<std::size_t>(k)]));
-    Image1->setPicture(shown);
+    // Drawn over the shown picture at the size a 640 x 480 photograph gives
+    // it, so that it shows as well on a camera photograph.
+    const auto chakra = static_cast<std::size_t>(k);
+    Image1->addMarker({m_state.AuraPoint[chakra], shownMarkerSize(Image1->width(), Image1->height()),
+                       rgbFromBgr(m_state.ChakraColor[chakra])});
 }
 
 void TForm5::Image1MouseDown(QPoint position)

@@ -19,6 +19,7 @@ void PictureBox::setPicture(const QImage &picture)
     m_picture = picture;
     m_chart = ChartDrawing();
     m_scaled = QImage();
+    m_markers.clear();
     update();
 }
 
@@ -32,6 +33,24 @@ void PictureBox::showCopyOf(const PictureBox &other)
 {
     setPicture(other.m_picture);
     m_chart = other.m_chart;
+}
+
+void PictureBox::addMarker(const PositionMarker &marker)
+{
+    m_markers.push_back(marker);
+    // Only the marker's square is painted again: the picture below it comes
+    // from the scaled copy, so a click on a camera photograph shows at once.
+    const QSizeF reach = marker.size / 2 + QSizeF(2, 2);
+    const QPointF centre = shownCentre(marker.point);
+    update(QRectF(centre - QPointF(reach.width(), reach.height()), 2 * reach).toAlignedRect());
+}
+
+QPointF PictureBox::shownCentre(AuraPointXY pixel) const
+{
+    if (m_picture.isNull())
+        return QPointF();
+    // Pixel (x, y) covers x .. x + 1 of the picture: its centre is at x + 0.5.
+    return QPointF((pixel.X + 0.5) * width() / m_picture.width(), (pixel.Y + 0.5) * height() / m_picture.height());
 }
 
 void PictureBox::paintEvent(QPaintEvent *)
@@ -53,11 +72,13 @@ void PictureBox::paintEvent(QPaintEvent *)
     if (pictureArea <= kScaledCopyAreaRatio * width() * height()) {
         // No smoothing: the fast scaling keeps the colour field fluid at 1 ms.
         painter.drawImage(rect(), m_picture);
-        return;
+    } else {
+        if (m_scaled.size() != size())
+            m_scaled = m_picture.scaled(size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        painter.drawImage(0, 0, m_scaled);
     }
-    if (m_scaled.size() != size())
-        m_scaled = m_picture.scaled(size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
-    painter.drawImage(0, 0, m_scaled);
+    for (const PositionMarker &marker : m_markers)
+        paintPositionMarker(painter, shownCentre(marker.point), marker.size, marker.colour);
 }
 
 void PictureBox::mousePressEvent(QMouseEvent *event)

@@ -4,11 +4,14 @@
 // below the control show through. A picture much larger than the control
 // (a camera photograph) is scaled down once and painted from that copy.
 // A chart is drawn afresh for the control's size instead, smooth and sharp.
-// Mouse presses (any button) and releases are reported.
+// Mouse presses (any button) and releases are reported. Markers are drawn
+// over the picture at a fixed size on the screen; a new picture has none.
 #include "chart_canvas.h"
+#include "position_marker.h"
 
 #include <QImage>
 #include <QWidget>
+#include <vector>
 
 namespace velisto {
 
@@ -25,6 +28,9 @@ public:
     void showCopyOf(const PictureBox &other);
     const QImage &picture() const { return m_picture; }
 
+    void addMarker(const PositionMarker &marker);
+    const std::vector<PositionMarker> &markers() const { return m_markers; }
+
 signals:
     void pressed(QPoint position, Qt::MouseButton button);
     void released();
@@ -35,7 +41,11 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
+    // Where the centre of a picture pixel lies on the control.
+    QPointF shownCentre(AuraPointXY pixel) const;
+
     QImage m_picture;
+    std::vector<PositionMarker> m_markers;
     QImage m_scaled; // m_picture or m_chart at the control's size, when worth keeping
     ChartDrawing m_chart; // null unless a chart is shown
 };

@@ -9,6 +9,7 @@
 #include <QFrame>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QShortcut>
 
 namespace velisto {
 
@@ -63,6 +64,12 @@ QPlainTextEdit *ProgramWindow::addDarkTextBox(const char *name, const QRect &pla
     box->setFont(programFont(11));
     setColour(box, QPalette::Base, Qt::black);
     setColour(box, QPalette::Text, textColour);
+    // A scroll bar, where the text overflows, is dark like the box.
+    box->setStyleSheet(QStringLiteral(
+        "QScrollBar:vertical { background: black; width: 12px; margin: 0; }"
+        "QScrollBar::handle:vertical { background: #5a5a5a; min-height: 16px; border-radius: 4px; margin: 1px; }"
+        "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; }"
+        "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: none; }"));
     return placeControl(box, name, place, anchors);
 }
 
@@ -74,6 +81,13 @@ void ProgramWindow::setTabOrderChain(std::initializer_list<QWidget *> controls)
             setTabOrder(previous, control);
         previous = control;
     }
+}
+
+void ProgramWindow::closeOnEscape()
+{
+    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    escape->setContext(Qt::WindowShortcut);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
 }
 
 void ProgramWindow::toggleFullScreen(QPushButton *button, const QSize &normalOuterSize)

@@ -76,6 +76,9 @@ protected:
     // Keyboard focus moves through the controls in this order.
     void setTabOrderChain(std::initializer_list<QWidget *> controls);
 
+    // Escape does what the window's close box does.
+    void closeOnEscape();
+
     // The "Vollbildschirm" / "Normale Größe" toggle: full screen without a
     // border, or back to the normal outer size, centred; the button's
     // caption tells the mode.

@@ -21,6 +21,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextDocument>
+#include <algorithm>
 
 namespace velisto {
 namespace {
@@ -49,6 +51,7 @@ const std::array<ChakraLabels, 8> kChakraLabels{{
     {138, "   Sahasrara-          ", "      Chakra            ", 16},
 }};
 
+constexpr int kMemoLeft = 90;
 // Memo k's top; Memo7 at the top, Memo1 at the bottom.
 constexpr std::array<int, 8> kMemoTops{0, 452, 400, 348, 294, 242, 188, 136};
 
@@ -104,20 +107,26 @@ void TForm3::createControls()
     Edit1->setValidator(new Windows1252Validator(Edit1));
     setColour(Edit1, QPalette::Text, Qt::white);
     setColour(Edit1, QPalette::Base, Qt::black);
-    Memo8 = addDarkTextBox("Memo8", QRect(0, 36, 790, 70), Qt::white);
-    Memo8->setPlainText(QStringLiteral("Memo8"));
+    // The boxes end at the window's right edge (788), so that a scroll bar
+    // stays inside the window; a five-line explanation fits without one.
+    Memo8 = addDarkTextBox("Memo8", QRect(0, 36, kClientSize.width(), 70), Qt::white);
+    Memo8->document()->setDocumentMargin(1);
     for (int k = kChakraCount; k >= 1; --k) {
         const QByteArray name = "Memo" + QByteArray::number(k);
-        QPlainTextEdit *memo = addDarkTextBox(name.constData(), QRect(90, kMemoTops[static_cast<std::size_t>(k)], 700, 36),
-                                              Qt::white);
+        QPlainTextEdit *memo = addDarkTextBox(
+            name.constData(), QRect(kMemoLeft, kMemoTops[static_cast<std::size_t>(k)], kClientSize.width() - kMemoLeft, 36),
+            Qt::white);
         memo->setFont(programFont(13));
-        memo->setPlainText(QString::fromLatin1(name));
         // Tab moves on to the next field: questions are one line of text.
         memo->setTabChangesFocus(true);
         Memos[static_cast<std::size_t>(k)] = memo;
     }
 
-    SpinEdit1 = placeControl(new SetNumberField(1, kQuestionSetCount, this), "SpinEdit1", QRect(114, 546, 45, 22), kFixed);
+    // The number field sits in the gap of " Fragenset  Nr.  ...  von 7 ",
+    // just after the "." of "Nr.".
+    const int numberLeft = Label0a->x() + Label0a->fontMetrics().horizontalAdvance(QStringLiteral(" Fragenset  Nr. "));
+    SpinEdit1 = placeControl(new SetNumberField(1, kQuestionSetCount, this), "SpinEdit1",
+                             QRect(std::max(114, numberLeft), 546, 45, 22), kFixed);
     SpinEdit1->setValue(1);
     Button1 = addButton("Button1", QStringLiteral("Änderung speichern"), QRect(548, 542, 175, 30), kFixed);
     Button2 = addButton("Button2", QStringLiteral("?"), QRect(736, 542, 30, 30), kFixed, 16, true);

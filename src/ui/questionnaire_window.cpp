@@ -22,7 +22,10 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTextBlock>
 #include <QTextDocument>
+#include <QtMath>
+#include <algorithm>
 
 namespace velisto {
 namespace {
@@ -67,7 +70,6 @@ QPlainTextEdit *TForm4::addTextBox(const char *name, const QRect &place, int pix
     QPlainTextEdit *box = addDarkTextBox(name, place, Qt::white, kFixed);
     box->setFont(programFont(pixelSize, bold));
     box->setReadOnly(true);
-    box->setPlainText(QLatin1String(name));
     // The texts are laid out for the box: no scroll bars, a thin margin.
     box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -214,11 +216,32 @@ void TForm4::PrepareFreshOpening()
     NextQuestion();
 }
 
+void TForm4::showQuestion(const QString &text)
+{
+    // A question longer than the box's two lines grows the box downwards
+    // over the colour strip, down to just above the figurines, so that it is
+    // read whole; what still does not fit scrolls. A question that fits keeps
+    // the box as designed.
+    constexpr QSize kDesignSize(700, 40);
+    constexpr int kLowestBottom = 294;
+    Memo1->setPlainText(text);
+    // The box's own layout of the text at its width gives the height it needs.
+    QTextDocument *document = Memo1->document();
+    auto *layout = qobject_cast<QPlainTextDocumentLayout *>(document->documentLayout());
+    qreal textHeight = 0;
+    for (QTextBlock block = document->begin(); layout && block.isValid(); block = block.next())
+        textHeight += layout->blockBoundingRect(block).height();
+    const int needed = qCeil(textHeight + 2 * document->documentMargin()) + 2 * Memo1->frameWidth();
+    const int height = std::clamp(needed, kDesignSize.height(), kLowestBottom - Memo1->y());
+    m_anchors.resize(Memo1, QSize(kDesignSize.width(), height));
+    Memo1->setVerticalScrollBarPolicy(needed > height ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+}
+
 void TForm4::NextQuestion()
 {
     const int k = m_order.next(m_state.Random);
     // Only shown here: a question of megabytes is cut to what the box holds.
-    Memo1->setPlainText(shownText(question(k)));
+    showQuestion(shownText(question(k)));
     Label1->setText(m_order.counterText());
     Label1->adjustSize();
     Images[static_cast<std::size_t>(k)]->show();

@@ -60,6 +60,7 @@ private:
     QPlainTextEdit *addTextBox(const char *name, const QRect &place, int pixelSize, bool bold);
     PictureBox *addPicture(const char *name, const QRect &place, const QImage &picture);
     QByteArray question(int k) const;
+    void showQuestion(const QString &text);
 
     QuestionOrder m_order;
     const QImage m_palette; // the colour chooser's palette, which the colour strip darkens

@@ -176,8 +176,8 @@ private slots:
 
     // Values over 100 and differences like -255%: each number stays inside
     // its column, right-aligned, set smaller only where it is wider than
-    // the column; the two pixels before the next column stay white, and the
-    // names stay where they were.
+    // the column; the two pixels before the next column stay white, even
+    // over a long bar, and the names stay where they were.
     void wideNumbersNeverMeet()
     {
         const Values first{0, 255, 0, 199, 100, 7, 255, 255};
@@ -188,10 +188,10 @@ private slots:
         for (int c = 1; c <= 7; ++c) {
             const int y = rowTop(c);
             const QByteArray row = "chakra " + QByteArray::number(c);
-            // Above the first bar (from y + 5) the columns are ink and gap only.
             for (int column : {140, 170, 200}) {
-                QVERIFY2(anyPixel(chart, QRect(column, y, kColumnWidth, 5), isInk), row);
-                QVERIFY2(allPixels(chart, QRect(column + kColumnWidth, y, 30 - kColumnWidth, 5), kWhite), row);
+                QVERIFY2(anyPixel(chart, QRect(column, y, kColumnWidth, kCellHeight), isInk), row);
+                QVERIFY2(allPixels(chart, QRect(column + kColumnWidth, y, 30 - kColumnWidth, kCellHeight), kWhite),
+                         row);
             }
             QVERIFY2(chartCell(chart, 230, y, 185) == chartCell(sameNames, 230, y, 185), row);
         }
@@ -200,7 +200,7 @@ private slots:
         // -255% is wider than its column: smaller, so it is not the full-size
         // rendering cut off, and it ends inside its column.
         QVERIFY(chartCell(chart, 200, rowTop(1), 30) != numberCell(QStringLiteral("-255%")));
-        QVERIFY(allPixels(chart, QRect(200 + kColumnWidth, rowTop(1), 30 - kColumnWidth, 5), kWhite));
+        QVERIFY(allPixels(chart, QRect(200 + kColumnWidth, rowTop(1), 30 - kColumnWidth, kCellHeight), kWhite));
     }
 
     // Each set's bar in its own colour, 1 pixel per percent from x 20: the

@@ -56,6 +56,28 @@ private slots:
         QCOMPARE(velisto::companionName(image), companion);
     }
 
+    void dataSetPictureName_data()
+    {
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QString>("saved");
+        QTest::newRow("a title with a dot") << "/a/Dr. Test151220261257" << "/a/Dr. Test151220261257.bmp";
+        QTest::newRow("ending in a dot") << "/a/Anna." << "/a/Anna..bmp";
+        QTest::newRow("no extension") << "/a/Anna" << "/a/Anna.bmp";
+        QTest::newRow("bmp in capitals") << "/a/Anna.BMP" << "/a/Anna.BMP";
+        QTest::newRow("another extension stays") << "/a/x.png" << "/a/x.png";
+        QTest::newRow("digits") << "/a/Anna.001" << "/a/Anna.001";
+        QTest::newRow("four characters") << "/a/Anna.jpeg" << "/a/Anna.jpeg.bmp";
+        QTest::newRow("a dot in the folder only") << "/a.b/Anna" << "/a.b/Anna.bmp";
+        QTest::newRow("a blank in the extension") << "/a/Dr. Te" << "/a/Dr. Te.bmp";
+    }
+    void dataSetPictureName()
+    {
+        QFETCH(QString, chosen);
+        QFETCH(QString, saved);
+        QCOMPARE(velisto::dataSetPictureName(chosen), saved);
+        QVERIFY(velisto::companionName(saved) != saved);
+    }
+
     void defaultDataSetName_data()
     {
         QTest::addColumn<QByteArray>("name");

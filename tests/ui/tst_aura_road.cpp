@@ -19,6 +19,7 @@
 #include "test_paths.h"
 #include "text_file.h"
 #include "window_geometry.h"
+#include "windows1252.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -57,6 +58,14 @@ struct Road {
     TForm6 &evaluation() { return program.window<TForm6>(); }
     QStringList memoLines() { return photo().Memo1->toPlainText().split(QLatin1Char('\n')); }
     void clickPicture(int x, int y) { QTest::mouseClick(photo().Image1, Qt::LeftButton, {}, QPoint(x, y)); }
+    // Where a pixel of the photograph lies on the shown picture (its centre).
+    QPoint shownCentre(AuraPointXY pixel)
+    {
+        const QSize picture = photo().Image1->picture().size();
+        const QSize shown = photo().Image1->size();
+        return QPoint(int((pixel.X + 0.5) * shown.width() / picture.width()),
+                      int((pixel.Y + 0.5) * shown.height() / picture.height()));
+    }
 
     // The photograph is not 4:3, so "Bildausschnitt wählen" opened after
     // loading: Escape keeps it whole.
@@ -76,8 +85,18 @@ struct Road {
         program.dialogs.fileAnswers.enqueue(photoPath);
         QTest::mouseClick(photo().Button1, Qt::LeftButton);
         keepWholePhotograph();
-        photo().Edit1->selectAll();
+        QTRY_VERIFY(photo().Edit1->hasFocus());
         QTest::keyClicks(photo().Edit1, name);
+    }
+
+    // The name typed, both chakras placed and the aura computed: the
+    // evaluation view shows it.
+    void upToTheEvaluation(const QString &name)
+    {
+        upToTheName(name);
+        positioned();
+        QTest::mouseClick(photo().Button3, Qt::LeftButton);
+        QTRY_VERIFY(evaluation().isActiveWindow());
     }
 
     // Chakra 6 at display row 100 (picture row 91), chakra 1 at row 400 (365).
@@ -123,7 +142,7 @@ private slots:
         QCOMPARE(road.memoLines(), HintName());
         QVERIFY(photo.Edit1->isEnabled() && photo.focusWidget() == photo.Edit1 && !photo.Button1->isEnabled());
 
-        photo.Edit1->selectAll();
+        QTRY_VERIFY(photo.Edit1->hasFocus());
         QTest::keyClicks(photo.Edit1, QStringLiteral("Anna M"));
         photo.Edit1->insert(QStringLiteral("üller")); // key clicks know no umlauts
         QCOMPARE(photo.Edit1->text(), QStringLiteral("Anna Müller"));
@@ -146,10 +165,16 @@ private slots:
         QCOMPARE(road.program.state.AuraPoint[6], (AuraPointXY{150, 91}));
         QCOMPARE(road.memoLines(), HintChakra1());
         QCOMPARE(photo.Image2->y(), 480 - 163 - 53);
-        // The marker goes on the displayed copy only: Round(25 * 0.46875 / 0.9125) = 13 pixels across.
-        QCOMPARE(photo.Image1->picture().pixel(150, 91), rgbFromBgr(kColours[6]));
-        QCOMPARE(photo.Image1->picture().pixel(150 + 6, 91), rgbFromBgr(kColours[6]));
-        QCOMPARE(photo.Image1->picture().pixel(150 + 8, 91), loaded.pixel(150 + 8, 91));
+        // The marker is drawn over the shown picture, 25 screen pixels across
+        // as on a 640 x 480 photograph; the pictures themselves stay as loaded.
+        const QImage marked = photo.Image1->grab().toImage();
+        const QPoint centre6 = road.shownCentre(road.program.state.AuraPoint[6]);
+        QCOMPARE(centre6, QPoint(321, 100));
+        for (const QPoint inside : {QPoint(0, 0), QPoint(-11, 0), QPoint(11, 0), QPoint(0, -11), QPoint(0, 11)})
+            QCOMPARE(marked.pixel(centre6 + inside), rgbFromBgr(kColours[6]));
+        for (const QPoint outside : {QPoint(-14, 0), QPoint(14, 0), QPoint(0, -14), QPoint(0, 14)})
+            QVERIFY(marked.pixel(centre6 + outside) != rgbFromBgr(kColours[6]));
+        QCOMPARE(photo.Image1->picture(), loaded);
         QCOMPARE(photo.Image0->picture(), loaded);
 
         road.clickPicture(500, 400);
@@ -163,9 +188,10 @@ private slots:
                                                        QStringLiteral(" weniger als eine"), QStringLiteral(" Sekunde.")}));
         QVERIFY(!photo.Image2->isVisible());
         QVERIFY(photo.Button3->isEnabled() && photo.focusWidget() == photo.Button3 && !photo.Image1->isEnabled());
+        const QImage allMarked = photo.Image1->grab().toImage();
         for (int k = 1; k <= 7; ++k) {
-            const AuraPointXY point = road.program.state.AuraPoint[static_cast<std::size_t>(k)];
-            QCOMPARE(photo.Image1->picture().pixel(point.X, point.Y), rgbFromBgr(kColours[static_cast<std::size_t>(k)]));
+            const QPoint centre = road.shownCentre(road.program.state.AuraPoint[static_cast<std::size_t>(k)]);
+            QCOMPARE(allMarked.pixel(centre), rgbFromBgr(kColours[static_cast<std::size_t>(k)]));
         }
 
         // "Aura ermitteln": the waiting picture, then the evaluation view.
@@ -245,6 +271,76 @@ private slots:
         QVERIFY(evaluation.Button1->isEnabled());
         QVERIFY(main.isEnabled());
         QCOMPARE(road.program.dialogs.errors, QStringList());
+    }
+
+    // The name field offers its prompt; whenever the prompt gets the focus,
+    // it is selected whole, so that typing replaces it.
+    void typingReplacesTheNamePrompt_data()
+    {
+        QTest::addColumn<QString>("focusBy");
+        QTest::newRow("the photo window after loading") << "loading";
+        QTest::newRow("a click into the prompt") << "click";
+        QTest::newRow("Tab") << "tab";
+    }
+    void typingReplacesTheNamePrompt()
+    {
+        QFETCH(QString, focusBy);
+        Road road;
+        road.ready();
+        TForm5 &photo = road.photo();
+        QTest::mouseClick(road.program.main().Button8, Qt::LeftButton);
+        road.program.dialogs.fileAnswers.enqueue(road.photoPath);
+        QTest::mouseClick(photo.Button1, Qt::LeftButton);
+        road.keepWholePhotograph();
+        if (focusBy != QStringLiteral("loading")) {
+            photo.Button4->setFocus();
+            QTRY_VERIFY(photo.Button4->hasFocus());
+            if (focusBy == QStringLiteral("click"))
+                QTest::mouseClick(photo.Edit1, Qt::LeftButton, {}, QPoint(70, 10));
+            else
+                QTest::keyClick(photo.Button4, Qt::Key_Tab);
+        }
+        QTRY_VERIFY(photo.Edit1->hasFocus());
+        QCOMPARE(photo.Edit1->selectedText(), QStringLiteral(" Hier Namen eingeben..."));
+        QTest::keyClicks(photo.Edit1, QStringLiteral("Anna"));
+        QCOMPARE(photo.Edit1->text(), QStringLiteral("Anna"));
+        // A name typed is no prompt: a click into it places the cursor.
+        QTest::mouseClick(photo.Edit1, Qt::LeftButton, {}, QPoint(3, 10));
+        QCOMPARE(photo.Edit1->selectedText(), QString());
+    }
+
+    // On a camera photograph and on a tall portrait a marker shows as on a
+    // 640 x 480 photograph: 25 screen pixels across and down (drawn into the
+    // photograph it would be 6 x 7 and 3 x 1 pixels). The photograph itself
+    // takes no marker.
+    void markersShowOnLargePhotographs_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("camera landscape") << QSize(3000, 2000);
+        QTest::newRow("tall portrait") << QSize(1500, 4000);
+    }
+    void markersShowOnLargePhotographs()
+    {
+        QFETCH(QSize, size);
+        Road road;
+        QImage large(size, QImage::Format_RGB32);
+        large.fill(qRgb(20, 90, 20));
+        road.photoPath = road.program.root.path() + QStringLiteral("/gross.bmp");
+        savePictureBmp(large, road.photoPath);
+        road.upToTheName(QStringLiteral("Anna"));
+        road.clickPicture(320, 100);
+        QCOMPARE(road.photo().clickState(), std::int16_t(1));
+
+        const QImage shown = road.photo().Image1->grab().toImage();
+        const QPoint centre = road.shownCentre(road.program.state.AuraPoint[6]);
+        const QRgb colour = rgbFromBgr(kColours[6]);
+        for (const QPoint inside : {QPoint(0, 0), QPoint(-11, 0), QPoint(11, 0), QPoint(0, -11), QPoint(0, 11)})
+            QCOMPARE(shown.pixel(centre + inside), colour);
+        for (const QPoint outside : {QPoint(-14, 0), QPoint(14, 0), QPoint(0, -14), QPoint(0, 14)})
+            QCOMPARE(shown.pixel(centre + outside), qRgb(20, 90, 20));
+        QCOMPARE(road.photo().Image1->picture().pixel(road.program.state.AuraPoint[6].X,
+                                                      road.program.state.AuraPoint[6].Y),
+                 qRgb(20, 90, 20));
     }
 
     void cancelledPhotoDialogKeepsTheStartPicture()
@@ -384,13 +480,89 @@ private slots:
         QCOMPARE(moving->pos(), place);
     }
 
+    // A chosen name without a three-character extension gets ".bmp", so that
+    // the companion has a name of its own and the set loads again; a name
+    // with one stays as chosen.
+    void savedNameWithoutExtensionGetsBmp_data()
+    {
+        QTest::addColumn<QString>("person");
+        QTest::addColumn<QString>("chosenSuffix"); // after the offered name; "" takes it as offered
+        QTest::addColumn<QString>("savedSuffix");
+        QTest::addColumn<QString>("companionSuffix");
+        QTest::newRow("a title with a dot") << "Dr. Test" << "" << ".bmp" << ".dat";
+        QTest::newRow("a name ending in a dot") << "Anna" << "." << "..bmp" << "..dat";
+        QTest::newRow("BMP in capitals") << "Anna" << ".BMP" << ".BMP" << ".dat";
+    }
+    void savedNameWithoutExtensionGetsBmp()
+    {
+        QFETCH(QString, person);
+        QFETCH(QString, chosenSuffix);
+        QFETCH(QString, savedSuffix);
+        QFETCH(QString, companionSuffix);
+        Road road;
+        road.upToTheEvaluation(person);
+        const QString offered = road.program.root.path() + QStringLiteral("/AuraEval/") + person
+                                + QString::fromLatin1(road.program.state.RecordDate).remove(QLatin1Char('.'))
+                                + QString::fromLatin1(road.program.state.RecordTime.left(5)).remove(QLatin1Char(':'));
+        road.program.dialogs.fileAnswers.enqueue(offered + chosenSuffix);
+        QTest::mouseClick(road.evaluation().Button1, Qt::LeftButton);
+        QCOMPARE(road.program.dialogs.fileDialogInitialPaths.last(), offered);
+        QCOMPARE(road.program.dialogs.errors, QStringList());
+        QCOMPARE(QDir(road.program.root.path() + QStringLiteral("/AuraEval")).entryList(QDir::Files),
+                 (QStringList{QFileInfo(offered + savedSuffix).fileName(), QFileInfo(offered + companionSuffix).fileName()}));
+        SharedState loaded;
+        QVERIFY(EvalLaden(offered + savedSuffix, loaded));
+        QCOMPARE(loaded.PersonName, toWindows1252(person));
+        QCOMPARE(loadPicture(offered + savedSuffix), road.evaluation().ImageBild->picture());
+    }
+
+    // The name with ".bmp" added may name a file that is there already: it
+    // is replaced only when the user says so.
+    void addedExtensionAsksBeforeReplacing()
+    {
+        Road road;
+        road.upToTheEvaluation(QStringLiteral("Dr. Test"));
+        const QString chosen = road.program.root.path() + QStringLiteral("/AuraEval/Dr. Test");
+        QFile existing(chosen + QStringLiteral(".bmp"));
+        QVERIFY(existing.open(QIODevice::WriteOnly));
+        existing.write("alt");
+        existing.close();
+        road.program.dialogs.fileAnswers.enqueue(chosen);
+        road.program.dialogs.questionAnswers.enqueue(false);
+        QTest::mouseClick(road.evaluation().Button1, Qt::LeftButton);
+        QCOMPARE(road.program.dialogs.informations.last(),
+                 QStringLiteral("Die Datei Dr. Test.bmp gibt es schon. Soll sie ersetzt werden?"));
+        QCOMPARE(QFileInfo(chosen + QStringLiteral(".bmp")).size(), 3);
+        QVERIFY(!QFile::exists(chosen + QStringLiteral(".dat")));
+
+        road.program.dialogs.fileAnswers.enqueue(chosen);
+        road.program.dialogs.questionAnswers.enqueue(true);
+        QTest::mouseClick(road.evaluation().Button1, Qt::LeftButton);
+        QCOMPARE(loadPicture(chosen + QStringLiteral(".bmp")), road.evaluation().ImageBild->picture());
+        QVERIFY(QFile::exists(chosen + QStringLiteral(".dat")));
+    }
+
+    // Tab in the evaluation view's name, date and time box moves on to the
+    // next control instead of typing a tab character.
+    void tabLeavesTheEvaluationMemo()
+    {
+        Road road;
+        road.upToTheEvaluation(QStringLiteral("Anna"));
+        TForm6 &evaluation = road.evaluation();
+        const QString lines = evaluation.Memo1->toPlainText();
+        evaluation.Memo1->setFocus();
+        QTRY_VERIFY(evaluation.Memo1->hasFocus());
+        QTest::keyClick(evaluation.Memo1, Qt::Key_Tab);
+        QVERIFY(!evaluation.Memo1->hasFocus());
+        QCOMPARE(evaluation.Memo1->toPlainText(), lines);
+        QTest::keyClick(evaluation.focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+        QVERIFY(evaluation.Memo1->hasFocus());
+    }
+
     void failedPictureWriteWritesNoDataFile()
     {
         Road road;
-        road.upToTheName(QStringLiteral("Anna"));
-        road.positioned();
-        QTest::mouseClick(road.photo().Button3, Qt::LeftButton);
-        QTRY_VERIFY(road.evaluation().isVisible());
+        road.upToTheEvaluation(QStringLiteral("Anna"));
         const QString intoNowhere = road.program.root.path() + QStringLiteral("/fehlt/Anna.bmp");
         road.program.dialogs.fileAnswers.enqueue(intoNowhere);
         QTest::mouseClick(road.evaluation().Button1, Qt::LeftButton);
@@ -410,10 +582,7 @@ private slots:
     void failedPrintShowsTheErrorAndKeepsTheWindowUsable()
     {
         Road road;
-        road.upToTheName(QStringLiteral("Anna"));
-        road.positioned();
-        QTest::mouseClick(road.photo().Button3, Qt::LeftButton);
-        QTRY_VERIFY(road.evaluation().isVisible());
+        road.upToTheEvaluation(QStringLiteral("Anna"));
         ScriptedDialogs &dialogs = road.program.dialogs;
         dialogs.printFailure = QStringLiteral("Der Druckauftrag konnte nicht beendet werden.");
         QTest::mouseClick(road.evaluation().Button2, Qt::LeftButton);

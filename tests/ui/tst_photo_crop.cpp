@@ -102,7 +102,6 @@ private slots:
         QCOMPARE(photo.Image1->picture(), part);
         QCOMPARE(photo.focusWidget(), photo.Edit1);
 
-        photo.Edit1->selectAll();
         QTest::keyClicks(photo.Edit1, QStringLiteral("Anna"));
         // Nose root and pelvic floor of the person: accepted without a message.
         QTest::mouseClick(photo.Image1, Qt::LeftButton, {}, QPoint(319, 75));
@@ -111,9 +110,10 @@ private slots:
         QCOMPARE(window.program.dialogs.informations, QStringList());
         QCOMPARE(photo.clickState(), std::int16_t(0));
         QCOMPARE(window.program.state.AuraPoint[1], (AuraPointXY{359, 309}));
-        // A 4:3 part fills the 4:3 display: the same scale both ways, so the
-        // marker is the full 25 pixels across.
-        QCOMPARE(photo.Image1->picture().pixel(359 + 12, 84), rgbFromBgr(kColours[6]));
+        // The marker is drawn over the shown part, 25 screen pixels across
+        // (centred on screen pixel (319, 75)); the part itself stays as taken.
+        QCOMPARE(photo.Image1->grab().toImage().pixel(319 + 11, 75), rgbFromBgr(kColours[6]));
+        QCOMPARE(photo.Image1->picture(), part);
 
         SharedState placed = window.program.state;
         QTest::mouseClick(photo.Button3, Qt::LeftButton);

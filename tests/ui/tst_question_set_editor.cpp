@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTextBlock>
 
 using namespace velisto;
@@ -83,11 +84,12 @@ private slots:
         QCOMPARE(editor.windowTitle(), QStringLiteral("Fragenset wählen/abändern"));
         QCOMPARE(editor.Image1->geometry(), QRect(0, 0, 790, 587));
         QCOMPARE(editor.Edit1->geometry(), QRect(0, 16, 250, 22));
-        QCOMPARE(editor.Memo8->geometry(), QRect(0, 36, 790, 70));
+        // The boxes end at the window's right edge, so their scroll bars stay inside.
+        QCOMPARE(editor.Memo8->geometry(), QRect(0, 36, 788, 70));
         const std::array<int, 8> memoTops{0, 452, 400, 348, 294, 242, 188, 136};
         const std::array<int, 8> labelTops{0, 454, 402, 350, 296, 244, 190, 138};
         for (int k = 1; k <= 7; ++k) {
-            QCOMPARE(editor.Memos[std::size_t(k)]->geometry(), QRect(90, memoTops[std::size_t(k)], 700, 36));
+            QCOMPARE(editor.Memos[std::size_t(k)]->geometry(), QRect(90, memoTops[std::size_t(k)], 698, 36));
             QCOMPARE(editor.Memos[std::size_t(k)]->objectName(), QStringLiteral("Memo%1").arg(k));
             QCOMPARE(editor.NameLabels[std::size_t(k)]->pos(), QPoint(0, labelTops[std::size_t(k)]));
             QCOMPARE(editor.WordLabels[std::size_t(k)]->pos(),
@@ -104,7 +106,13 @@ private slots:
                                                        "Erläuterung oder die Fragen selbst modifizieren:"));
         QCOMPARE(editor.Label0a->pos(), QPoint(20, 548));
         QCOMPARE(editor.Label0a->text(), QStringLiteral(" Fragenset  Nr.                    von 7 "));
-        QCOMPARE(editor.SpinEdit1->geometry(), QRect(114, 546, 45, 22));
+        // The number field leaves the "." of "Nr." free and ends before "von 7".
+        const QFontMetrics label = editor.Label0a->fontMetrics();
+        QCOMPARE(editor.SpinEdit1->geometry().top(), 546);
+        QCOMPARE(editor.SpinEdit1->size(), QSize(45, 22));
+        QVERIFY(editor.SpinEdit1->x() >= 20 + label.horizontalAdvance(QStringLiteral(" Fragenset  Nr.")));
+        QVERIFY(editor.SpinEdit1->geometry().right()
+                < 20 + label.horizontalAdvance(QStringLiteral(" Fragenset  Nr.                    ")));
         QCOMPARE(editor.SpinEdit1->minimum(), 1);
         QCOMPARE(editor.SpinEdit1->maximum(), 7);
         QCOMPARE(editor.Button1->geometry(), QRect(548, 542, 175, 30));
@@ -127,6 +135,47 @@ private slots:
         QCOMPARE(editor.Memos[1]->palette().color(QPalette::Text), QColor(0xDF, 0xDF, 0xDF));
     }
 
+    // Five lines of explanation fit the box; more show a dark scroll bar
+    // inside the window.
+    void explanationBoxAndItsScrollBar()
+    {
+        ProgramFixture program;
+        writeQuestionSettings(program);
+        program.writeFile(QStringLiteral("Erlauter2.txt"), "eins\r\nzwei\r\ndrei\r\nvier\r\nf\xFCnf\r\n");
+        program.writeFile(QStringLiteral("Erlauter3.txt"), QByteArray("Zeile\r\n").repeated(12));
+        program.start();
+        QTRY_VERIFY_WITH_TIMEOUT(program.main().isActiveWindow(), 5000);
+        QTest::mouseClick(program.main().Button2, Qt::LeftButton);
+        TForm3 &editor = program.window<TForm3>();
+        QTRY_VERIFY(editor.isActiveWindow());
+        QCOMPARE(editor.Memo8->blockCount(), 5);
+        QTRY_COMPARE(editor.Memo8->verticalScrollBar()->maximum(), 0);
+        QVERIFY(!editor.Memo8->verticalScrollBar()->isVisible());
+
+        editor.SpinEdit1->setValue(3);
+        QTRY_VERIFY(editor.Memo8->verticalScrollBar()->isVisible());
+        const QScrollBar *scrollBar = editor.Memo8->verticalScrollBar();
+        const QRect bar(scrollBar->mapTo(editor.Memo8, QPoint(0, 0)), scrollBar->size());
+        QVERIFY(editor.Memo8->geometry().left() + bar.right() < editor.width());
+        const QImage shown = editor.Memo8->grab().toImage();
+        for (int y = 0; y < shown.height(); ++y)
+            QVERIFY2(qGray(shown.pixel(bar.center().x(), y)) < 0x60, qPrintable(QString::number(y)));
+    }
+
+    // No design name ("Memo8") ever shows: a set without an explanation file
+    // opens with an empty box.
+    void setWithoutExplanationOpensEmpty()
+    {
+        ProgramFixture program;
+        writeQuestionSettings(program);
+        program.start();
+        QTRY_VERIFY_WITH_TIMEOUT(program.main().isActiveWindow(), 5000);
+        QTest::mouseClick(program.main().Button2, Qt::LeftButton);
+        TForm3 &editor = program.window<TForm3>();
+        verifyShowsSet(editor, 2);
+        QCOMPARE(editor.Memo8->toPlainText(), QString());
+    }
+
     void switchingShowsTheSetAtOnce()
     {
         ProgramFixture program;
@@ -137,10 +186,10 @@ private slots:
         QCOMPARE(program.state.QuestionSetNo, std::uint8_t(3));
         verifyShowsSet(editor, 3);
         QCOMPARE(editor.Memo8->toPlainText(), QStringLiteral("Dritte"));
-        // Set 4 has no explanation file: the memo keeps what it showed.
+        // Set 4 has no explanation file: an empty box, not set 3's text.
         editor.SpinEdit1->setValue(4);
         verifyShowsSet(editor, 4);
-        QCOMPARE(editor.Memo8->toPlainText(), QStringLiteral("Dritte"));
+        QCOMPARE(editor.Memo8->toPlainText(), QString());
         // The edit of set 2 was dropped.
         editor.SpinEdit1->setValue(2);
         verifyShowsSet(editor, 2);

@@ -115,6 +115,63 @@ private slots:
         QCOMPARE(questionnaire.Button2->geometry(), QRect(758, 434, 25, 25));
     }
 
+    // A question longer than two lines is shown whole: the box grows
+    // downwards, above the figurines; a question that fits keeps its box.
+    void longQuestionIsShownWhole_data()
+    {
+        QTest::addColumn<int>("words");
+        QTest::addColumn<bool>("grows");
+        QTest::newRow("one line") << 8 << false;
+        QTest::newRow("two lines") << 22 << false;
+        QTest::newRow("five lines") << 70 << true;
+    }
+    void longQuestionIsShownWhole()
+    {
+        QFETCH(int, words);
+        QFETCH(bool, grows);
+        ProgramFixture program;
+        SharedState stored;
+        stored.AppDir = program.root.path();
+        stored.QuestionSetNo = 3;
+        QStringList question;
+        for (int i = 0; i < words; ++i)
+            question << QStringLiteral("Wort%1").arg(i);
+        for (int k = 1; k <= 7; ++k)
+            stored.QuestionSets[3].Questions[std::size_t(k)] = toWindows1252(question.join(QLatin1Char(' ')));
+        Speichern(stored);
+        program.start();
+        QTRY_VERIFY_WITH_TIMEOUT(program.main().isActiveWindow(), 5000);
+        QTest::mouseClick(program.main().Button5, Qt::LeftButton);
+        TForm4 &questionnaire = program.window<TForm4>();
+        QTRY_VERIFY(questionnaire.isActiveWindow());
+        const QRect box = questionnaire.Memo1->geometry();
+        if (grows) {
+            QCOMPARE(box.topLeft(), QPoint(50, 180));
+            QCOMPARE(box.width(), 700);
+            QVERIFY2(box.height() > 40 && box.bottom() < 296, qPrintable(QString::number(box.height())));
+        } else {
+            QCOMPARE(box, QRect(50, 180, 700, 40));
+        }
+        // Every line is in view: nothing is left to scroll to.
+        QTRY_VERIFY(questionnaire.Memo1->document()->lineCount() >= (grows ? 3 : 1));
+        QCOMPARE(questionnaire.Memo1->verticalScrollBar()->maximum(), 0);
+    }
+
+    // No design name ("Memo3") ever shows: a set without an explanation file
+    // shows an empty box.
+    void setWithoutExplanationShowsAnEmptyBox()
+    {
+        ProgramFixture program;
+        writeQuestionSettings(program);
+        program.start();
+        QTRY_VERIFY_WITH_TIMEOUT(program.main().isActiveWindow(), 5000);
+        QTest::mouseClick(program.main().Button5, Qt::LeftButton);
+        TForm4 &questionnaire = program.window<TForm4>();
+        QTRY_VERIFY(questionnaire.isActiveWindow());
+        QCOMPARE(questionnaire.Edit1->text(), QStringLiteral("Titel 3"));
+        QCOMPARE(questionnaire.Memo3->toPlainText(), QString());
+    }
+
     void fullRunHandsOverToThePhotoWindow()
     {
         ProgramFixture program;

@@ -103,6 +103,37 @@ private slots:
         }
     }
 
+    // Escape closes the help window; in the photo window, the evaluation
+    // view and the comparison it does what their close box does.
+    void escapeCloses_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::newRow("help") << "FormHilfe";
+        QTest::newRow("photo window") << "Form5";
+        QTest::newRow("evaluation view") << "Form6";
+        QTest::newRow("comparison") << "Form7";
+    }
+    void escapeCloses()
+    {
+        QFETCH(QString, window);
+        ProgramFixture program;
+        program.start();
+        TForm1 &main = program.main();
+        QTRY_VERIFY(main.Timer1->isActive());
+        ProgramWindow *shown = &program.help();
+        if (ProtocolWindow *opened = windowNamed(program.windows(), window)) {
+            program.state.FreshOpen = 1;
+            shown = opened;
+        }
+        shown->showAndActivate();
+        QTRY_VERIFY(shown->isActiveWindow());
+        QWidget *focused = shown->focusWidget() ? shown->focusWidget() : shown;
+        QTest::keyClick(focused, Qt::Key_Escape);
+        QVERIFY(!shown->isVisible());
+        QVERIFY(main.isEnabled());
+        QTRY_VERIFY(main.Timer1->isActive());
+    }
+
     void helpOverAnotherWindowGivesItTheActivationBack()
     {
         ProgramFixture program;
@@ -269,10 +300,10 @@ private slots:
         PutGetErlauterungText(program.state, program.windows(), 1, 2);
         QCOMPARE(editor.Memo8->toPlainText(), QStringLiteral("Zwei\nZeilen ü"));
         QCOMPARE(questionnaire.Memo3->toPlainText(), QStringLiteral("Zwei\nZeilen ü"));
-        // Set 3 has no file: both memos keep set 2's text.
+        // Set 3 has no file: both boxes are empty rather than showing set 2's text.
         PutGetErlauterungText(program.state, program.windows(), 1, 3);
-        QCOMPARE(editor.Memo8->toPlainText(), QStringLiteral("Zwei\nZeilen ü"));
-        QCOMPARE(questionnaire.Memo3->toPlainText(), QStringLiteral("Zwei\nZeilen ü"));
+        QCOMPARE(editor.Memo8->toPlainText(), QString());
+        QCOMPARE(questionnaire.Memo3->toPlainText(), QString());
     }
 
     void explanationIsSavedFromTheEditorOnlyIntoAnExistingFile()
