@@ -75,6 +75,7 @@ public:
     {
         return QString();
     }
+    QString chooseDataSet(QWidget *, const velisto::DataSetChoice &) override { return QString(); }
     bool printPage(QWidget *, QPageLayout::Orientation, const velisto::PagePainter &) override { return false; }
 };
 
