@@ -101,7 +101,9 @@ bool Laden(SharedState &state)
 
     int number = 0; // the line being read
     try {
-        const QList<QByteArray> lines = readTextLines(path);
+        if (!fileHoldsTextLines(path, state.SettingsFileLines))
+            state.SettingsFileLines = readTextLines(path);
+        const QList<QByteArray> &lines = state.SettingsFileLines;
         auto line = [&lines, &number](int wanted) {
             number = wanted;
             return number <= lines.size() ? lines[number - 1] : QByteArray();
@@ -144,6 +146,7 @@ QString Speichern(SharedState &state)
     if (state.SettingsLoadFailed && QFileInfo(path).isFile())
         keptCopy = keepCopy(path);
     writeTextLines(path, lines);
+    state.SettingsFileLines = lines;
     if (!keptCopy.isEmpty())
         state.SettingsKeptCopy = keptCopy;
     state.SettingsLoadFailed = false;

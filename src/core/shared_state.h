@@ -6,6 +6,7 @@
 #include "random_generator.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -62,6 +63,10 @@ struct SharedState {
     // path it records here.
     bool SettingsLoadFailed = false;
     QString SettingsKeptCopy;
+    // The settings file's lines as last read or written: while the file
+    // still holds them, loading it again takes them instead of splitting a
+    // file of possibly megabytes anew (the values share their bytes).
+    QList<QByteArray> SettingsFileLines;
 
     RandomGenerator Random;
 

@@ -5,6 +5,8 @@
 #include "save_file.h"
 #include "windows1252.h"
 
+#include <QFile>
+#include <algorithm>
 #include <limits>
 
 namespace velisto {
@@ -28,6 +30,43 @@ QList<QByteArray> readTextLines(const QString &path)
     if (start < size)
         lines.append(content.mid(start));
     return lines;
+}
+
+bool fileHoldsTextLines(const QString &path, const QList<QByteArray> &lines)
+{
+    static constexpr QByteArrayView kLineEnd("\r\n");
+    qint64 size = 0;
+    for (const QByteArray &line : lines) {
+        // writeTextLines changes such a line: it cannot be in the file as it is.
+        if (line.contains('\r') || line.contains('\n'))
+            return false;
+        size += line.size() + kLineEnd.size();
+    }
+    std::unique_ptr<QFile> file;
+    try {
+        file = openRegularFile(path, size);
+    } catch (const Error &) {
+        return false;
+    }
+    if (file->size() != size)
+        return false;
+
+    static constexpr qsizetype kPiece = 1 << 20;
+    QByteArray piece;
+    auto follows = [&file, &piece](QByteArrayView expected) {
+        for (qsizetype done = 0; done < expected.size();) {
+            const qsizetype length = std::min(expected.size() - done, kPiece);
+            piece.resize(length);
+            if (file->read(piece.data(), length) != length || QByteArrayView(piece) != expected.sliced(done, length))
+                return false;
+            done += length;
+        }
+        return true;
+    };
+    for (const QByteArray &line : lines)
+        if (!follows(line) || !follows(kLineEnd))
+            return false;
+    return true;
 }
 
 ContentWriter textLinesContent(const QList<QByteArray> &lines)

@@ -14,6 +14,12 @@ namespace velisto {
 // lone LF or at a lone CR. Throws Error when the file cannot be read.
 QList<QByteArray> readTextLines(const QString &path);
 
+// Whether the file holds exactly the given lines as writeTextLines writes
+// them. Compares in pieces, without keeping the file's content: a caller
+// that still has the lines of a large file need not split it again. False
+// also when the file cannot be read.
+bool fileHoldsTextLines(const QString &path, const QList<QByteArray> &lines);
+
 // The file content of the given lines, as writeTextLines writes it.
 ContentWriter textLinesContent(const QList<QByteArray> &lines);
 

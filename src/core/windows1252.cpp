@@ -32,22 +32,24 @@ int byteOf(char16_t ch)
 
 } // namespace
 
+// Both directions fill a buffer of the final size at once: a question of
+// megabytes is converted in a few milliseconds.
 QString fromWindows1252(const QByteArray &bytes)
 {
-    QString text;
-    text.reserve(bytes.size());
+    QString text(bytes.size(), Qt::Uninitialized);
+    char16_t *out = reinterpret_cast<char16_t *>(text.data());
     for (char byte : bytes)
-        text.append(QChar(codePointOf(static_cast<unsigned char>(byte))));
+        *out++ = codePointOf(static_cast<unsigned char>(byte));
     return text;
 }
 
 QByteArray toWindows1252(const QString &text)
 {
-    QByteArray bytes;
-    bytes.reserve(text.size());
+    QByteArray bytes(text.size(), Qt::Uninitialized);
+    char *out = bytes.data();
     for (QChar ch : text) {
-        int byte = byteOf(ch.unicode());
-        bytes.append(static_cast<char>(byte < 0 ? '?' : byte));
+        const int byte = byteOf(ch.unicode());
+        *out++ = static_cast<char>(byte < 0 ? '?' : byte);
     }
     return bytes;
 }

@@ -184,13 +184,9 @@ void TForm3::GetDaten()
     PutGetErlauterungText(m_state, m_windows, 1, m_state.QuestionSetNo);
 }
 
-void TForm3::setExplanation(const QStringList &lines) { Memo8->setPlainText(lines.join(QLatin1Char('\n'))); }
+void TForm3::setExplanation(const QStringList &lines) { showLines(Memo8, lines); }
 
-QStringList TForm3::explanation() const
-{
-    const QString text = Memo8->toPlainText();
-    return text.isEmpty() ? QStringList() : text.split(QLatin1Char('\n'));
-}
+QStringList TForm3::explanation() const { return linesInBox(Memo8); }
 
 void TForm3::PutDaten()
 {

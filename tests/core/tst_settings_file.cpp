@@ -125,6 +125,33 @@ private slots:
         QCOMPARE(root.state.QuestionSetNo, 1);
     }
 
+    // Loading again restores every value from the file, also when the lines
+    // are taken over from the last load because the file still holds them;
+    // a file changed since, even to the same size, is read anew.
+    void loadingAgainRestoresTheFileAsItIsNow()
+    {
+        Root root;
+        const QByteArray original = completeFile("neun", "2");
+        root.write(original);
+        QVERIFY(Laden(root.state));
+        root.state.QuestionSets[1].Title = "im Speicher geändert";
+        root.state.ChakraColor[1] = 7;
+        root.state.QuestionSetNo = 5;
+        QVERIFY(Laden(root.state));
+        QCOMPARE(root.state.QuestionSets[1].Title, QByteArray("L18"));
+        QCOMPARE(root.state.ChakraColor[1], 1000);
+        QCOMPARE(root.state.QuestionSetNo, 2);
+
+        root.write(QByteArray(original).replace("L18", "X18"));
+        QVERIFY(Laden(root.state));
+        QCOMPARE(root.state.QuestionSets[1].Title, QByteArray("X18"));
+        root.state.QuestionSets[1].Title = "gespeichert";
+        Speichern(root.state);
+        root.state.QuestionSets[1].Title = "nicht gespeichert";
+        QVERIFY(Laden(root.state));
+        QCOMPARE(root.state.QuestionSets[1].Title, QByteArray("gespeichert"));
+    }
+
     void missingFileChangesNothingButTheSetNumber()
     {
         Root root;

@@ -80,6 +80,40 @@ private slots:
         QCOMPARE(file.readAll(), QByteArray("a\r\n\r\nzwei Zeilen hier\r\n"));
     }
 
+    // Only the exact bytes writeTextLines writes count as holding the lines.
+    void fileHoldsTextLines_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QList<QByteArray>>("lines");
+        QTest::addColumn<bool>("holds");
+        const QByteArray longLine(3 << 20, 'z');
+        QTest::newRow("same") << QByteArray("a\r\n\r\nzwei\r\n") << QList<QByteArray>{"a", "", "zwei"} << true;
+        QTest::newRow("megabyte line") << longLine + "\r\nb\r\n" << QList<QByteArray>{longLine, "b"} << true;
+        QTest::newRow("one byte differs deep inside")
+            << QByteArray(longLine).replace(2 << 20, 1, "y") + "\r\nb\r\n" << QList<QByteArray>{longLine, "b"} << false;
+        QTest::newRow("LF line ends") << QByteArray("a\nb\n") << QList<QByteArray>{"a", "b"} << false;
+        QTest::newRow("last line end missing") << QByteArray("a\r\nb") << QList<QByteArray>{"a", "b"} << false;
+        QTest::newRow("one line more") << QByteArray("a\r\nb\r\n") << QList<QByteArray>{"a"} << false;
+        QTest::newRow("line break inside a value")
+            << QByteArray("a b\r\n") << QList<QByteArray>{"a\nb"} << false;
+        QTest::newRow("empty file, no lines") << QByteArray() << QList<QByteArray>{} << true;
+    }
+    void fileHoldsTextLines()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QList<QByteArray>, lines);
+        QFETCH(bool, holds);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("t.txt"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
+        file.close();
+        QCOMPARE(velisto::fileHoldsTextLines(path, lines), holds);
+        QVERIFY(!velisto::fileHoldsTextLines(dir.filePath(QStringLiteral("fehlt.txt")), lines));
+        QVERIFY(!velisto::fileHoldsTextLines(dir.path(), lines));
+    }
+
     void failedWriteLeavesOldFileWhole()
     {
         QTemporaryDir dir;

@@ -15,6 +15,8 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
 
 using namespace velisto;
 
@@ -310,6 +312,71 @@ private slots:
         QCOMPARE(reread.QuestionSets[2].Questions[1], words);
         QCOMPARE(reread.QuestionSets[2].Questions[2], noBlank);
         QCOMPARE(reread.QuestionSets[2].Questions[3], QByteArray("ge\xE4ndert"));
+    }
+
+    // A long explanation is shown in paragraphs of at most 2000 characters
+    // as well; saved, its lines come back exactly, and edits act on the
+    // lines: a line break typed inside a paragraph splits its line there,
+    // Backspace at a paragraph's start takes away what the break stands
+    // for (a blank, or nothing inside a word).
+    void longExplanationShownCheaplyAndKeptWhole_data()
+    {
+        // Blocks 0..2 show line 1 (broken at blanks), block 3 line 2 and
+        // blocks 4..6 line 3 (broken inside a word).
+        const QByteArray a(1990, 'a'), b(1990, 'b'), c(1990, 'c');
+        const QByteArray kurz("kurz"), x(4500, 'x');
+        const QByteArray atBlanks = a + ' ' + b + ' ' + c;
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("block");
+        QTest::addColumn<int>("offset");
+        QTest::addColumn<QList<QByteArray>>("saved");
+        QTest::newRow("unchanged") << 0 << 0 << 0 << QList<QByteArray>{atBlanks, kurz, x};
+        QTest::newRow("Return after a blank break")
+            << int(Qt::Key_Return) << 1 << 5 << QList<QByteArray>{a + ' ' + b.left(5), b.mid(5) + ' ' + c, kurz, x};
+        QTest::newRow("Return inside a word break")
+            << int(Qt::Key_Return) << 5 << 10 << QList<QByteArray>{atBlanks, kurz, x.left(2010), x.mid(2010)};
+        QTest::newRow("Backspace at a blank break")
+            << int(Qt::Key_Backspace) << 2 << 0 << QList<QByteArray>{a + ' ' + b + c, kurz, x};
+        QTest::newRow("Backspace at a break inside a word")
+            << int(Qt::Key_Backspace) << 6 << 0 << QList<QByteArray>{atBlanks, kurz, x};
+        QTest::newRow("Backspace at a line's start")
+            << int(Qt::Key_Backspace) << 3 << 0 << QList<QByteArray>{atBlanks + kurz, x};
+        QTest::newRow("Return at a blank break")
+            << int(Qt::Key_Return) << 1 << 0 << QList<QByteArray>{a + ' ', b + ' ' + c, kurz, x};
+        QTest::newRow("Delete at a blank break")
+            << int(Qt::Key_Delete) << 0 << 1990 << QList<QByteArray>{a + b + ' ' + c, kurz, x};
+        QTest::newRow("Delete at a line's end")
+            << int(Qt::Key_Delete) << 2 << 1990 << QList<QByteArray>{atBlanks + kurz, x};
+    }
+    void longExplanationShownCheaplyAndKeptWhole()
+    {
+        QFETCH(int, key);
+        QFETCH(int, block);
+        QFETCH(int, offset);
+        QFETCH(QList<QByteArray>, saved);
+        ProgramFixture program;
+        openEditor(program);
+        TForm3 &editor = program.window<TForm3>();
+        const QByteArray a(1990, 'a'), b(1990, 'b'), c(1990, 'c');
+        program.writeFile(QStringLiteral("Erlauter2.txt"), a + ' ' + b + ' ' + c + "\r\nkurz\r\n" + QByteArray(4500, 'x') + "\r\n");
+        editor.GetDaten();
+        QTextDocument *document = editor.Memo8->document();
+        QCOMPARE(document->blockCount(), 7);
+        for (QTextBlock shown = document->firstBlock(); shown.isValid(); shown = shown.next())
+            QVERIFY(shown.length() <= 2001);
+
+        if (key != 0) {
+            QTextCursor cursor(document->findBlockByNumber(block));
+            cursor.movePosition(QTextCursor::Right, QTextCursor::MoveAnchor, offset);
+            editor.Memo8->setTextCursor(cursor);
+            QTest::keyClick(editor.Memo8, Qt::Key(key));
+        }
+        QTest::mouseClick(editor.Button1, Qt::LeftButton);
+        QCOMPARE(program.dialogs.errors, QStringList());
+        QByteArray content;
+        for (const QByteArray &line : saved)
+            content += line + "\r\n";
+        QCOMPARE(readAll(program.dataFile(QStringLiteral("Erlauter2.txt"))), content);
     }
 
     void closeBoxSavesNothing()
