@@ -1,8 +1,9 @@
 // The windows with texts of megabytes, offscreen: "1 Datensatz laden" of a
 // data set whose name and questions are 3 MB lines (view and chart), and
-// the questionnaire and the question-set editor with 5 MB questions. Each
-// opening, with the main window's reload of the settings file when the
-// window closes, should take well under a second.
+// the questionnaire and the question-set editor with 5 MB questions, also
+// with explanation lines of 5 MB. Each opening, with the main window's
+// reload of the settings file when the window closes, should take well
+// under a second.
 #include "dataset_file.h"
 #include "dialogs.h"
 #include "evaluation_window.h"
@@ -15,6 +16,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -38,7 +40,8 @@ public:
     bool printPage(QWidget *, QPageLayout::Orientation, const velisto::PagePainter &) override { return false; }
 };
 
-// A data root whose settings file holds an active set of 5 MB questions and
+// A data root whose settings file holds an active set of 5 MB questions
+// (if asked, with an explanation of two 5 MB lines) and
 // whose AuraEval folder holds a data set with a 3 MB name and 3 MB texts.
 struct ProgramWithLongLines {
     static constexpr qsizetype kQuestion = 5 << 20;
@@ -49,7 +52,7 @@ struct ProgramWithLongLines {
     AnsweringDialogs dialogs;
     std::unique_ptr<velisto::ProgramWindows> windows;
 
-    ProgramWithLongLines()
+    explicit ProgramWithLongLines(bool longExplanation = false)
     {
         QDir(root.path()).mkpath(QStringLiteral("data"));
         QDir(root.path()).mkpath(QStringLiteral("AuraEval"));
@@ -60,6 +63,11 @@ struct ProgramWithLongLines {
         for (int k = 1; k <= velisto::kChakraCount; ++k)
             stored.QuestionSets[1].Questions[k] = wordsOf(kQuestion, k);
         velisto::Speichern(stored);
+        if (longExplanation) {
+            QFile explanation(root.filePath(QStringLiteral("data/Erlauter1.txt")));
+            if (explanation.open(QIODevice::WriteOnly))
+                explanation.write(wordsOf(kQuestion, 1) + "\r\n" + wordsOf(kQuestion, 2) + "\r\n");
+        }
 
         velisto::SharedState dataSet;
         dataSet.PersonName = QByteArray(kDataSetLine, 'N');
@@ -129,6 +137,20 @@ void BM_EditorWithLongQuestions(benchmark::State &bench)
     openAndClose(bench, program.main().Button2, program.windows->registry().window<velisto::TForm3>());
 }
 BENCHMARK(BM_EditorWithLongQuestions)->Unit(benchmark::kMillisecond);
+
+void BM_QuestionnaireWithLongExplanation(benchmark::State &bench)
+{
+    ProgramWithLongLines program(true);
+    openAndClose(bench, program.main().Button5, program.windows->registry().window<velisto::TForm4>());
+}
+BENCHMARK(BM_QuestionnaireWithLongExplanation)->Unit(benchmark::kMillisecond);
+
+void BM_EditorWithLongExplanation(benchmark::State &bench)
+{
+    ProgramWithLongLines program(true);
+    openAndClose(bench, program.main().Button2, program.windows->registry().window<velisto::TForm3>());
+}
+BENCHMARK(BM_EditorWithLongExplanation)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
