@@ -78,6 +78,8 @@ void CropWindow::choose(QWidget *owner, const QImage &shown, QSize photoSize, Pa
     Button1->setFocus();
 }
 
+QSize CropWindow::photographArea() const { return Image1->size() * Image1->devicePixelRatio(); }
+
 void CropWindow::finish(const QRect &part)
 {
     if (!m_taken)
