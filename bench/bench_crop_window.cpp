@@ -8,7 +8,6 @@
 #include "crop_window.h"
 #include "main_window.h"
 #include "photo_window.h"
-#include "picture_io.h"
 #include "program_windows.h"
 #include "qt_dialogs.h"
 #include "shared_state.h"
@@ -129,14 +128,3 @@ void BM_FrameDragStep(benchmark::State &run)
 BENCHMARK(BM_FrameDragStep)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    velisto::raiseImageAllocationLimit();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

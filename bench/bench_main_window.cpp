@@ -74,13 +74,3 @@ void BM_QueuedEventWhileRunning(benchmark::State &state)
 BENCHMARK(BM_QueuedEventWhileRunning)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -130,14 +130,3 @@ void BM_RenderLoadedPhoto(benchmark::State &run)
 BENCHMARK(BM_RenderLoadedPhoto)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    velisto::raiseImageAllocationLimit();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

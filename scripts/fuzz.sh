@@ -14,12 +14,13 @@ set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 seconds=${1:-20}
 
-packages=(clang libclang-rt-14-dev cmake make pkg-config qt6-base-dev libgl-dev libjpeg-dev)
+packages=(clang libclang-rt-14-dev cmake make ccache pkg-config qt6-base-dev libgl-dev libjpeg-dev)
 bash "$here/scripts/install-packages.sh" "${packages[@]}"
 
 build="$here/build-fuzz"
 targets=(settings dataset picture windows1252 next_text_line)
-cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+export CCACHE_BASEDIR="$here"
+cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER_LAUNCHER=ccache \
   -DCMAKE_CXX_COMPILER=clang++ -DVELISTO_FUZZ=ON -DVELISTO_BENCH=OFF >/dev/null
 cmake --build "$build" --parallel "$(nproc)" --target "${targets[@]/#/fuzz_}"
 

@@ -134,9 +134,28 @@ bool claimFitsFileAndMemory(quint64 pixels, quint64 fileBytes, bool arithmeticCo
     return arithmeticCoded || pixels <= fileBytes * 8 * 64;
 }
 
-} // namespace
+bool swapsSides(int orientation) { return orientation >= 5; }
 
-QImage decodeJpeg(const QByteArray &data, const QString &path)
+// The largest divisor libjpeg scales by that keeps the reduced picture at
+// least as large as the whole picture shows, in proportion, in `shownIn`;
+// 1 for a picture taken whole.
+unsigned reductionFor(QSize full, QSize shownIn)
+{
+    if (shownIn.isEmpty())
+        return 1;
+    const QSize shown = full.scaled(shownIn, Qt::KeepAspectRatio);
+    for (unsigned divisor : {8u, 4u, 2u}) {
+        const auto reduced = [divisor](int side) { return (side + int(divisor) - 1) / int(divisor); };
+        if (reduced(full.width()) >= shown.width() && reduced(full.height()) >= shown.height())
+            return divisor;
+    }
+    return 1;
+}
+
+// Decodes the JPEG upright; a non-empty `shownIn` asks for a reduced copy
+// for showing the picture in that size. `fullSize` receives the
+// upright size of the whole picture.
+QImage decode(const QByteArray &data, const QString &path, QSize shownIn, QSize &fullSize)
 {
     jpeg_decompress_struct info{};
     ErrorManager errors;
@@ -182,6 +201,16 @@ QImage decodeJpeg(const QByteArray &data, const QString &path)
     const bool cmyk = info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK;
     info.out_color_space = cmyk ? JCS_CMYK : JCS_RGB;
     const int orientation = exifOrientation(info.marker_list);
+    fullSize = swapsSides(orientation) ? QSize(int(claimedHeight), int(claimedWidth))
+                                       : QSize(int(claimedWidth), int(claimedHeight));
+    const unsigned reduction = reductionFor(fullSize, shownIn);
+    if (reduction > 1) {
+        info.scale_num = 1;
+        info.scale_denom = reduction;
+        // Only shown: the quicker inverse transform and upsampling suffice.
+        info.dct_method = JDCT_IFAST;
+        info.do_fancy_upsampling = FALSE;
+    }
     jpeg_start_decompress(&info);
 
     const int width = static_cast<int>(info.output_width);
@@ -208,6 +237,21 @@ QImage decodeJpeg(const QByteArray &data, const QString &path)
     jpeg_finish_decompress(&info);
     jpeg_destroy_decompress(&info);
     return applyOrientation(picture, orientation);
+}
+
+} // namespace
+
+QImage decodeJpeg(const QByteArray &data, const QString &path)
+{
+    QSize fullSize;
+    return decode(data, path, QSize(), fullSize);
+}
+
+JpegPreview decodeJpegPreview(const QByteArray &data, const QString &path, QSize shownIn)
+{
+    JpegPreview preview;
+    preview.picture = decode(data, path, shownIn, preview.fullSize);
+    return preview;
 }
 
 } // namespace velisto

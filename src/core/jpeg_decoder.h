@@ -12,4 +12,14 @@ namespace velisto {
 // data and for sides above 65535.
 QImage decodeJpeg(const QByteArray &data, const QString &path);
 
+// A reduced copy, upright, for showing the whole picture in proportion in
+// `shownIn` at once: each side is divided by the largest of 8, 4 or 2 that
+// keeps the copy at least as large as it shows there (or by 1). libjpeg
+// skips most of the work for such a copy. Checks and messages as decodeJpeg.
+struct JpegPreview {
+    QImage picture;
+    QSize fullSize; // the upright size of the whole picture
+};
+JpegPreview decodeJpegPreview(const QByteArray &data, const QString &path, QSize shownIn);
+
 } // namespace velisto

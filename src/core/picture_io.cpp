@@ -218,18 +218,24 @@ void raiseImageAllocationLimit()
     QImageReader::setAllocationLimit(int(kPictureMemoryBudget >> 20)); // megabytes
 }
 
-QImage loadPicture(const QString &path)
+PictureFile readPictureFile(const QString &path)
 {
     const std::unique_ptr<QFile> opened = openRegularFile(path, kMaxPictureFileBytes);
     QFile &file = *opened;
     checkBmpHeader(file, path);
     QImage bmp = readTwentyFourBitBmp(file, path);
     if (!bmp.isNull())
-        return bmp;
+        return {QByteArray(), bmp};
     QByteArray data = file.readAll();
     if (data.startsWith("\xFF\xD8"))
-        return decodeJpeg(data, path);
-    return decodeWithQt(data, path);
+        return {data, QImage()};
+    return {QByteArray(), decodeWithQt(data, path)};
+}
+
+QImage loadPicture(const QString &path)
+{
+    PictureFile file = readPictureFile(path);
+    return file.jpeg.isEmpty() ? file.picture : decodeJpeg(file.jpeg, path);
 }
 
 ContentWriter bmpContent(const QImage &picture)

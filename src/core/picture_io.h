@@ -23,6 +23,14 @@ constexpr qint64 kMaxPictureFileBytes = qint64(2048) << 20;
 // side exceeds kMaxPictureSide.
 QImage loadPicture(const QString &path);
 
+// A picture file as read, under the checks of loadPicture: a JPEG's bytes,
+// still to be decoded (decodeJpeg), or else the decoded picture.
+struct PictureFile {
+    QByteArray jpeg;
+    QImage picture;
+};
+PictureFile readPictureFile(const QString &path);
+
 // Writes the picture as a 24-bit BMP file's content.
 ContentWriter bmpContent(const QImage &picture);
 

@@ -9,6 +9,7 @@
 #include <QFrame>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTextEdit>
 
 namespace velisto {
@@ -57,6 +58,14 @@ CropWindow::CropWindow(SharedState &state, Dialogs &dialogs, WindowRegistry &win
     setCentredLines(Memo1, HintCrop());
     setTabOrderChain({Button1, Button2, Button5});
 
+    // The buttons would take the arrow keys to move the focus among
+    // themselves: as shortcuts of the window they move the frame instead.
+    const std::pair<Qt::Key, QPoint> arrows[] = {
+        {Qt::Key_Left, QPoint(-1, 0)}, {Qt::Key_Right, QPoint(1, 0)}, {Qt::Key_Up, QPoint(0, -1)}, {Qt::Key_Down, QPoint(0, 1)}};
+    for (const auto &[key, direction] : arrows)
+        connect(new QShortcut(QKeySequence(key), this), &QShortcut::activated, this,
+                [this, direction] { Image1->moveFrame(direction * arrowStep(Image1->photoSize())); });
+
     connect(Button1, &QPushButton::clicked, this, command(&CropWindow::Button1Click));
     connect(Button2, &QPushButton::clicked, this, command(&CropWindow::Button2Click));
     connect(Button5, &QPushButton::clicked, this, command(&CropWindow::Button5Click));
@@ -78,6 +87,8 @@ void CropWindow::choose(QWidget *owner, const QImage &shown, QSize photoSize, Pa
     Button1->setFocus();
 }
 
+QSize CropWindow::photographArea() const { return Image1->size() * Image1->devicePixelRatio(); }
+
 void CropWindow::finish(const QRect &part)
 {
     if (!m_taken)
@@ -98,7 +109,6 @@ void CropWindow::Button5Click() { m_windows.FormHilfe->showAndActivate(); }
 
 void CropWindow::keyPressEvent(QKeyEvent *event)
 {
-    const int step = arrowStep(Image1->photoSize());
     switch (event->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
@@ -107,10 +117,6 @@ void CropWindow::keyPressEvent(QKeyEvent *event)
     case Qt::Key_Escape:
         runCommand(this, m_dialogs, [this] { Button2Click(); });
         return;
-    case Qt::Key_Left: Image1->moveFrame(QPoint(-step, 0)); return;
-    case Qt::Key_Right: Image1->moveFrame(QPoint(step, 0)); return;
-    case Qt::Key_Up: Image1->moveFrame(QPoint(0, -step)); return;
-    case Qt::Key_Down: Image1->moveFrame(QPoint(0, step)); return;
     case Qt::Key_Plus: Image1->stepFrame(1); return;
     case Qt::Key_Minus: Image1->stepFrame(-1); return;
     default: ProgramWindow::keyPressEvent(event);

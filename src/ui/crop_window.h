@@ -36,6 +36,9 @@ public:
     // photograph of `photoSize` pixels (`shown` may be a reduced copy of it);
     // `taken` receives the part when the user has chosen.
     void choose(QWidget *owner, const QImage &shown, QSize photoSize, PartTaken taken);
+    // The screen pixels the photograph is shown in: a reduced copy of at
+    // least its fitted size looks as sharp as the photograph itself.
+    QSize photographArea() const;
 
     void Button1Click();
     void Button2Click();

@@ -16,6 +16,7 @@
 #include "main_window.h"
 #include "picture_box.h"
 #include "picture_io.h"
+#include "picture_loading.h"
 #include "position_marker.h"
 #include "photo_hints.h"
 #include "photo_template.h"
@@ -185,36 +186,61 @@ void TForm5::Button1Click()
     m_state.PhotoDialogFileName = m_state.PhotoFileName;
     const QString chosen = m_dialogs.openFileName(this, QStringLiteral("Bild (*bmp/*jpg) laden"), offered,
                                                   QStringLiteral("Bitmap-Dateien (*.bmp *.jpg *.jpeg *.BMP *.JPG *.JPEG)"));
+    std::shared_ptr<PictureLoading> loading;
     if (!chosen.isEmpty()) {
         m_state.PhotoDialogFileName = toWindows1252(chosen);
         // BMP or JPEG by the file's content; EXIF orientation applied, so
-        // a phone portrait stands upright for the clicks.
-        QImage photograph = loadPicture(chosen);
+        // a phone portrait stands upright for the clicks. A camera JPEG
+        // comes as a reduced copy first, so the choice of its part can
+        // begin while the full picture is decoded.
+        loading = std::make_shared<PictureLoading>(chosen, m_windows.window<CropWindow>().photographArea());
         // Said once here rather than as a rejected click every time.
-        if (photograph.height() < kFewestPictureRows)
-            throw Error(pictureTooLowMessage(QDir::toNativeSeparators(chosen), photograph.width(), photograph.height()));
-        m_wholePhoto = photograph;
+        if (loading->size().height() < kFewestPictureRows)
+            throw Error(pictureTooLowMessage(QDir::toNativeSeparators(chosen), loading->size().width(),
+                                             loading->size().height()));
+    }
+    // The positioning's rules take a 4:3 picture that the person fills:
+    // a photograph of other proportions first gets its part chosen.
+    const bool choosePart = loading && differsFromFourThree(loading->size()) && mayChooseCropPart(loading->size());
+    if (loading && !choosePart) {
+        m_wholePhoto = loading->picture();
         Image0->setPicture(m_wholePhoto);
     }
-    Image1->setPicture(Image0->picture());
+    Image1->setPicture(choosePart ? loading->preview() : Image0->picture());
     showHint(kPictureLoaded, HintName());
     EnableButtons();
     Edit1->setEnabled(true);
     Edit1->setFocus();
-    // The positioning's rules take a 4:3 picture that the person fills:
-    // a photograph of other proportions first gets its part chosen.
-    if (!chosen.isEmpty() && differsFromFourThree(m_wholePhoto.size()))
-        chooseCropPart();
+    if (choosePart)
+        showCropWindow(loading->preview(), loading->size(), [loading] { return loading->picture(); });
+}
+
+bool TForm5::mayChooseCropPart(QSize photoSize) const
+{
+    return !m_chakraPlaced && !Timer1->isActive() && holdsMinimumFrame(photoSize);
 }
 
 void TForm5::chooseCropPart()
 {
-    if (m_chakraPlaced || Timer1->isActive() || !holdsMinimumFrame(m_wholePhoto.size()))
-        return;
-    m_windows.window<CropWindow>().choose(this, m_wholePhoto, m_wholePhoto.size(),
-                                          [this](const QRect &part) {
-                                              runCommand(this, m_dialogs, [&] { takePhotographPart(part); });
-                                          });
+    if (mayChooseCropPart(m_wholePhoto.size()))
+        showCropWindow(m_wholePhoto, m_wholePhoto.size(), [this] { return m_wholePhoto; });
+}
+
+void TForm5::showCropWindow(const QImage &shown, QSize photoSize, std::function<QImage()> wholePhoto)
+{
+    m_windows.window<CropWindow>().choose(this, shown, photoSize, [this, wholePhoto](const QRect &part) {
+        runCommand(this, m_dialogs, [&] {
+            try {
+                m_wholePhoto = wholePhoto();
+            } catch (const Error &) {
+                // The full decode failed after all: the photograph shown
+                // before stays.
+                Image1->setPicture(Image0->picture());
+                throw;
+            }
+            takePhotographPart(part);
+        });
+    });
 }
 
 void TForm5::takePhotographPart(const QRect &part)

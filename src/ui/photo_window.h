@@ -6,6 +6,7 @@
 #include "protocol_window.h"
 
 #include <QImage>
+#include <functional>
 
 class QFrame;
 class QLineEdit;
@@ -68,6 +69,10 @@ private:
     void loadTemplate(const QString &fileName);
     void placeTemplate();
     void markChakra(int k);
+    bool mayChooseCropPart(QSize photoSize) const;
+    // Shows `shown` (the photograph or a reduced copy of it) for the choice;
+    // `wholePhoto` gives the full photograph the part is cut from.
+    void showCropWindow(const QImage &shown, QSize photoSize, std::function<QImage()> wholePhoto);
     // After a failed aura computation: back to the step before it.
     void renderFailed();
 

@@ -3,6 +3,7 @@
 #include "bmp_header.h"
 #include "error.h"
 #include "picture_io.h"
+#include "picture_loading.h"
 #include "test_data.h"
 #include "test_paths.h"
 
@@ -233,6 +234,69 @@ private slots:
                 difference += std::abs(qGray(upright.pixel(x, y)) - qGray(turned.pixel(x, y)));
         const double mean = double(difference) / ((upright.height() / 10) * (upright.width() / 10));
         QVERIFY2(mean < 8.0, qPrintable(QString::number(mean)));
+    }
+
+    // The photo window shows a reduced copy at once and decodes the full
+    // picture meanwhile: the copy must be the upright photograph, at least
+    // as large as it shows, and the full picture the one loadPicture gives.
+    void loadingGivesAReducedCopyFirst_data()
+    {
+        QTest::addColumn<QString>("name"); // in the test data, or "" for a 1600 x 1200 JPEG made here
+        QTest::addColumn<QSize>("shownIn");
+        QTest::addColumn<QSize>("previewSize");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("4:3 JPEG halved") << "" << QSize(640, 480) << QSize(800, 600) << QSize(1600, 1200);
+        QTest::newRow("4:3 JPEG in a small view") << "" << QSize(200, 150) << QSize(200, 150) << QSize(1600, 1200);
+        QTest::newRow("no view: whole") << "" << QSize() << QSize(1600, 1200) << QSize(1600, 1200);
+        QTest::newRow("portrait fits by height") << "photos/Portrait_1.jpg" << QSize(640, 480) << QSize(600, 900)
+                                                 << QSize(1200, 1800);
+        QTest::newRow("EXIF orientation 6") << "photos/Portrait_6.jpg" << QSize(640, 480) << QSize(600, 900)
+                                            << QSize(1200, 1800);
+        QTest::newRow("small JPEG whole") << "jpeg/testorig.jpg" << QSize(640, 480) << QSize(227, 149)
+                                          << QSize(227, 149);
+    }
+    void loadingGivesAReducedCopyFirst()
+    {
+        QFETCH(QString, name);
+        QFETCH(QSize, shownIn);
+        QFETCH(QSize, previewSize);
+        QFETCH(QSize, size);
+        QTemporaryDir dir;
+        QString path = dir.filePath(QStringLiteral("p.jpg"));
+        if (name.isEmpty())
+            writeFile(path, encodeWithQt(gradient(1600, 1200), false));
+        else
+            path = testData(name.toLatin1().constData());
+        SKIP_WITHOUT_TEST_DATA(path);
+        PictureLoading loading(path, shownIn);
+        QCOMPARE(loading.size(), size);
+        QCOMPARE(loading.preview().size(), previewSize);
+        QCOMPARE(loading.preview().format(), QImage::Format_RGB888);
+        const QImage full = loading.picture();
+        QCOMPARE(full, loadPicture(path));
+        // The copy shows the same photograph, the right way up.
+        QVERIFY2(maxDifference(loading.preview(), full.scaled(previewSize, Qt::IgnoreAspectRatio,
+                                                               Qt::SmoothTransformation)) <= 48,
+                 qPrintable(name));
+    }
+
+    void loadingRefusesWhatLoadPictureRefuses()
+    {
+        QTemporaryDir dir;
+        const QString jpeg = dir.filePath(QStringLiteral("halb.jpg"));
+        const QByteArray whole = encodeWithQt(gradient(1600, 1200), false);
+        writeFile(jpeg, whole.left(whole.size() / 2));
+        const QString bmp = dir.filePath(QStringLiteral("leer.bmp"));
+        writeFile(bmp, QByteArray());
+        for (const QString &path : {jpeg, bmp}) {
+            QString message;
+            try {
+                PictureLoading loading(path, QSize(640, 480));
+            } catch (const Error &error) {
+                message = error.message();
+            }
+            QCOMPARE(message, errorOf(path));
+        }
     }
 
     // EXIF offsets come from the file; near 4 GB they once wrapped around

@@ -156,7 +156,9 @@ private slots:
         };
         for (const auto &[key, rule] : keys) {
             const QRect before = frame();
-            QTest::keyClick(m_window, key);
+            // Where a user's key stroke goes: the focused button.
+            QCOMPARE(m_window->focusWidget(), m_window->Button1);
+            QTest::keyClick(m_window->focusWidget(), key);
             expected = rule(before);
             QCOMPARE(frame(), expected);
             QVERIFY(frame() != before);

@@ -82,7 +82,10 @@ private slots:
         QCOMPARE(window.crop().windowModality(), Qt::WindowModal);
         QTRY_VERIFY(window.crop().isActiveWindow());
         QCOMPARE(window.view().frame(), QRect(0, 450, 1200, 900));
-        QCOMPARE(photo.Image0->picture().size(), QSize(1200, 1800)); // nothing taken yet
+        // Nothing taken yet: behind it the photo window shows the whole
+        // portrait (a reduced copy while the full picture is decoded).
+        QCOMPARE(photo.Image1->picture().width() * 3, photo.Image1->picture().height() * 2);
+        QVERIFY(photo.Image0->picture().size() != QSize(1200, 1800));
 
         // The bottom-right corner up to 720 x 540, then the frame down onto
         // the person; an arrow and back, as a user corrects.

@@ -1,0 +1,43 @@
+#include "picture_loading.h"
+
+#include "jpeg_decoder.h"
+#include "picture_io.h"
+
+namespace velisto {
+
+PictureLoading::PictureLoading(const QString &path, QSize shownIn)
+{
+    PictureFile file = readPictureFile(path);
+    if (file.jpeg.isEmpty()) {
+        m_picture = file.picture;
+        m_preview = m_picture;
+        m_size = m_picture.size();
+        return;
+    }
+    // The reduced decode reads all of the file's coded data, so a corrupt
+    // or truncated file is refused here already.
+    JpegPreview preview = decodeJpegPreview(file.jpeg, path, shownIn);
+    m_size = preview.fullSize;
+    m_preview = preview.picture;
+    if (m_preview.size() == m_size) {
+        m_picture = m_preview;
+        return;
+    }
+    m_full = std::async(std::launch::async,
+                        [data = std::move(file.jpeg), path] { return decodeJpeg(data, path); });
+}
+
+PictureLoading::~PictureLoading()
+{
+    if (m_full.valid())
+        m_full.wait();
+}
+
+QImage PictureLoading::picture()
+{
+    if (m_full.valid())
+        m_picture = m_full.get(); // rethrows the worker's Error
+    return m_picture;
+}
+
+} // namespace velisto

@@ -1,0 +1,38 @@
+#pragma once
+// Loading a photograph so that it can be shown at once: its upright size
+// and a reduced copy are there when the constructor returns, while the full
+// picture of a camera JPEG (hundreds of milliseconds of decoding) is decoded
+// on a worker thread in the meantime.
+#include <QImage>
+#include <QSize>
+#include <QString>
+#include <future>
+
+namespace velisto {
+
+class PictureLoading {
+public:
+    // Reads the file and makes the reduced copy for showing the whole
+    // picture in `shownIn`. Throws Error as loadPicture does.
+    PictureLoading(const QString &path, QSize shownIn);
+    // Waits for the worker: it only reads data this object owns.
+    ~PictureLoading();
+    PictureLoading(const PictureLoading &) = delete;
+    PictureLoading &operator=(const PictureLoading &) = delete;
+
+    QSize size() const { return m_size; }
+    // The whole picture, reduced (or the picture itself when it is small or
+    // no JPEG).
+    const QImage &preview() const { return m_preview; }
+    // The full picture; waits for the worker if it is not done yet. Throws
+    // Error as loadPicture does.
+    QImage picture();
+
+private:
+    QSize m_size;
+    QImage m_preview;
+    QImage m_picture;           // set once decoded
+    std::future<QImage> m_full; // valid while a JPEG is decoded
+};
+
+} // namespace velisto
