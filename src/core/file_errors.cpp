@@ -42,6 +42,12 @@ QString fileErrorMessage(const QString &path, int systemError)
     }
 }
 
+QString namedUnlessInCause(const QString &prefix, const QString &path, const QString &cause)
+{
+    const QString shown = QDir::toNativeSeparators(path);
+    return cause.contains(shown) ? QString() : prefix + shown;
+}
+
 void checkFileNameLength(const QString &path)
 {
     const QFileInfo info(path);

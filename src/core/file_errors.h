@@ -10,6 +10,11 @@ namespace velisto {
 // ("Der Ordner … für … existiert nicht.", "Dateizugriff verweigert: …").
 QString fileErrorMessage(const QString &path, int systemError);
 
+// "prefix PATH" for a message about the file at `path` whose cause
+// (mostly a fileErrorMessage) is quoted after it, or nothing when the cause
+// names the file already: a message names its file once.
+QString namedUnlessInCause(const QString &prefix, const QString &path, const QString &cause);
+
 // Throws Error when the file name of `path` is longer than its folder's file
 // system allows, so that nothing is written under a name that cannot exist.
 void checkFileNameLength(const QString &path);

@@ -40,12 +40,13 @@ struct SetNumberGuard {
 // and what becomes of the file's content.
 QString settingsLoadMessage(const SharedState &state, int line, const QString &cause)
 {
-    const QString path = QDir::toNativeSeparators(settingsFilePath(state.AppDir));
+    const QString path = settingsFilePath(state.AppDir);
     QString message = line > 0 ? QStringLiteral("Die Einstellungsdatei %1 ist in Zeile %2 beschädigt: %3.")
-                                     .arg(path)
+                                     .arg(QDir::toNativeSeparators(path))
                                      .arg(line)
                                      .arg(cause)
-                               : QStringLiteral("Die Einstellungsdatei %1 kann nicht gelesen werden: %2").arg(path, cause);
+                               : QStringLiteral("Die Einstellungsdatei%1 kann nicht gelesen werden: %2")
+                                     .arg(namedUnlessInCause(QStringLiteral(" "), path, cause), cause);
     if (!state.SettingsKeptCopy.isEmpty())
         message += QStringLiteral("\nEin früherer Inhalt ist in %1 aufbewahrt.")
                        .arg(QDir::toNativeSeparators(state.SettingsKeptCopy));

@@ -10,6 +10,7 @@
 #include "dataset_commands.h"
 #include "dialogs.h"
 #include "figure_picture.h"
+#include "file_errors.h"
 #include "error.h"
 #include "help_texts.h"
 #include "help_window.h"
@@ -184,10 +185,12 @@ void TForm1::Button6Click()
     try {
         saveSettings(this, m_dialogs, m_state);
     } catch (const Error &error) {
-        m_dialogs.error(this, QStringLiteral("Die Einstellungen konnten nicht in %1 gespeichert werden: %2\n"
+        m_dialogs.error(this, QStringLiteral("Die Einstellungen konnten nicht%1 gespeichert werden: %2\n"
                                              "Das Programm bleibt geöffnet; bitte geben Sie den Ordner frei und "
                                              "wählen Sie noch einmal „Ende“.")
-                                  .arg(QDir::toNativeSeparators(settingsFilePath(m_state.AppDir)), error.message()));
+                                  .arg(namedUnlessInCause(QStringLiteral(" in "), settingsFilePath(m_state.AppDir),
+                                                          error.message()),
+                                       error.message()));
         return;
     }
     close();

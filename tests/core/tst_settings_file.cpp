@@ -1,5 +1,6 @@
 // The settings file data/bild8.bmp, to the byte.
 #include "error.h"
+#include "file_errors.h"
 #include "read_only_folder.h"
 #include "settings_file.h"
 
@@ -7,6 +8,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <unistd.h>
 
 using namespace velisto;
 
@@ -150,6 +152,46 @@ private slots:
         root.state.QuestionSets[1].Title = "nicht gespeichert";
         QVERIFY(Laden(root.state));
         QCOMPARE(root.state.QuestionSets[1].Title, QByteArray("gespeichert"));
+    }
+
+    // A message about the settings file names it once: not again before a
+    // cause that names it already.
+    void namedUnlessInCause_data()
+    {
+        QTest::addColumn<QString>("cause");
+        QTest::addColumn<QString>("named");
+        QTest::newRow("cause names the file") << QStringLiteral("Dateizugriff verweigert: /d/data/bild8.bmp") << QString();
+        QTest::newRow("folder message names it")
+            << QStringLiteral("Der Ordner /d/data für /d/data/bild8.bmp existiert nicht.") << QString();
+        QTest::newRow("cause without the file") << QStringLiteral("Der Datenträger ist voll.")
+                                                << QStringLiteral(" in /d/data/bild8.bmp");
+        QTest::newRow("another file") << QStringLiteral("Dateizugriff verweigert: /d/data/bild8.bmp.beschaedigt-1")
+                                      << QString();
+    }
+    void namedUnlessInCause()
+    {
+        QFETCH(QString, cause);
+        QFETCH(QString, named);
+        QCOMPARE(velisto::namedUnlessInCause(QStringLiteral(" in "), QStringLiteral("/d/data/bild8.bmp"), cause), named);
+    }
+
+    void unreadableFileIsNamedOnce()
+    {
+        if (::geteuid() == 0)
+            QSKIP("root reads any file");
+        Root root;
+        root.write(completeFile("neun", "2"));
+        QVERIFY(QFile::setPermissions(root.path(), QFileDevice::WriteOwner));
+        try {
+            Laden(root.state);
+            QFAIL("no error");
+        } catch (const Error &error) {
+            QVERIFY2(error.message().startsWith(
+                         QStringLiteral("Die Einstellungsdatei kann nicht gelesen werden: Dateizugriff verweigert: %1\n")
+                             .arg(root.path())),
+                     qPrintable(error.message()));
+            QCOMPARE(error.message().count(root.path()), 1);
+        }
     }
 
     void missingFileChangesNothingButTheSetNumber()

@@ -94,9 +94,12 @@ private slots:
             QSKIP("the data folder cannot be made read-only here");
         QTest::mouseClick(program.main().Button6, Qt::LeftButton);
         QCOMPARE(program.dialogs.errors.size(), 1);
-        QVERIFY(program.dialogs.errors.first().startsWith(
-            QStringLiteral("Die Einstellungen konnten nicht in %1 gespeichert werden: Dateizugriff verweigert")
-                .arg(QDir::toNativeSeparators(settingsFilePath(program.state.AppDir)))));
+        // The cause names the file: the message names it only there.
+        QCOMPARE(program.dialogs.errors.first(),
+                 QStringLiteral("Die Einstellungen konnten nicht gespeichert werden: Dateizugriff verweigert: %1\n"
+                                "Das Programm bleibt geöffnet; bitte geben Sie den Ordner frei und wählen Sie noch "
+                                "einmal „Ende“.")
+                     .arg(QDir::toNativeSeparators(settingsFilePath(program.state.AppDir))));
         QVERIFY(program.main().isVisible());
 
         program.main().close();
