@@ -394,6 +394,8 @@ void TForm5::renderFailed()
     // again and must not prepare itself afresh, so the photograph, the name
     // and the chakra points stay for another try.
     Image3->hide();
+    // The hint to press "Aura ermitteln" gets back the colour of its step.
+    setColour(Memo1, QPalette::Base, kPositioned);
     m_state.FreshOpen = 0;
     m_windows.Form1->GetHilfeText(5);
     m_windows.FormHilfe->setWindowTitle(m_helpTitleBefore);

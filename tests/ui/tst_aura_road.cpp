@@ -630,7 +630,8 @@ private slots:
 
     // An error while the aura is computed: the waiting picture goes, the
     // photo window keeps its photograph, name and chakra points, its help
-    // text comes back, and "Aura ermitteln" can be pressed again.
+    // text and the hint's colour come back, and "Aura ermitteln" can be
+    // pressed again.
     void failedRenderKeepsThePhotoWindow()
     {
         Road road;
@@ -642,8 +643,10 @@ private slots:
         const QStringList helpBefore = road.program.help().Memo1->toPlainText().split(QLatin1Char('\n'));
         const QString helpTitle = road.program.help().windowTitle();
         const auto points = road.program.state.AuraPoint;
+        const QColor hintColour = photo.Memo1->palette().color(QPalette::Base);
         QTest::mouseClick(photo.Button3, Qt::LeftButton);
         QVERIFY(photo.Image3->isVisible());
+        QVERIFY(photo.Memo1->palette().color(QPalette::Base) != hintColour);
         // Chakra 5 below chakra 4: the renderer refuses the points.
         road.program.state.AuraPoint[5].Y = points[3].Y;
         QTRY_COMPARE(road.program.dialogs.errors.size(), 1);
@@ -657,6 +660,7 @@ private slots:
         QCOMPARE(photo.Image1->picture(), marked);
         QCOMPARE(photo.Edit1->text(), QStringLiteral("Anna"));
         QCOMPARE(road.memoLines(), HintAura());
+        QCOMPARE(photo.Memo1->palette().color(QPalette::Base), hintColour);
         QCOMPARE(road.program.help().Memo1->toPlainText().split(QLatin1Char('\n')), helpBefore);
         QCOMPARE(road.program.help().windowTitle(), helpTitle);
         QVERIFY(photo.Button3->isEnabled());
