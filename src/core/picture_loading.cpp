@@ -27,12 +27,6 @@ PictureLoading::PictureLoading(const QString &path, QSize shownIn)
                         [data = std::move(file.jpeg), path] { return decodeJpeg(data, path); });
 }
 
-PictureLoading::~PictureLoading()
-{
-    if (m_full.valid())
-        m_full.wait();
-}
-
 QImage PictureLoading::picture()
 {
     if (m_full.valid())

@@ -15,10 +15,6 @@ public:
     // Reads the file and makes the reduced copy for showing the whole
     // picture in `shownIn`. Throws Error as loadPicture does.
     PictureLoading(const QString &path, QSize shownIn);
-    // Waits for the worker: it only reads data this object owns.
-    ~PictureLoading();
-    PictureLoading(const PictureLoading &) = delete;
-    PictureLoading &operator=(const PictureLoading &) = delete;
 
     QSize size() const { return m_size; }
     // The whole picture, reduced (or the picture itself when it is small or
@@ -32,7 +28,9 @@ private:
     QSize m_size;
     QImage m_preview;
     QImage m_picture;           // set once decoded
-    std::future<QImage> m_full; // valid while a JPEG is decoded
+    // Valid while a JPEG is decoded; like every future of std::async, its
+    // destruction waits for the worker.
+    std::future<QImage> m_full;
 };
 
 } // namespace velisto
