@@ -119,9 +119,11 @@ void renderPhotograph(const RenderOptions &options, const SharedState &settings,
     // when one cannot be written, none of them is replaced. Each message
     // names the file it is about.
     QList<FileToSave> files = dataSetFiles(aura, output, state, *pictureFormatFor(output), options.jpegQuality);
+    // The chart is drawn once for the chart picture and the page.
+    const ChartDrawing drawing = chart.isEmpty() && page.isEmpty() ? ChartDrawing() : evaluationDrawing(state);
     if (!chart.isEmpty())
-        files.append({chart, pictureContent(evaluationChart(state), *pictureFormatFor(chart), options.jpegQuality)});
+        files.append({chart, pictureContent(drawing.picture(), *pictureFormatFor(chart), options.jpegQuality)});
     if (!page.isEmpty())
-        files.append({page, evaluationPagePdfContent(aura, evaluationDrawing(state))});
+        files.append({page, evaluationPagePdfContent(aura, drawing)});
     saveTogether(files);
 }

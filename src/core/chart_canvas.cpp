@@ -71,7 +71,7 @@ void ChartDrawing::paintStep(QPainter &painter, const Rectangle &rectangle) cons
 
 void ChartDrawing::paintStep(QPainter &painter, const Text &text) const
 {
-    if (text.cellFilled)
+    if (text.cellBrush.style() == Qt::SolidPattern)
         painter.fillRect(text.cell, text.cellBrush);
     painter.setFont(text.font);
     painter.setPen(text.colour);
@@ -103,7 +103,7 @@ QImage ChartDrawing::picture(QSize size) const
 
 void ChartCanvas::setFont(int pixelSize, const QColor &colour)
 {
-    m_pixelSize = pixelSize;
+    m_font = chartFont(pixelSize);
     m_fontColour = colour;
 }
 
@@ -117,24 +117,22 @@ void ChartCanvas::rectangle(int x1, int y1, int x2, int y2)
 void ChartCanvas::addText(qreal x, int y, qreal scale, const QString &text, qreal cellLeft, qreal cellWidth)
 {
     // A smaller number keeps the row's baseline and the height of its cell.
-    const QFont font = chartFont(m_pixelSize);
-    const QFontMetrics metrics(font);
+    const QFontMetrics metrics(m_font);
     m_drawing.m_steps.emplace_back(ChartDrawing::Text{QPointF(x, y + metrics.ascent()),
-                                                      QRectF(cellLeft, y, cellWidth, metrics.height()),
-                                                      m_brush.style() == Qt::SolidPattern, m_brush, font, scale,
-                                                      m_fontColour, text});
+                                                      QRectF(cellLeft, y, cellWidth, metrics.height()), m_brush,
+                                                      m_font, scale, m_fontColour, text});
 }
 
 void ChartCanvas::textOut(int x, int y, const QString &text)
 {
     const QString shown = shownText(text);
-    addText(x, y, 1, shown, x, QFontMetricsF(chartFont(m_pixelSize)).horizontalAdvance(shown));
+    addText(x, y, 1, shown, x, QFontMetricsF(m_font).horizontalAdvance(shown));
 }
 
 void ChartCanvas::numberOut(int left, int right, int y, const QString &text)
 {
     constexpr qreal kGap = 2;
-    const qreal width = QFontMetricsF(chartFont(m_pixelSize)).horizontalAdvance(text);
+    const qreal width = QFontMetricsF(m_font).horizontalAdvance(text);
     const qreal room = right - kGap - left;
     const qreal scale = width > room ? room / width : 1;
     addText(right - kGap - width * scale, y, scale, text, left, right - left);

@@ -72,8 +72,7 @@ private:
     };
     struct Text {
         QPointF baseline;
-        QRectF cell; // filled first when cellFilled
-        bool cellFilled;
+        QRectF cell; // filled first with a solid cellBrush
         QBrush cellBrush;
         QFont font;
         qreal scale; // below 1 for a number set smaller to fit its column
@@ -113,7 +112,7 @@ private:
     ChartDrawing &m_drawing;
     QColor m_pen{Qt::black};
     QBrush m_brush{Qt::white};
-    int m_pixelSize = kPixels8pt;
+    QFont m_font = chartFont(kPixels8pt);
     QColor m_fontColour{Qt::black};
 };
 

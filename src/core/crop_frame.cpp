@@ -15,8 +15,7 @@ constexpr int kUnitHeight = 3;
 
 int minimumUnits()
 {
-    const int rows = minimumPositioningHeight();
-    return (rows + kUnitHeight - 1) / kUnitHeight;
+    return (kFewestPictureRows + kUnitHeight - 1) / kUnitHeight;
 }
 
 // The most units that fit in a width and a height.
@@ -102,11 +101,11 @@ std::optional<QString> cropProblem(const QRect &part, QSize photo)
             .arg(named)
             .arg(photo.width())
             .arg(photo.height());
-    if (part.height() < minimumPositioningHeight())
+    if (part.height() < kFewestPictureRows)
         return QStringLiteral("Der Ausschnitt %1 ist zu klein: zum Positionieren der Chakren braucht er mindestens %2 "
                               "Bildpunkte Höhe.")
             .arg(named)
-            .arg(minimumPositioningHeight());
+            .arg(kFewestPictureRows);
     return std::nullopt;
 }
 

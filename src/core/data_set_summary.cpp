@@ -2,7 +2,6 @@
 
 #include "dataset_file.h"
 #include "error.h"
-#include "name_search.h"
 #include "windows1252.h"
 
 #include <QDir>
@@ -34,14 +33,13 @@ DataSetSummary readDataSetSummary(const QString &picturePath)
     summary.companionPath = companionName(picturePath);
     summary.pictureModified = QFileInfo(picturePath).lastModified();
     summary.sortMoment = summary.pictureModified;
-    if (!QFileInfo(summary.companionPath).isFile())
-        return summary;
 
     // Read exactly as loading the data set will read it, so the list shows
-    // what opening it gives.
+    // what opening it gives; without a companion it stays Missing.
     SharedState recorded;
     try {
-        EvalLaden(picturePath, recorded);
+        if (!EvalLaden(picturePath, recorded))
+            return summary;
     } catch (const Error &error) {
         summary.companion = DataSetSummary::Companion::Damaged;
         summary.damage = error.message();
@@ -103,10 +101,12 @@ QDateTime recordedMoment(const QString &date, const QString &time)
     return QDateTime(day, clock);
 }
 
-bool matchesSearch(const DataSetSummary &summary, const QString &typed)
+bool matchesSearch(const DataSetSummary &summary, const NameSearch &search)
 {
-    return nameMatches(summary.displayName(), typed)
-           || nameMatches(QFileInfo(summary.picturePath).completeBaseName(), typed);
+    // Without a person's name the displayed name is the file's already.
+    const QString fileName = QFileInfo(summary.picturePath).completeBaseName();
+    const QString shown = summary.displayName();
+    return search.matches(shown) || (fileName != shown && search.matches(fileName));
 }
 
 bool sameQuestions(const std::array<QByteArray, kChakraCount + 1> &first,

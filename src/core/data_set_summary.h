@@ -3,6 +3,7 @@
 // person, when the aura was recorded and the questions behind it, read from
 // the companion file. A folder is scanned into such summaries, newest first,
 // and filtered by a typed name.
+#include "name_search.h"
 #include "shared_state.h"
 
 #include <QDateTime>
@@ -53,8 +54,8 @@ void sortNewestFirst(QList<DataSetSummary> &summaries);
 QDateTime recordedMoment(const QString &date, const QString &time);
 
 // Whether the data set's name (the person's or the picture's file name)
-// contains the typed text; see nameMatches.
-bool matchesSearch(const DataSetSummary &summary, const QString &typed);
+// contains the searched text.
+bool matchesSearch(const DataSetSummary &summary, const NameSearch &search);
 
 // Whether two data sets rest on the same seven questions (exact comparison).
 bool sameQuestions(const std::array<QByteArray, kChakraCount + 1> &first,

@@ -213,12 +213,9 @@ QImage decode(const QByteArray &data, const QString &path, QSize shownIn, QSize 
     }
     jpeg_start_decompress(&info);
 
+    // No larger than the sides checked above: scaling only reduces.
     const int width = static_cast<int>(info.output_width);
     const int height = static_cast<int>(info.output_height);
-    if (width > kMaxPictureSide || height > kMaxPictureSide) {
-        jpeg_destroy_decompress(&info);
-        throw Error(pictureTooLargeMessage(path, QSize(width, height)));
-    }
     picture = QImage(width, height, QImage::Format_RGB888);
     if (picture.isNull()) {
         jpeg_destroy_decompress(&info);

@@ -28,13 +28,17 @@ QString searchKey(const QString &text, Umlauts umlauts)
 
 } // namespace
 
-bool nameMatches(const QString &name, const QString &typed)
+NameSearch::NameSearch(const QString &typed)
+    : m_spelled(searchKey(typed, Umlauts::Spelled)), m_plain(searchKey(typed, Umlauts::Plain))
 {
-    for (const Umlauts umlauts : {Umlauts::Spelled, Umlauts::Plain}) {
-        if (searchKey(name, umlauts).contains(searchKey(typed, umlauts)))
-            return true;
-    }
-    return false;
 }
+
+bool NameSearch::matches(const QString &name) const
+{
+    return searchKey(name, Umlauts::Spelled).contains(m_spelled)
+           || searchKey(name, Umlauts::Plain).contains(m_plain);
+}
+
+bool nameMatches(const QString &name, const QString &typed) { return NameSearch(typed).matches(name); }
 
 } // namespace velisto

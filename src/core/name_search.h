@@ -6,8 +6,20 @@
 
 namespace velisto {
 
-// Whether name contains typed, ignoring case and umlaut spelling; an empty
-// typed text matches every name.
+// A typed text to search names for, prepared once for many names.
+class NameSearch {
+public:
+    explicit NameSearch(const QString &typed);
+    // Whether name contains the typed text, ignoring case and umlaut
+    // spelling; an empty typed text matches every name.
+    bool matches(const QString &name) const;
+
+private:
+    QString m_spelled; // umlauts spelled out: "ü" -> "ue"
+    QString m_plain;   // umlauts reduced to their letter: "ü" -> "u"
+};
+
+// Whether name contains typed, as NameSearch(typed).matches(name).
 bool nameMatches(const QString &name, const QString &typed);
 
 } // namespace velisto

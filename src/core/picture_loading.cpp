@@ -14,17 +14,14 @@ PictureLoading::PictureLoading(const QString &path, QSize shownIn)
         m_size = m_picture.size();
         return;
     }
+    // The full decode starts first, so that a caller that needs the full
+    // picture at once (no part to choose) waits no longer than before.
+    m_full = std::async(std::launch::async, [data = file.jpeg, path] { return decodeJpeg(data, path); });
     // The reduced decode reads all of the file's coded data, so a corrupt
     // or truncated file is refused here already.
     JpegPreview preview = decodeJpegPreview(file.jpeg, path, shownIn);
     m_size = preview.fullSize;
     m_preview = preview.picture;
-    if (m_preview.size() == m_size) {
-        m_picture = m_preview;
-        return;
-    }
-    m_full = std::async(std::launch::async,
-                        [data = std::move(file.jpeg), path] { return decodeJpeg(data, path); });
 }
 
 QImage PictureLoading::picture()

@@ -17,8 +17,8 @@ public:
     PictureLoading(const QString &path, QSize shownIn);
 
     QSize size() const { return m_size; }
-    // The whole picture, reduced (or the picture itself when it is small or
-    // no JPEG).
+    // The whole picture, reduced where it is large enough for that (the
+    // picture itself when no JPEG).
     const QImage &preview() const { return m_preview; }
     // The full picture; waits for the worker if it is not done yet. Throws
     // Error as loadPicture does.

@@ -52,9 +52,4 @@ ContentWriter pictureContent(const QImage &picture, PictureFormat format, int jp
     };
 }
 
-void savePicture(const QImage &picture, const QString &path, PictureFormat format, int jpegQuality)
-{
-    saveThroughTemporary(path, pictureContent(picture, format, jpegQuality));
-}
-
 } // namespace velisto

@@ -23,9 +23,4 @@ QString pictureExtension(PictureFormat format);
 // Writes the picture in the format as a file's content.
 ContentWriter pictureContent(const QImage &picture, PictureFormat format, int jpegQuality = kDefaultJpegQuality);
 
-// Saves the picture in the format; jpegQuality (1 to 100) applies to JPEG
-// only. The old file stays whole on failure. Throws Error.
-void savePicture(const QImage &picture, const QString &path, PictureFormat format,
-                 int jpegQuality = kDefaultJpegQuality);
-
 } // namespace velisto

@@ -101,23 +101,6 @@ std::optional<QString> checkChakra1(int y6, int y1, int pictureHeight)
     return std::nullopt;
 }
 
-int minimumPositioningHeight()
-{
-    // Found from the checks themselves, so it follows them if they change.
-    static const int rows = [] {
-        for (int height = 1;; ++height) {
-            for (int y6 = 0; y6 <= height; ++y6) {
-                if (checkChakra6(y6, height))
-                    continue;
-                for (int y1 = y6; y1 <= height; ++y1)
-                    if (!checkChakra1(y6, y1, height))
-                        return height;
-            }
-        }
-    }();
-    return rows;
-}
-
 void ChakraPositioning::nameChanged(const QString &name)
 {
     if (!name.isEmpty())

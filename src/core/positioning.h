@@ -63,10 +63,6 @@ std::optional<QString> checkChakra6(int y6, int pictureHeight);
 // low: the renderer needs every band at least two rows high.
 std::optional<QString> checkChakra1(int y6, int y1, int pictureHeight);
 
-// The fewest picture rows in which some placement of chakras 6 and 1 is
-// accepted (16): a lower picture refuses every click.
-int minimumPositioningHeight();
-
 // The click sequence of the photo window, as plain logic.
 class ChakraPositioning {
 public:

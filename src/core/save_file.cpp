@@ -30,18 +30,8 @@ protected:
     qint64 readData(char *, qint64) override { return -1; }
     qint64 writeData(const char *data, qint64 size) override
     {
-        qint64 done = 0;
-        while (done < size) {
-            const ssize_t written = ::write(m_descriptor, data + done, static_cast<size_t>(size - done));
-            if (written < 0) {
-                if (errno == EINTR)
-                    continue;
-                m_failure = errno;
-                return -1;
-            }
-            done += written;
-        }
-        return done;
+        m_failure = writeAll(m_descriptor, data, size);
+        return m_failure == 0 ? size : -1;
     }
 
 private:
@@ -194,6 +184,18 @@ QString nothingChanged(const QString &message)
 } // namespace
 
 QString keptAsideSuffix() { return QStringLiteral(".vorher"); }
+
+int writeAll(int descriptor, const char *data, qint64 size)
+{
+    for (qint64 done = 0; done < size;) {
+        const ssize_t written = ::write(descriptor, data + done, static_cast<size_t>(size - done));
+        if (written >= 0)
+            done += written;
+        else if (errno != EINTR)
+            return errno;
+    }
+    return 0;
+}
 
 void saveThroughTemporary(const QString &path, const ContentWriter &write)
 {

@@ -30,6 +30,10 @@ void saveThroughTemporary(const QString &path, const ContentWriter &write);
 // under that name, never a new file beside an old partner without it.
 void saveTogether(const QList<FileToSave> &files);
 
+// Writes all `size` bytes to the open file descriptor, going on after an
+// interrupted write. Returns 0, or the error number of the write that failed.
+int writeAll(int descriptor, const char *data, qint64 size);
+
 // The suffix of an old version kept aside while files are replaced.
 QString keptAsideSuffix();
 

@@ -5,6 +5,7 @@
 #include "error.h"
 #include "file_errors.h"
 #include "file_reading.h"
+#include "save_file.h"
 #include "text_file.h"
 
 #include <QDir>
@@ -67,15 +68,7 @@ QString keepCopy(const QString &path)
             continue;
         if (descriptor < 0)
             throw Error(fileErrorMessage(copy, errno));
-        qint64 done = 0;
-        int failure = 0;
-        while (done < content.size() && failure == 0) {
-            const ssize_t written = ::write(descriptor, content.constData() + done, size_t(content.size() - done));
-            if (written >= 0)
-                done += written;
-            else if (errno != EINTR)
-                failure = errno;
-        }
+        int failure = writeAll(descriptor, content.constData(), content.size());
         if (::close(descriptor) != 0 && failure == 0)
             failure = errno;
         if (failure != 0) {

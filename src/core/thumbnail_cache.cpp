@@ -64,10 +64,20 @@ QByteArray thumbnailUri(const QString &picturePath)
     return QUrl::fromLocalFile(QFileInfo(picturePath).absoluteFilePath()).toEncoded();
 }
 
+namespace {
+
+// The cache file of the picture with that address: named by the address's MD5.
+QString normalThumbnailPathOf(const QString &thumbnailFolder, const QByteArray &uri)
+{
+    const QByteArray hash = QCryptographicHash::hash(uri, QCryptographicHash::Md5).toHex();
+    return thumbnailFolder + QStringLiteral("/normal/") + QString::fromLatin1(hash) + QStringLiteral(".png");
+}
+
+} // namespace
+
 QString normalThumbnailPath(const QString &thumbnailFolder, const QString &picturePath)
 {
-    const QByteArray hash = QCryptographicHash::hash(thumbnailUri(picturePath), QCryptographicHash::Md5).toHex();
-    return thumbnailFolder + QStringLiteral("/normal/") + QString::fromLatin1(hash) + QStringLiteral(".png");
+    return normalThumbnailPathOf(thumbnailFolder, thumbnailUri(picturePath));
 }
 
 QImage scaledThumbnail(const QImage &picture)
@@ -82,7 +92,7 @@ QImage cachedThumbnail(const QString &thumbnailFolder, const QString &picturePat
     const QFileInfo picture(picturePath);
     const QByteArray uri = thumbnailUri(picturePath);
     const QString modified = modificationSeconds(picture);
-    const QString thumbnailPath = normalThumbnailPath(thumbnailFolder, picturePath);
+    const QString thumbnailPath = normalThumbnailPathOf(thumbnailFolder, uri);
     QImage thumbnail = currentStoredThumbnail(thumbnailPath, uri, modified);
     if (!thumbnail.isNull())
         return thumbnail;

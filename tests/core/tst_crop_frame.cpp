@@ -50,7 +50,6 @@ private slots:
 
     void minimumIsWhatThePositioningNeeds()
     {
-        QCOMPARE(minimumPositioningHeight(), 16);
         QCOMPARE(minimumFrameSize(), QSize(24, 18));
         QVERIFY(holdsMinimumFrame(QSize(24, 18)));
         QVERIFY(!holdsMinimumFrame(QSize(23, 100)));

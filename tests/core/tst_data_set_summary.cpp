@@ -185,7 +185,7 @@ private slots:
         summary.picturePath = QStringLiteral("/a/Kunde7.bmp");
         summary.companion = DataSetSummary::Companion::Present;
         summary.personName = QStringLiteral("Jörg");
-        QCOMPARE(matchesSearch(summary, typed), matches);
+        QCOMPARE(matchesSearch(summary, NameSearch(typed)), matches);
     }
 
     void sameQuestions_data()
