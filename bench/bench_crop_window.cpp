@@ -14,6 +14,7 @@
 #include "window_opening.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QEventLoop>
 #include <QMouseEvent>
 #include <QTemporaryDir>
@@ -71,8 +72,11 @@ struct OpenPhotoWindow {
 
     OpenPhotoWindow()
     {
-        state.AppDir = root.path();
+        // The main window takes the current folder as its data root.
+        const QString previous = QDir::currentPath();
+        QDir::setCurrent(root.path());
         windows = std::make_unique<velisto::ProgramWindows>(state, dialogs);
+        QDir::setCurrent(previous);
         velisto::WindowRegistry &registry = windows->registry();
         registry.Form1->show();
         registry.Form1->activateWindow();

@@ -42,7 +42,6 @@ public:
     void Evaluation(int which);
     // The chart at its own size, 900 x 370.
     QImage chart() const { return m_chart.picture(); }
-    const ChartDrawing &chartDrawing() const { return m_chart; }
 
     // Lays out the four pictures for the window's size and EvalOnlyView.
     void HandleSize();

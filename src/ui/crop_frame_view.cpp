@@ -82,7 +82,9 @@ void CropFrameView::placePhotograph()
 void CropFrameView::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    placePhotograph();
+    // The first showing also reports the size the photograph was placed for.
+    if (fittedRect(m_photoSize, size()) != m_placed)
+        placePhotograph();
 }
 
 QRect CropFrameView::frameOnScreen() const

@@ -192,11 +192,17 @@ bool DataSetPicker::eventFilter(QObject *watched, QEvent *event)
     return QDialog::eventFilter(watched, event);
 }
 
-int DataSetPicker::chosenRow() const
+int DataSetPicker::currentRow() const
 {
     const QModelIndex current = tiles->currentIndex();
-    if (current.isValid())
-        return current.row();
+    return current.isValid() ? current.row() : -1;
+}
+
+int DataSetPicker::chosenRow() const
+{
+    const int row = currentRow();
+    if (row >= 0)
+        return row;
     return m_model->rowCount() > 0 ? 0 : -1;
 }
 
@@ -211,14 +217,17 @@ void DataSetPicker::selectRow(int row)
 
 void DataSetPicker::keepASelection()
 {
+    const QModelIndex before = tiles->currentIndex();
     const int kept = m_model->rowOf(m_selectedPicture);
     selectRow(kept >= 0 ? kept : 0);
-    selectionChanged();
+    // A new current tile has told selectionChanged already.
+    if (tiles->currentIndex() == before)
+        selectionChanged();
 }
 
 void DataSetPicker::selectionChanged()
 {
-    const int row = tiles->currentIndex().isValid() ? tiles->currentIndex().row() : -1;
+    const int row = currentRow();
     const bool selected = row >= 0;
     if (selected)
         m_selectedPicture = m_model->summary(row).picturePath;
@@ -230,7 +239,7 @@ void DataSetPicker::selectionChanged()
 void DataSetPicker::showStatus(const QString &text, bool problem)
 {
     QString shown = text;
-    const int row = tiles->currentIndex().isValid() ? tiles->currentIndex().row() : -1;
+    const int row = currentRow();
     if (shown.isEmpty() && row >= 0) {
         const DataSetSummary &set = m_model->summary(row);
         problem = !set.canOpen();
@@ -264,7 +273,7 @@ void DataSetPicker::showStatus(const QString &text, bool problem)
     }
     statusLabel->setText(shown);
     setColour(statusLabel, QPalette::WindowText,
-              problem ? QColor(176, 0, 32) : QApplication::palette().color(QPalette::WindowText));
+              problem ? kProblemColour : QApplication::palette().color(QPalette::WindowText));
 }
 
 void DataSetPicker::searchChanged() { m_model->setSearch(searchField->text()); }

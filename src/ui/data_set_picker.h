@@ -61,6 +61,7 @@ private:
 
     // The selected tile's row, or the first shown when none is selected; -1
     // when no tile is shown.
+    int currentRow() const; // -1 when no tile is current
     int chosenRow() const;
     void selectRow(int row);
     void keepASelection();

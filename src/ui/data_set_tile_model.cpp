@@ -8,7 +8,6 @@
 namespace velisto {
 namespace {
 
-const QColor kProblemColour(176, 0, 32);
 const QColor kFirstChosenColour(31, 95, 191);
 const QColor kOtherQuestionsColour(194, 94, 0);
 
@@ -51,8 +50,9 @@ void DataSetTileModel::refilter()
 {
     m_shown.clear();
     m_rowOfPicture.clear();
+    const NameSearch search(m_typed);
     for (int i = 0; i < m_all.size(); ++i) {
-        if (!matchesSearch(m_all[i], m_typed))
+        if (!matchesSearch(m_all[i], search))
             continue;
         m_rowOfPicture.insert(m_all[i].picturePath, m_shown.size());
         m_shown.append(i);

@@ -12,6 +12,9 @@
 
 namespace velisto {
 
+// The colour of a data set's problem, on its tile and in the status line.
+inline const QColor kProblemColour(176, 0, 32);
+
 class ThumbnailLoader;
 
 // A small coloured label on a tile ("ohne Datendatei").

@@ -128,11 +128,12 @@ void TForm6::setAuraPicture(const QImage &picture)
     Image0->setPicture(picture);
 }
 
+const QImage &TForm6::chart() const { return ImageEval->picture(); }
+
 void TForm6::Evaluation()
 {
     m_chartDrawing = evaluationDrawing(m_state);
-    m_chart = m_chartDrawing.picture();
-    ImageEval->setPicture(m_chart);
+    ImageEval->setPicture(m_chartDrawing.picture());
 }
 
 void TForm6::showSavedDataSet(const QImage &picture)

@@ -44,9 +44,7 @@ public:
     void showSavedDataSet(const QImage &picture);
     // Takes the full-screen mode of the window that handed over to this one.
     void takeOverFullScreen(bool fullScreen);
-    const QImage &chart() const { return m_chart; }
-    // The chart as drawn, for any size and the printer.
-    const ChartDrawing &chartDrawing() const { return m_chartDrawing; }
+    const QImage &chart() const;
 
     void Button1Click();
     void Button2Click();
@@ -67,7 +65,6 @@ private:
     void makePushable(PictureBox *picture, QWidget *shifted, int dx, int dy, bool showChart);
     void showChartView(bool chart);
 
-    QImage m_chart;
     ChartDrawing m_chartDrawing;
 };
 
