@@ -3,13 +3,13 @@
 // renderer, the fast one, a plain copy of the picture as the floor, and the
 // whole batch run (load BMP, render, save BMP and companion) against a
 // straightforward pixel-by-pixel run. Prints the ratios at the end.
-#include "aura_colors.h"
-#include "aura_renderer.h"
-#include "aura_renderer_fast.h"
-#include "dataset_file.h"
-#include "large_picture.h"
-#include "picture_io.h"
-#include "positioning.h"
+#include "aura/aura_colours.h"
+#include "aura/aura_renderer.h"
+#include "aura/aura_renderer_fast.h"
+#include "datasets/data_set_file.h"
+#include "pictures/picture_allocation.h"
+#include "pictures/picture_io.h"
+#include "aura/positioning.h"
 #include "straightforward_render.h"
 
 #include <QTemporaryDir>

@@ -4,14 +4,14 @@
 // frame drag from the mouse move to the repainted view (its inverse is the
 // frame rate while dragging).
 #include "camera_jpeg.h"
-#include "crop_frame_view.h"
-#include "crop_window.h"
-#include "main_window.h"
-#include "photo_window.h"
-#include "program_windows.h"
-#include "qt_dialogs.h"
-#include "shared_state.h"
-#include "window_opening.h"
+#include "photo/crop_frame_view.h"
+#include "photo/crop_window.h"
+#include "windows/main_window.h"
+#include "photo/photo_window.h"
+#include "framework/program_windows.h"
+#include "framework/qt_dialogs.h"
+#include "base/shared_state.h"
+#include "framework/window_opening.h"
 
 #include <QApplication>
 #include <QDir>
@@ -72,11 +72,7 @@ struct OpenPhotoWindow {
 
     OpenPhotoWindow()
     {
-        // The main window takes the current folder as its data root.
-        const QString previous = QDir::currentPath();
-        QDir::setCurrent(root.path());
-        windows = std::make_unique<velisto::ProgramWindows>(state, dialogs);
-        QDir::setCurrent(previous);
+        windows = std::make_unique<velisto::ProgramWindows>(state, dialogs, root.path());
         velisto::WindowRegistry &registry = windows->registry();
         registry.Form1->show();
         registry.Form1->activateWindow();

@@ -4,15 +4,15 @@
 // a filled desktop thumbnail cache, and on a second opening), how long one
 // scrolling frame takes (also while thumbnails are still being made), and
 // how long reading the folder again takes.
-#include "data_set_picker.h"
-#include "data_set_summary.h"
-#include "data_set_tile_model.h"
-#include "dataset_file.h"
-#include "picture_io.h"
-#include "qt_dialogs.h"
-#include "shared_state.h"
-#include "thumbnail_loader.h"
-#include "windows1252.h"
+#include "picker/data_set_picker.h"
+#include "datasets/data_set_summary.h"
+#include "picker/data_set_tile_model.h"
+#include "datasets/data_set_file.h"
+#include "pictures/picture_io.h"
+#include "framework/qt_dialogs.h"
+#include "base/shared_state.h"
+#include "pictures/thumbnail_loader.h"
+#include "base/windows1252.h"
 
 #include <QApplication>
 #include <QDir>

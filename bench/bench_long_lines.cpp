@@ -4,15 +4,15 @@
 // with explanation lines of 5 MB. Each opening, with the main window's
 // reload of the settings file when the window closes, should take well
 // under a second.
-#include "dataset_file.h"
-#include "dialogs.h"
-#include "evaluation_window.h"
-#include "main_window.h"
-#include "program_windows.h"
-#include "question_set_editor_window.h"
-#include "questionnaire_window.h"
-#include "settings_file.h"
-#include "shared_state.h"
+#include "datasets/data_set_file.h"
+#include "framework/dialogs.h"
+#include "windows/evaluation_window.h"
+#include "windows/main_window.h"
+#include "framework/program_windows.h"
+#include "windows/question_set_editor_window.h"
+#include "windows/questionnaire_window.h"
+#include "files/settings_file.h"
+#include "base/shared_state.h"
 
 #include <QApplication>
 #include <QDir>
@@ -80,10 +80,7 @@ struct ProgramWithLongLines {
         dialogs.path = root.path() + QStringLiteral("/AuraEval/lang.bmp");
         velisto::saveDataSet(picture, dialogs.path, dataSet);
 
-        const QString previous = QDir::currentPath();
-        QDir::setCurrent(root.path());
-        windows = std::make_unique<velisto::ProgramWindows>(state, dialogs);
-        QDir::setCurrent(previous);
+        windows = std::make_unique<velisto::ProgramWindows>(state, dialogs, root.path());
         main().show();
         main().activateWindow();
         QApplication::processEvents();

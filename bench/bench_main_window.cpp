@@ -1,14 +1,15 @@
 // The main window at the shortest interval (1 ms), offscreen: how long one
 // colour-field frame takes from tick to painted display, and how long a
 // queued event (as a click is) waits while the field runs.
-#include "main_window.h"
-#include "picture_box.h"
-#include "program_windows.h"
-#include "qt_dialogs.h"
-#include "shared_state.h"
+#include "windows/main_window.h"
+#include "controls/picture_box.h"
+#include "framework/program_windows.h"
+#include "framework/qt_dialogs.h"
+#include "base/shared_state.h"
 
 #include <QApplication>
 #include <QEventLoop>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <benchmark/benchmark.h>
 
@@ -32,9 +33,10 @@ private:
 };
 
 struct RunningMainWindow {
+    QTemporaryDir root; // the settings the main window loads and saves stay out of the current folder
     velisto::SharedState state;
     velisto::QtDialogs dialogs;
-    velisto::ProgramWindows windows{state, dialogs};
+    velisto::ProgramWindows windows{state, dialogs, root.path()};
     velisto::TForm1 &main = *windows.registry().Form1;
 
     RunningMainWindow()

@@ -2,17 +2,17 @@
 // the first paint of the 640 x 480 display (which scales it once), later
 // paints, the first chakra click after loading in the real window, and the
 // aura render of the loaded photograph.
-#include "aura_colors.h"
-#include "aura_renderer.h"
+#include "aura/aura_colours.h"
+#include "aura/aura_renderer.h"
 #include "camera_jpeg.h"
-#include "crop_window.h"
-#include "dialogs.h"
-#include "photo_window.h"
-#include "picture_box.h"
-#include "picture_io.h"
-#include "positioning.h"
-#include "program_windows.h"
-#include "shared_state.h"
+#include "photo/crop_window.h"
+#include "framework/dialogs.h"
+#include "photo/photo_window.h"
+#include "controls/picture_box.h"
+#include "pictures/picture_io.h"
+#include "aura/positioning.h"
+#include "framework/program_windows.h"
+#include "base/shared_state.h"
 
 #include <QApplication>
 #include <QDir>
@@ -86,12 +86,9 @@ public:
 void BM_FirstClickAfterLoading(benchmark::State &run)
 {
     QTemporaryDir root;
-    const QString previous = QDir::currentPath();
-    QDir::setCurrent(root.path());
     velisto::SharedState state;
     CameraDialogs dialogs;
-    velisto::ProgramWindows windows(state, dialogs);
-    QDir::setCurrent(previous);
+    velisto::ProgramWindows windows(state, dialogs, root.path());
     velisto::TForm5 &photo = windows.registry().window<velisto::TForm5>();
     state.FreshOpen = 1;
     photo.showAndActivate();

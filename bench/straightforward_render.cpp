@@ -1,8 +1,8 @@
 #include "straightforward_render.h"
 
-#include "arithmetic.h"
-#include "aura_renderer_rules.h"
-#include "dataset_file.h"
+#include "base/arithmetic.h"
+#include "aura/aura_renderer_rules.h"
+#include "datasets/data_set_file.h"
 
 #include <QColor>
 #include <cmath>

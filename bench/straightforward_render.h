@@ -2,7 +2,7 @@
 // The batch run as one would first write it: Qt's QImage loader, the aura
 // rules painted with QImage::pixel and QImage::setPixel, Qt's saver. The
 // benchmark's yardstick for the real run.
-#include "shared_state.h"
+#include "base/shared_state.h"
 
 #include <QImage>
 #include <QString>

@@ -1,6 +1,6 @@
 // The main() of the window benchmarks: the windows live offscreen in a
 // QApplication, and pictures as large as camera photographs may be decoded.
-#include "picture_io.h"
+#include "pictures/picture_io.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>

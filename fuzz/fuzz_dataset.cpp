@@ -1,9 +1,9 @@
 // Fuzzes the data-set reader (the companion file of an aura picture): any
 // content either loads or throws Error.
-#include "dataset_file.h"
-#include "error.h"
+#include "datasets/data_set_file.h"
+#include "base/error.h"
 #include "fuzz_input_file.h"
-#include "shared_state.h"
+#include "base/shared_state.h"
 
 using namespace velisto;
 

@@ -2,9 +2,9 @@
 // JPEG through libjpeg with its EXIF orientation, and what else Qt reads):
 // any content either gives an RGB888 picture no side of which exceeds the
 // limit, or throws Error.
-#include "error.h"
+#include "base/error.h"
 #include "fuzz_input_file.h"
-#include "picture_io.h"
+#include "pictures/picture_io.h"
 
 #include <QImageReader>
 

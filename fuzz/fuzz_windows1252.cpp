@@ -1,6 +1,6 @@
 // Fuzzes the Windows-1252 codec: every byte string comes back unchanged, and
 // every text that fits comes back unchanged; a line never holds a line break.
-#include "windows1252.h"
+#include "base/windows1252.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -13,7 +13,7 @@ fail() { echo "Installationstest: $*" >&2; exit 1; }
 stage="$work/stage"
 DESTDIR="$stage" cmake --install "$build" --prefix /usr >/dev/null
 for file in usr/bin/velisto usr/bin/velisto-render usr/bin/velisto-fotografie \
-            usr/share/applications/velisto-fotografie.desktop \
+            usr/share/applications/velisto-fotografie.desktop usr/share/doc/velisto-fotografie/copyright \
             usr/share/icons/hicolor/256x256/apps/velisto-fotografie.png; do
   [ -e "$stage/$file" ] || fail "$file fehlt"
 done
@@ -25,20 +25,36 @@ diff -u "$work/shipped" "$work/installed" || fail "die Vorlage des Datenordners 
 grep -q '^Exec=velisto-fotografie$' "$stage/usr/share/applications/velisto-fotografie.desktop" \
   || fail "der Menüeintrag startet nicht den Starter"
 
+# Starts the installed launcher in the fresh home folder and waits until the
+# program it starts idles in its event loop (the main thread waiting in
+# poll), then ends it. Fails when the program ends by itself first.
+start_program() {
+  HOME="$home" "$stage/usr/bin/velisto-fotografie" >/dev/null 2>&1 &
+  local pid=$! status=0
+  for _ in $(seq 1 1200); do
+    if ! kill -0 "$pid" 2>/dev/null; then
+      wait "$pid" || status=$?
+      fail "das Programm lief $1 nicht (Status $status)"
+    fi
+    case "$(cat "/proc/$pid/wchan" 2>/dev/null)" in
+      *poll*) kill "$pid"; wait "$pid" 2>/dev/null || true; return 0 ;;
+    esac
+    sleep 0.05
+  done
+  kill "$pid"
+  fail "das Programm wurde $1 nicht bereit"
+}
+
 # From a fresh home folder: the data root is made, the program runs until stopped.
 home="$work/home"
 mkdir -p "$home"
-status=0
-HOME="$home" timeout 5 "$stage/usr/bin/velisto-fotografie" >/dev/null 2>&1 || status=$?
-[ "$status" -eq 124 ] || fail "das Programm lief nicht (Status $status)"
+start_program "beim ersten Start"
 (cd "$home/Velisto-Fotografie" && find . -type f | sort) > "$work/created"
 diff -u "$work/shipped" "$work/created" || fail "der Datenordner wurde nicht vollständig angelegt"
 # A second start keeps what the user changed and adds what is missing.
 printf 'eigene Einstellungen\r\n' > "$home/Velisto-Fotografie/data/bild8.bmp"
 rm "$home/Velisto-Fotografie/data/Hilfe3.txt"
-status=0
-HOME="$home" timeout 3 "$stage/usr/bin/velisto-fotografie" >/dev/null 2>&1 || status=$?
-[ "$status" -eq 124 ] || fail "das Programm lief beim zweiten Start nicht (Status $status)"
+start_program "beim zweiten Start"
 grep -q 'eigene Einstellungen' "$home/Velisto-Fotografie/data/bild8.bmp" || fail "Einstellungen überschrieben"
 [ -f "$home/Velisto-Fotografie/data/Hilfe3.txt" ] || fail "fehlende Datei nicht ergänzt"
 

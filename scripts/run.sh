@@ -6,7 +6,7 @@
 # never overwritten.
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
-bash "$here/scripts/setup.sh" "$here/build" -DVELISTO_BENCH=OFF
+bash "$here/scripts/setup.sh" "$here/build"
 
 data_root="${1:-$HOME/Velisto-Fotografie}"
 mkdir -p "$data_root"

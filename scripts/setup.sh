@@ -1,25 +1,37 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the program needs (only those missing) and
-# builds it. Usage: scripts/setup.sh BUILD_DIR [extra cmake options...]
-# Google Benchmark is installed unless the options hold -DVELISTO_BENCH=OFF.
+# builds it with Ninja. Usage:
+#   scripts/setup.sh BUILD_DIR [--sanitize] [extra cmake options...]
+# --sanitize builds with clang, AddressSanitizer, UndefinedBehaviorSanitizer
+# and the libFuzzer targets: the build that runs the tests under the
+# sanitizers and the fuzzing. Google Benchmark is installed only for
+# -DVELISTO_BENCH=ON.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 build_dir=$1; shift
 # poppler-utils: the tests read the printed page's PDF with pdftotext.
-packages=(cmake g++ make ccache pkg-config qt6-base-dev qt6-translations-l10n libgl-dev libjpeg-dev
+packages=(cmake g++ ninja-build pkg-config qt6-base-dev qt6-translations-l10n libgl-dev libjpeg-dev
           fonts-liberation2 fonts-dejavu-core poppler-utils)
-# Google Benchmark only for a build with the benchmarks: a caller that
-# configures with -DVELISTO_BENCH=OFF (the run command) does not need it.
-with_bench=1
+options=(-DCMAKE_BUILD_TYPE=Release)
 for option in "$@"; do
-  case "$option" in -DVELISTO_BENCH=OFF|-DVELISTO_BENCH:BOOL=OFF) with_bench=0 ;; esac
+  case "$option" in
+    --sanitize)
+      packages+=(clang libclang-rt-14-dev)
+      # -O1 with line tables only: what the sanitizers' reports need, at a
+      # fraction of the compile time of full debug information.
+      options+=(-DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELISTO_FUZZ=ON
+                "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -gline-tables-only -DNDEBUG") ;;
+    -DVELISTO_BENCH=ON|-DVELISTO_BENCH:BOOL=ON) packages+=(libbenchmark-dev); options+=("$option") ;;
+    *) options+=("$option") ;;
+  esac
 done
-[ "$with_bench" -eq 0 ] || packages+=(libbenchmark-dev)
 bash scripts/install-packages.sh "${packages[@]}"
 
-# ccache takes what an earlier build compiled from the same sources (another
-# clone counts too: paths below the checkout count relative to it).
-export CCACHE_BASEDIR="$PWD"
-cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER_LAUNCHER=ccache "$@" >/dev/null
+# A build folder made by an older version of this script with another
+# generator cannot be reused: it is made anew.
+if [ -f "$build_dir/CMakeCache.txt" ] && ! grep -q '^CMAKE_GENERATOR:INTERNAL=Ninja$' "$build_dir/CMakeCache.txt"; then
+  rm -rf "$build_dir"
+fi
+cmake -S . -B "$build_dir" -G Ninja "${options[@]}" >/dev/null
 cmake --build "$build_dir" --parallel "$(nproc)"

@@ -3,10 +3,10 @@
 #include "human_figure.h"
 #include "traditional_colours.h"
 
-#include "aura_colors.h"
-#include "aura_renderer.h"
-#include "positioning.h"
-#include "shared_state.h"
+#include "aura/aura_colours.h"
+#include "aura/aura_renderer.h"
+#include "aura/positioning.h"
+#include "base/shared_state.h"
 
 #include <cmath>
 

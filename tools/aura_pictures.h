@@ -5,7 +5,7 @@
 // fixed seed), rendered by the program's own renderer.
 #include "person_photos.h"
 
-#include "shared_state.h"
+#include "base/shared_state.h"
 
 #include <QImage>
 #include <QSize>

@@ -10,8 +10,8 @@
 #include "shipped_texts.h"
 #include "window_pictures.h"
 
-#include "error.h"
-#include "text_file.h"
+#include "base/error.h"
+#include "files/text_file.h"
 
 #include <QFile>
 #include <QGuiApplication>

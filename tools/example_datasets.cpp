@@ -4,8 +4,8 @@
 #include "output_files.h"
 #include "traditional_colours.h"
 
-#include "dataset_file.h"
-#include "error.h"
+#include "datasets/data_set_file.h"
+#include "base/error.h"
 
 namespace content {
 namespace {

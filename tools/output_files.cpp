@@ -1,7 +1,7 @@
 #include "output_files.h"
 
-#include "error.h"
-#include "picture_io.h"
+#include "base/error.h"
+#include "pictures/picture_io.h"
 
 #include <QColor>
 #include <cstdio>

@@ -1,7 +1,7 @@
 #include "shipped_texts.h"
 
-#include "error.h"
-#include "windows1252.h"
+#include "base/error.h"
+#include "base/windows1252.h"
 
 namespace content {
 

@@ -1,12 +1,13 @@
 // Velisto-Fotografie: creates the windows and runs until the main window closes.
-#include "main_window.h"
-#include "picture_io.h"
-#include "program_font.h"
-#include "program_windows.h"
-#include "qt_dialogs.h"
-#include "shared_state.h"
+#include "windows/main_window.h"
+#include "pictures/picture_io.h"
+#include "framework/program_font.h"
+#include "framework/program_windows.h"
+#include "framework/qt_dialogs.h"
+#include "base/shared_state.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -28,11 +29,10 @@ int main(int argc, char *argv[])
                           QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&qtTranslator);
 
-    // The data root (AppDir) is the current directory; the main window takes
-    // it when it is created.
+    // The data root (AppDir) is the folder the program was started in.
     velisto::SharedState state;
     velisto::QtDialogs dialogs;
-    velisto::ProgramWindows windows(state, dialogs);
+    velisto::ProgramWindows windows(state, dialogs, QDir::currentPath());
     velisto::TForm1 *mainWindow = windows.registry().Form1;
     mainWindow->show();
     // Qt does not activate a shown window on every platform; the activation

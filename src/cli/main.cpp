@@ -5,11 +5,11 @@
 #include "render_job.h"
 #include "render_options.h"
 
-#include "aura_renderer_fast.h"
-#include "error.h"
-#include "picture_io.h"
-#include "settings_file.h"
-#include "shared_state.h"
+#include "aura/aura_renderer_fast.h"
+#include "base/error.h"
+#include "pictures/picture_io.h"
+#include "files/settings_file.h"
+#include "base/shared_state.h"
 
 #include <QCoreApplication>
 #include <QDir>

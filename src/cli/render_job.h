@@ -3,7 +3,7 @@
 // render, and save the aura picture with its companion file (and the chart,
 // if wanted).
 #include "render_options.h"
-#include "shared_state.h"
+#include "base/shared_state.h"
 
 #include <QString>
 

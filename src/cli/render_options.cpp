@@ -1,6 +1,6 @@
 #include "render_options.h"
 
-#include "windows1252.h"
+#include "base/windows1252.h"
 
 #include <QCommandLineParser>
 #include <QDir>

@@ -1,7 +1,7 @@
 #pragma once
 // The command line of velisto-render, read into plain values. Arguments are
 // taken as UTF-8.
-#include "picture_writer.h"
+#include "pictures/picture_writer.h"
 
 #include <QPoint>
 #include <QRect>

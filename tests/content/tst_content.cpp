@@ -4,14 +4,14 @@
 // pictures fit the places the windows show them in.
 #include "test_paths.h"
 
-#include "dataset_file.h"
-#include "error.h"
-#include "picture_io.h"
-#include "program_font.h"
-#include "settings_file.h"
-#include "shared_state.h"
-#include "text_file.h"
-#include "windows1252.h"
+#include "datasets/data_set_file.h"
+#include "base/error.h"
+#include "pictures/picture_io.h"
+#include "framework/program_font.h"
+#include "files/settings_file.h"
+#include "base/shared_state.h"
+#include "files/text_file.h"
+#include "base/windows1252.h"
 
 #include <QDir>
 #include <QFile>

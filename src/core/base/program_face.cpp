@@ -1,0 +1,10 @@
+#include "base/program_face.h"
+
+namespace velisto {
+
+QStringList programFontFamilies()
+{
+    return QStringList{QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")};
+}
+
+} // namespace velisto

@@ -1,0 +1,77 @@
+#pragma once
+// The data every window reads and writes: one object, created at start-up
+// and handed to each window by reference. Per-chakra arrays are indexed 1..7
+// (entry 0 unused); aura points and colours 0..8 (0 bottom edge, 8 top edge).
+// Texts are Windows-1252 bytes, exactly as the files hold them.
+#include "base/random_generator.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <array>
+#include <cstdint>
+
+namespace velisto {
+
+constexpr int kChakraCount = 7;
+constexpr int kAuraPointCount = 9;
+constexpr int kQuestionSetCount = 7;
+
+struct QuestionSet {
+    std::array<QByteArray, kChakraCount + 1> Questions; // 1..7, question k belongs to chakra k
+    QByteArray Title;
+};
+
+struct AuraPointXY {
+    std::uint16_t X = 0;
+    std::uint16_t Y = 0;
+    bool operator==(const AuraPointXY &) const = default;
+};
+
+struct Rgb {
+    std::uint8_t red = 0;
+    std::uint8_t green = 0;
+    std::uint8_t blue = 0;
+    bool operator==(const Rgb &) const = default;
+};
+
+// The text a random start stores in all seven chakra texts.
+QByteArray RandomNotice();
+
+struct SharedState {
+    QString AppDir;                    // data root, no trailing separator
+    QByteArray PhotoFileName;          // settings line 1 as read
+    std::array<std::int32_t, kChakraCount + 1> ChakraColor{};   // 0x00BBGGRR
+    std::array<AuraPointXY, kAuraPointCount> AuraPoint{};
+    std::array<Rgb, kAuraPointCount> AuraColor{};
+    std::uint8_t QuestionSetNo = 0;
+    std::array<QuestionSet, kQuestionSetCount + 1> QuestionSets{}; // 1..7
+    std::array<std::uint8_t, kChakraCount + 1> ChakraIntensity{};  // percent
+    std::array<QByteArray, kChakraCount + 1> ChakraText{};
+    QByteArray PersonName;
+    QByteArray RecordDate;
+    QByteArray RecordTime;
+    std::uint8_t FreshOpen = 0;
+
+    // Held beside the shared variables for the settings file: line 9 as last
+    // read (written back unchanged) and the photo dialog's current file name
+    // (written as line 1; empty until the photo dialog was opened this run).
+    QByteArray SettingsLine9;
+    QByteArray PhotoDialogFileName;
+    // Whether the last load of the settings file failed part-way: the next
+    // save then first keeps the damaged file's content in a copy, whose
+    // path it records here.
+    bool SettingsLoadFailed = false;
+    QString SettingsKeptCopy;
+    // The settings file's lines as last read or written: while the file
+    // still holds them, loading it again takes them instead of splitting a
+    // file of possibly megabytes anew (the values share their bytes).
+    QList<QByteArray> SettingsFileLines;
+
+    RandomGenerator Random;
+
+    // The active question set, with QuestionSetNo kept in 1..7.
+    QuestionSet &activeQuestionSet();
+};
+
+} // namespace velisto

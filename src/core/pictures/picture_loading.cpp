@@ -1,0 +1,34 @@
+#include "pictures/picture_loading.h"
+
+#include "pictures/jpeg_decoder.h"
+#include "pictures/picture_io.h"
+
+namespace velisto {
+
+PictureLoading::PictureLoading(const QString &path, QSize shownIn)
+{
+    PictureFile file = readPictureFile(path);
+    if (file.jpeg.isEmpty()) {
+        m_picture = file.picture;
+        m_preview = m_picture;
+        m_size = m_picture.size();
+        return;
+    }
+    // The full decode starts first, so that a caller that needs the full
+    // picture at once (no part to choose) waits no longer than before.
+    m_full = std::async(std::launch::async, [data = file.jpeg, path] { return decodeJpeg(data, path); });
+    // The reduced decode reads all of the file's coded data, so a corrupt
+    // or truncated file is refused here already.
+    JpegPreview preview = decodeJpegPreview(file.jpeg, path, shownIn);
+    m_size = preview.fullSize;
+    m_preview = preview.picture;
+}
+
+QImage PictureLoading::picture()
+{
+    if (m_full.valid())
+        m_picture = m_full.get(); // rethrows the worker's Error
+    return m_picture;
+}
+
+} // namespace velisto

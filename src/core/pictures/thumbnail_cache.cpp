@@ -1,0 +1,108 @@
+#include "pictures/thumbnail_cache.h"
+
+#include "base/error.h"
+#include "pictures/picture_io.h"
+#include "files/save_file.h"
+
+#include <QCryptographicHash>
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QUrl>
+
+namespace velisto {
+namespace {
+
+const QString kUriKey = QStringLiteral("Thumb::URI");
+const QString kMTimeKey = QStringLiteral("Thumb::MTime");
+
+QString modificationSeconds(const QFileInfo &picture)
+{
+    return QString::number(picture.lastModified().toSecsSinceEpoch());
+}
+
+// The stored thumbnail when it was made from this picture as it is now.
+QImage currentStoredThumbnail(const QString &thumbnailPath, const QByteArray &uri, const QString &modified)
+{
+    // Read whole: QImageReader::text() cuts keys at their first ':'.
+    const QImage stored(thumbnailPath, "png");
+    if (stored.isNull() || stored.text(kUriKey).toUtf8() != uri || stored.text(kMTimeKey) != modified)
+        return {};
+    return stored;
+}
+
+void storeThumbnail(QImage thumbnail, const QString &thumbnailPath, const QByteArray &uri, const QString &modified)
+{
+    // The standard keeps the cache private to the user.
+    const QString folder = QFileInfo(thumbnailPath).path();
+    if (!QDir().mkpath(folder))
+        return;
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    thumbnail.setText(kUriKey, QString::fromUtf8(uri));
+    thumbnail.setText(kMTimeKey, modified);
+    thumbnail.setText(QStringLiteral("Software"), QStringLiteral("Velisto-Fotografie"));
+    try {
+        // Written under a temporary name and renamed, so a reader never sees half a file.
+        saveThroughTemporary(thumbnailPath, [&](QIODevice &file) { return thumbnail.save(&file, "PNG"); });
+        // Private to the user; the cache folder is private already meanwhile.
+        QFile::setPermissions(thumbnailPath, QFile::ReadOwner | QFile::WriteOwner);
+    } catch (const Error &) {
+        // A full or read-only cache only costs making the thumbnail again.
+    }
+}
+
+} // namespace
+
+QString desktopThumbnailFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) + QStringLiteral("/thumbnails");
+}
+
+QByteArray thumbnailUri(const QString &picturePath)
+{
+    return QUrl::fromLocalFile(QFileInfo(picturePath).absoluteFilePath()).toEncoded();
+}
+
+namespace {
+
+// The cache file of the picture with that address: named by the address's MD5.
+QString normalThumbnailPathOf(const QString &thumbnailFolder, const QByteArray &uri)
+{
+    const QByteArray hash = QCryptographicHash::hash(uri, QCryptographicHash::Md5).toHex();
+    return thumbnailFolder + QStringLiteral("/normal/") + QString::fromLatin1(hash) + QStringLiteral(".png");
+}
+
+} // namespace
+
+QString normalThumbnailPath(const QString &thumbnailFolder, const QString &picturePath)
+{
+    return normalThumbnailPathOf(thumbnailFolder, thumbnailUri(picturePath));
+}
+
+QImage scaledThumbnail(const QImage &picture)
+{
+    if (picture.width() <= kNormalThumbnailSide && picture.height() <= kNormalThumbnailSide)
+        return picture;
+    return picture.scaled(kNormalThumbnailSide, kNormalThumbnailSide, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+}
+
+QImage cachedThumbnail(const QString &thumbnailFolder, const QString &picturePath)
+{
+    const QFileInfo picture(picturePath);
+    const QByteArray uri = thumbnailUri(picturePath);
+    const QString modified = modificationSeconds(picture);
+    const QString thumbnailPath = normalThumbnailPathOf(thumbnailFolder, uri);
+    QImage thumbnail = currentStoredThumbnail(thumbnailPath, uri, modified);
+    if (!thumbnail.isNull())
+        return thumbnail;
+    try {
+        thumbnail = scaledThumbnail(loadPicture(picturePath));
+    } catch (const Error &) {
+        return {};
+    }
+    storeThumbnail(thumbnail, thumbnailPath, uri, modified);
+    return thumbnail;
+}
+
+} // namespace velisto

@@ -1,0 +1,53 @@
+#pragma once
+// A picture control: shows its picture stretched over its own size, drawn
+// with nearest-neighbour scaling; transparent pixels let whatever lies
+// below the control show through. A picture much larger than the control
+// (a camera photograph) is scaled down once and painted from that copy.
+// A chart is drawn afresh for the control's size instead, smooth and sharp.
+// Mouse presses (any button) and releases are reported. Markers are drawn
+// over the picture at a fixed size on the screen; a new picture has none.
+#include "charts/chart_canvas.h"
+#include "aura/position_marker.h"
+
+#include <QImage>
+#include <QWidget>
+#include <vector>
+
+namespace velisto {
+
+class PictureBox : public QWidget {
+    Q_OBJECT
+public:
+    explicit PictureBox(QWidget *parent = nullptr);
+
+    void setPicture(const QImage &picture);
+    // Shows the chart, drawn for the control's size; picture() is the
+    // chart at its own size.
+    void setChart(const ChartDrawing &chart);
+    // Shows what the other control shows: its picture or its chart.
+    void showCopyOf(const PictureBox &other);
+    const QImage &picture() const { return m_picture; }
+
+    void addMarker(const PositionMarker &marker);
+    const std::vector<PositionMarker> &markers() const { return m_markers; }
+
+signals:
+    void pressed(QPoint position, Qt::MouseButton button);
+    void released();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    // Where the centre of a picture pixel lies on the control.
+    QPointF shownCentre(AuraPointXY pixel) const;
+
+    QImage m_picture;
+    std::vector<PositionMarker> m_markers;
+    QImage m_scaled; // m_picture or m_chart at the control's size, when worth keeping
+    ChartDrawing m_chart; // null unless a chart is shown
+};
+
+} // namespace velisto

@@ -1,0 +1,26 @@
+#include "framework/command_guard.h"
+
+#include "framework/dialogs.h"
+#include "base/error.h"
+
+#include <QString>
+#include <new>
+
+namespace velisto {
+
+bool runCommand(QWidget *owner, Dialogs &dialogs, const std::function<void()> &command)
+{
+    try {
+        command();
+        return true;
+    } catch (const Error &error) {
+        dialogs.error(owner, error.message());
+    } catch (const std::bad_alloc &) {
+        dialogs.error(owner, QStringLiteral("Der Arbeitsspeicher reicht für diesen Schritt nicht aus."));
+    } catch (const std::exception &error) {
+        dialogs.error(owner, QStringLiteral("Unerwarteter Fehler: %1").arg(QString::fromLocal8Bit(error.what())));
+    }
+    return false;
+}
+
+} // namespace velisto

@@ -1,0 +1,45 @@
+#pragma once
+// The one seam for modal dialogs: the program shows real Qt dialogs, tests
+// hand in a queue of scripted answers. Everything else in tests is real.
+#include "picker/data_set_choice.h"
+
+#include <QPageLayout>
+#include <QString>
+#include <functional>
+
+class QPainter;
+class QWidget;
+
+namespace velisto {
+
+// Draws one page; the page's printable width and height in device pixels.
+using PagePainter = std::function<void(QPainter &painter, int pageWidth, int pageHeight)>;
+
+class Dialogs {
+public:
+    virtual ~Dialogs() = default;
+    // Information box with one OK button.
+    virtual void information(QWidget *parent, const QString &text) = 0;
+    // The error box of the program's default error handler.
+    virtual void error(QWidget *parent, const QString &text) = 0;
+    // The confirmation box "Bestätigung" with "&Ja" and "&Nein"; true for
+    // Yes, any other answer (closing it) counts as No.
+    virtual bool question(QWidget *parent, const QString &text) = 0;
+    // File dialogs: the chosen path, or an empty text when cancelled.
+    virtual QString openFileName(QWidget *parent, const QString &caption, const QString &initialPath,
+                                 const QString &filter) = 0;
+    // A name typed without an extension receives defaultSuffix; replacing an
+    // existing file is confirmed first.
+    virtual QString saveFileName(QWidget *parent, const QString &caption, const QString &initialPath,
+                                 const QString &filter, const QString &defaultSuffix) = 0;
+    // The data-set picker: the picture of the chosen data set (from the
+    // list, or from the file dialog for another folder), or an empty text
+    // when cancelled.
+    virtual QString chooseDataSet(QWidget *parent, const DataSetChoice &choice) = 0;
+    // The print dialog, then one page in the given orientation drawn by
+    // paint. False when the user cancelled; throws Error when the job cannot
+    // be started or finished.
+    virtual bool printPage(QWidget *parent, QPageLayout::Orientation orientation, const PagePainter &paint) = 0;
+};
+
+} // namespace velisto

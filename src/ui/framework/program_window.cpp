@@ -1,0 +1,130 @@
+#include "framework/program_window.h"
+
+#include "framework/control_colours.h"
+#include "framework/program_font.h"
+#include "framework/window_geometry.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QFrame>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QShortcut>
+
+namespace velisto {
+
+ProgramWindow::ProgramWindow(SharedState &state, Dialogs &dialogs, WindowRegistry &windows,
+                             const QSize &designClient)
+    : QWidget(nullptr), m_state(state), m_dialogs(dialogs), m_windows(windows), m_anchors(designClient)
+{
+}
+
+void ProgramWindow::showAndActivate()
+{
+    show();
+    raise();
+    // Qt does not activate a shown window by itself on every platform.
+    activateWindow();
+    runFormActivate();
+}
+
+void ProgramWindow::setBackgroundColour(const QColor &colour)
+{
+    setAutoFillBackground(true);
+    setColour(this, QPalette::Window, colour);
+}
+
+QPushButton *ProgramWindow::addButton(const char *name, const QString &caption, const QRect &place, Anchors anchors,
+                                      int pixelSize, bool bold, QWidget *parent)
+{
+    auto *button = new QPushButton(caption, parent ? parent : this);
+    button->setFont(programFont(pixelSize, bold));
+    // The window's own background colour (red when the settings are
+    // missing) is not the buttons' rim.
+    setColour(button, QPalette::Window, QApplication::palette().color(QPalette::Window));
+    return placeControl(button, name, place, anchors);
+}
+
+QFrame *ProgramWindow::addBlackPanel(const char *name, const QRect &place, Anchors anchors, Bevel bevel,
+                                     int bevelWidth)
+{
+    auto *panel = placeControl(new QFrame(this), name, place, anchors);
+    panel->setFrameStyle(QFrame::Panel | (bevel == Bevel::Lowered ? QFrame::Sunken : QFrame::Raised));
+    panel->setLineWidth(bevelWidth);
+    panel->setAutoFillBackground(true);
+    setColour(panel, QPalette::Window, Qt::black);
+    return panel;
+}
+
+QPlainTextEdit *ProgramWindow::addDarkTextBox(const char *name, const QRect &place, const QColor &textColour,
+                                              Anchors anchors)
+{
+    auto *box = new QPlainTextEdit(this);
+    box->setFrameStyle(QFrame::NoFrame);
+    box->setFont(programFont(11));
+    setColour(box, QPalette::Base, Qt::black);
+    setColour(box, QPalette::Text, textColour);
+    // A scroll bar, where the text overflows, is dark like the box.
+    box->setStyleSheet(QStringLiteral(
+        "QScrollBar:vertical { background: black; width: 12px; margin: 0; }"
+        "QScrollBar::handle:vertical { background: #5a5a5a; min-height: 16px; border-radius: 4px; margin: 1px; }"
+        "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; }"
+        "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: none; }"));
+    return placeControl(box, name, place, anchors);
+}
+
+void ProgramWindow::setTabOrderChain(std::initializer_list<QWidget *> controls)
+{
+    QWidget *previous = nullptr;
+    for (QWidget *control : controls) {
+        if (previous)
+            setTabOrder(previous, control);
+        previous = control;
+    }
+}
+
+void ProgramWindow::closeOnEscape()
+{
+    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    escape->setContext(Qt::WindowShortcut);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
+}
+
+void ProgramWindow::toggleFullScreen(QPushButton *button, const QSize &normalOuterSize)
+{
+    if (!isFullScreenMode(this)) {
+        enterFullScreen(this);
+        button->setText(normalSizeCaption());
+    } else {
+        leaveFullScreen(this, normalOuterSize);
+        button->setText(fullScreenCaption());
+    }
+}
+
+void ProgramWindow::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    m_anchors.apply();
+}
+
+void ProgramWindow::runFormActivate()
+{
+    m_inFormActivate = true;
+    runCommand(this, m_dialogs, [this] { FormActivate(); });
+    m_inFormActivate = false;
+}
+
+bool ProgramWindow::event(QEvent *event)
+{
+    if (event->type() == QEvent::WindowDeactivate && m_inFormActivate)
+        m_returnFromOwnBox = true;
+    if (event->type() == QEvent::WindowActivate && !m_inFormActivate) {
+        if (m_returnFromOwnBox)
+            m_returnFromOwnBox = false;
+        else
+            runFormActivate();
+    }
+    return QWidget::event(event);
+}
+
+} // namespace velisto

@@ -1,0 +1,128 @@
+#include "photo/crop_window.h"
+
+#include "controls/centred_lines.h"
+#include "photo/crop_frame_view.h"
+#include "windows/help_window.h"
+#include "framework/window_geometry.h"
+#include "framework/window_registry.h"
+
+#include <QFrame>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QShortcut>
+#include <QTextEdit>
+
+namespace velisto {
+namespace {
+
+constexpr QSize kClientSize(834, 489);
+
+QStringList HintCrop()
+{
+    return {QStringLiteral("  "),
+            QStringLiteral(" Legen Sie den Rahmen"),
+            QStringLiteral(" um die Person: Kopf"),
+            QStringLiteral(" oben, Füße unten."),
+            QStringLiteral(" "),
+            QStringLiteral(" Ziehen verschiebt ihn,"),
+            QStringLiteral(" eine Ecke, das Mausrad"),
+            QStringLiteral(" und + / − ändern die"),
+            QStringLiteral(" Größe, die Pfeiltasten"),
+            QStringLiteral(" verschieben ihn."),
+            QStringLiteral(" "),
+            QStringLiteral(" Eingabe: Übernehmen"),
+            QStringLiteral(" Esc: Ganzes Bild")};
+}
+
+} // namespace
+
+CropWindow::CropWindow(SharedState &state, Dialogs &dialogs, WindowRegistry &windows)
+    : ProtocolWindow(state, dialogs, windows, QStringLiteral("CropWindow"), QStringLiteral("Bildausschnitt wählen"),
+                     kClientSize)
+{
+    // The photo window stays in use behind it: closing gives nothing back.
+    ReleaseMain = 0;
+    setBackgroundColour(QColor(128, 128, 128));
+
+    Panel1 = addBlackPanel("Panel1", QRect(0, 0, 650, 490), AnchorAll, Bevel::Lowered, 5);
+    Image1 = placeControl(new CropFrameView(Panel1), "Image1", QRect(5, 5, 640, 480), AnchorAll);
+    Button1 = addButton("Button1", QStringLiteral("Übernehmen"), QRect(672, 24, 140, 30), AnchorTop | AnchorRight, 11,
+                        true);
+    Button2 = addButton("Button2", QStringLiteral("Ganzes Bild"), QRect(672, 66, 101, 30), AnchorTop | AnchorRight, 11,
+                        true);
+    Button5 = addButton("Button5", QStringLiteral("?"), QRect(780, 66, 30, 30), AnchorTop | AnchorRight, 16, true);
+    // Return presses the button that has the focus; elsewhere it takes the frame.
+    for (QPushButton *button : {Button1, Button2, Button5})
+        button->setAutoDefault(true);
+    Memo1 = placeControl(newGuidanceBox(this), "Memo1", QRect(672, 120, 140, 220), AnchorTop | AnchorRight);
+    setCentredLines(Memo1, HintCrop());
+    setTabOrderChain({Button1, Button2, Button5});
+
+    // The buttons would take the arrow keys to move the focus among
+    // themselves: as shortcuts of the window they move the frame instead.
+    const std::pair<Qt::Key, QPoint> arrows[] = {
+        {Qt::Key_Left, QPoint(-1, 0)}, {Qt::Key_Right, QPoint(1, 0)}, {Qt::Key_Up, QPoint(0, -1)}, {Qt::Key_Down, QPoint(0, 1)}};
+    for (const auto &[key, direction] : arrows)
+        connect(new QShortcut(QKeySequence(key), this), &QShortcut::activated, this,
+                [this, direction] { Image1->moveFrame(direction * arrowStep(Image1->photoSize())); });
+
+    connect(Button1, &QPushButton::clicked, this, command(&CropWindow::Button1Click));
+    connect(Button2, &QPushButton::clicked, this, command(&CropWindow::Button2Click));
+    connect(Button5, &QPushButton::clicked, this, command(&CropWindow::Button5Click));
+}
+
+void CropWindow::choose(QWidget *owner, const QImage &shown, QSize photoSize, PartTaken taken)
+{
+    // A child window of the owner while the user chooses, modal to it: the
+    // owner keeps its look but takes no input until the part is chosen.
+    setParent(owner, windowFlags());
+    setWindowModality(Qt::WindowModal);
+    Image1->setPhotograph(shown, photoSize);
+    m_taken = std::move(taken);
+    if (owner)
+        move(owner->geometry().center() - rect().center());
+    else
+        centreOnScreen(this);
+    showAndActivate();
+    Button1->setFocus();
+}
+
+QSize CropWindow::photographArea() const { return Image1->size() * Image1->devicePixelRatio(); }
+
+void CropWindow::finish(const QRect &part)
+{
+    if (!m_taken)
+        return;
+    const PartTaken taken = std::move(m_taken);
+    m_taken = nullptr;
+    hide();
+    // The program's window list owns this window, not the owner.
+    setParent(nullptr, windowFlags());
+    taken(part);
+}
+
+void CropWindow::Button1Click() { finish(Image1->frame()); }
+
+void CropWindow::Button2Click() { finish(QRect(QPoint(0, 0), Image1->photoSize())); }
+
+void CropWindow::Button5Click() { m_windows.FormHilfe->showAndActivate(); }
+
+void CropWindow::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        runCommand(this, m_dialogs, [this] { Button1Click(); });
+        return;
+    case Qt::Key_Escape:
+        runCommand(this, m_dialogs, [this] { Button2Click(); });
+        return;
+    case Qt::Key_Plus: Image1->stepFrame(1); return;
+    case Qt::Key_Minus: Image1->stepFrame(-1); return;
+    default: ProgramWindow::keyPressEvent(event);
+    }
+}
+
+void CropWindow::FormClose() { Button2Click(); }
+
+} // namespace velisto

@@ -1,0 +1,415 @@
+#include "photo/photo_window.h"
+
+#include "aura/aura_colours.h"
+#include "aura/aura_renderer.h"
+#include "controls/centred_lines.h"
+#include "start/chakra_figure.h"
+#include "base/colour_value.h"
+#include "framework/control_colours.h"
+#include "aura/crop_frame.h"
+#include "photo/crop_window.h"
+#include "base/data_root.h"
+#include "framework/dialogs.h"
+#include "base/error.h"
+#include "windows/evaluation_window.h"
+#include "windows/help_window.h"
+#include "windows/main_window.h"
+#include "controls/picture_box.h"
+#include "pictures/picture_io.h"
+#include "pictures/picture_loading.h"
+#include "aura/position_marker.h"
+#include "photo/photo_hints.h"
+#include "aura/photo_template.h"
+#include "controls/prompt_field.h"
+#include "base/record_time.h"
+#include "framework/settings_saving.h"
+#include "base/shared_state.h"
+#include "framework/window_geometry.h"
+#include "framework/window_registry.h"
+#include "base/windows1252.h"
+#include "controls/windows1252_validator.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFrame>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShortcut>
+#include <QTextEdit>
+#include <QTimer>
+
+namespace velisto {
+namespace {
+
+constexpr QSize kClientSize(834, 489);
+constexpr QSize kNormalOuterSize(850, 525);
+const QColor kNeutral(238, 238, 238);
+const QColor kPictureLoaded(221, 221, 255);
+const QColor kNameTyped(255, 255, 204);
+const QColor kPositioning(255, 221, 221);
+const QColor kPositioned(221, 255, 221);
+
+// What the name field offers until a name is typed; typing replaces it.
+QString namePrompt() { return QStringLiteral(" Hier Namen eingeben..."); }
+
+QImage waitingPicture()
+{
+    const QImage picture(QStringLiteral(":/pictures/waiting.png"));
+    return picture.isNull() ? picture : transparentCopy(picture.convertToFormat(QImage::Format_RGB32));
+}
+
+} // namespace
+
+TForm5::TForm5(SharedState &state, Dialogs &dialogs, WindowRegistry &windows)
+    : ProtocolWindow(state, dialogs, windows, QStringLiteral("Form5"), QStringLiteral("Form5"), kClientSize)
+{
+    setBackgroundColour(QColor(128, 128, 128));
+    createControls();
+    connectCommands();
+    closeOnEscape();
+}
+
+void TForm5::createControls()
+{
+    Panel1 = addBlackPanel("Panel1", QRect(0, 0, 650, 490), AnchorAll, Bevel::Lowered, 5);
+
+    Image0 = placeControl(new PictureBox(Panel1), "Image0", QRect(5, 5, 640, 480), AnchorAll);
+    Image0->hide();
+    Image1 = placeControl(new PictureBox(Panel1), "Image1", QRect(5, 5, 640, 480), AnchorAll);
+    Image1->setCursor(Qt::CrossCursor);
+    // The template keeps its own place (see placeTemplate), so it is not anchored.
+    Image2 = new PictureBox(Panel1);
+    Image2->setObjectName(QStringLiteral("Image2"));
+    Image2->setGeometry(502, 40, 112, 163);
+    Image2->hide();
+    Image3 = placeControl(new PictureBox(Panel1), "Image3", QRect(114, 188, 487, 313), AnchorAll);
+    Image3->setPicture(waitingPicture());
+    Image3->setAttribute(Qt::WA_TransparentForMouseEvents);
+    Image3->hide();
+
+    Button4 = addButton("Button4", fullScreenCaption(), QRect(672, 24, 140, 30), AnchorTop | AnchorRight, 11, true);
+    Button1 = addButton("Button1", QStringLiteral("Bild (bmp/jpg) laden"), QRect(672, 82, 140, 30),
+                        AnchorTop | AnchorRight, 11, true);
+    Edit1 = placeControl(new PromptField(QStringLiteral("  Bitte Namen eingeben"), namePrompt(), this), "Edit1",
+                         QRect(672, 132, 140, 21), AnchorTop | AnchorRight);
+    Edit1->setValidator(new Windows1252Validator(Edit1));
+    Button2 = addButton("Button2", QStringLiteral("Chakren positionieren"), QRect(672, 176, 140, 31),
+                        AnchorTop | AnchorRight, 11, true);
+    Button3 = addButton("Button3", QStringLiteral("Aura ermitteln"), QRect(672, 230, 101, 30), AnchorTop | AnchorRight,
+                        11, true);
+    Button5 = addButton("Button5", QStringLiteral("?"), QRect(780, 230, 30, 30), AnchorTop | AnchorRight, 16, true);
+    Memo1 = placeControl(newGuidanceBox(this), "Memo1", QRect(672, 286, 140, 181), AnchorTop | AnchorRight);
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setSingleShot(true);
+    Timer1->setInterval(1000);
+}
+
+void TForm5::connectCommands()
+{
+    connect(Button1, &QPushButton::clicked, this, command(&TForm5::Button1Click));
+    connect(Button2, &QPushButton::clicked, this, command(&TForm5::Button2Click));
+    connect(Button3, &QPushButton::clicked, this, command(&TForm5::Button3Click));
+    connect(Button4, &QPushButton::clicked, this, command(&TForm5::Button4Click));
+    connect(Button5, &QPushButton::clicked, this, command(&TForm5::Button5Click));
+    connect(Edit1, &QLineEdit::textChanged, this, command(&TForm5::Edit1Change));
+    connect(Timer1, &QTimer::timeout, this, command(&TForm5::Timer1Timer));
+    connect(Image1, &PictureBox::pressed, this, command(&TForm5::Image1MouseDown));
+    auto *chooseAgain = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_B), this);
+    connect(chooseAgain, &QShortcut::activated, this, command(&TForm5::chooseCropPart));
+}
+
+void TForm5::showHint(const QColor &background, const QStringList &lines)
+{
+    setColour(Memo1, QPalette::Base, background);
+    setCentredLines(Memo1, lines);
+}
+
+void TForm5::PrepareFreshOpening()
+{
+    SelectColors(m_state);
+    setColour(Edit1, QPalette::Base, kNeutral);
+    Edit1->setText(namePrompt());
+    showHint(kNeutral, HintStart());
+    try {
+        Image0->setPicture(loadPicture(dataFilePath(m_state.AppDir, QStringLiteral("bild11.bmp"))));
+    } catch (const Error &error) {
+        // Without the start picture the window still works: on black, until
+        // a photograph is loaded.
+        m_dialogs.error(this, error.message());
+        QImage black(640, 480, QImage::Format_RGB888);
+        black.fill(Qt::black);
+        Image0->setPicture(black);
+    }
+    m_wholePhoto = Image0->picture();
+    m_chakraPlaced = false;
+    Image1->setPicture(Image0->picture());
+    EnableButtons();
+    Button1->setEnabled(true);
+    Button1->setFocus();
+}
+
+void TForm5::PrepareEachActivation()
+{
+    // Activated while its part is being chosen (a click on the blocked main
+    // window hands the activation here): the crop window is the one in use.
+    CropWindow &crop = m_windows.window<CropWindow>();
+    if (crop.isVisible())
+        crop.activateWindow();
+}
+
+bool TForm5::takesFreshOpening() const
+{
+    // While the aura is computed, FreshOpen = 1 belongs to the evaluation
+    // view that follows.
+    return !Timer1->isActive();
+}
+
+void TForm5::EnableButtons()
+{
+    Button1->setEnabled(false);
+    Button2->setEnabled(false);
+    Button3->setEnabled(false);
+    Edit1->setEnabled(false);
+    Image1->setEnabled(false);
+    Image2->hide();
+}
+
+void TForm5::Button1Click()
+{
+    if (m_state.PhotoFileName.isEmpty())
+        m_state.PhotoFileName = toWindows1252(photoFolder(m_state.AppDir) + QStringLiteral("/gentleman.bmp"));
+    const QString offered = fromWindows1252(m_state.PhotoFileName);
+    // The settings file keeps the dialog's file name: the file confirmed,
+    // or the name it opened with.
+    m_state.PhotoDialogFileName = m_state.PhotoFileName;
+    const QString chosen = m_dialogs.openFileName(this, QStringLiteral("Bild (*bmp/*jpg) laden"), offered,
+                                                  QStringLiteral("Bitmap-Dateien (*.bmp *.jpg *.jpeg *.BMP *.JPG *.JPEG)"));
+    std::shared_ptr<PictureLoading> loading;
+    if (!chosen.isEmpty()) {
+        m_state.PhotoDialogFileName = toWindows1252(chosen);
+        // BMP or JPEG by the file's content; EXIF orientation applied, so
+        // a phone portrait stands upright for the clicks. A camera JPEG
+        // comes as a reduced copy first, so the choice of its part can
+        // begin while the full picture is decoded.
+        loading = std::make_shared<PictureLoading>(chosen, m_windows.window<CropWindow>().photographArea());
+        // Said once here rather than as a rejected click every time.
+        if (loading->size().height() < kFewestPictureRows)
+            throw Error(pictureTooLowMessage(QDir::toNativeSeparators(chosen), loading->size().width(),
+                                             loading->size().height()));
+    }
+    // The positioning's rules take a 4:3 picture that the person fills:
+    // a photograph of other proportions first gets its part chosen.
+    const bool choosePart = loading && differsFromFourThree(loading->size()) && mayChooseCropPart(loading->size());
+    if (loading && !choosePart) {
+        m_wholePhoto = loading->picture();
+        Image0->setPicture(m_wholePhoto);
+    }
+    Image1->setPicture(choosePart ? loading->preview() : Image0->picture());
+    showHint(kPictureLoaded, HintName());
+    EnableButtons();
+    Edit1->setEnabled(true);
+    Edit1->setFocus();
+    if (choosePart)
+        showCropWindow(loading->preview(), loading->size(), [loading] { return loading->picture(); });
+}
+
+bool TForm5::mayChooseCropPart(QSize photoSize) const
+{
+    return !m_chakraPlaced && !Timer1->isActive() && holdsMinimumFrame(photoSize);
+}
+
+void TForm5::chooseCropPart()
+{
+    if (mayChooseCropPart(m_wholePhoto.size()))
+        showCropWindow(m_wholePhoto, m_wholePhoto.size(), [this] { return m_wholePhoto; });
+}
+
+void TForm5::showCropWindow(const QImage &shown, QSize photoSize, std::function<QImage()> wholePhoto)
+{
+    m_windows.window<CropWindow>().choose(this, shown, photoSize, [this, wholePhoto](const QRect &part) {
+        runCommand(this, m_dialogs, [&] {
+            try {
+                m_wholePhoto = wholePhoto();
+            } catch (const Error &) {
+                // The full decode failed after all: the photograph shown
+                // before stays.
+                Image1->setPicture(Image0->picture());
+                throw;
+            }
+            takePhotographPart(part);
+        });
+    });
+}
+
+void TForm5::takePhotographPart(const QRect &part)
+{
+    Image0->setPicture(part == m_wholePhoto.rect() ? m_wholePhoto : m_wholePhoto.copy(part));
+    Image1->setPicture(Image0->picture());
+    // Qt hands the activation back to no window by itself.
+    activateWindow();
+}
+
+void TForm5::Edit1Change()
+{
+    if (Edit1->text().isEmpty())
+        return;
+    showHint(kNameTyped, HintPosition());
+    Button2->setEnabled(true);
+    Image1->setEnabled(true);
+    m_positioning.nameChanged(Edit1->text());
+}
+
+void TForm5::loadTemplate(const QString &fileName)
+{
+    try {
+        Image2->setPicture(loadPicture(dataFilePath(m_state.AppDir, fileName)));
+        Image2->show();
+    } catch (const Error &) {
+        // The template only points out where to click: without it the
+        // positioning goes on.
+        Image2->hide();
+    }
+}
+
+void TForm5::Button2Click()
+{
+    EnableButtons();
+    showHint(kPositioning, HintChakra6());
+    m_positioning.start();
+    Image2->move(Image2->x(), templateTopForChakra6(Image1->height()));
+    loadTemplate(QStringLiteral("bild10.bmp"));
+    Image1->setEnabled(true);
+}
+
+void TForm5::markChakra(int k)
+{
+    // Drawn over the shown picture at the size a 640 x 480 photograph gives
+    // it, so that it shows as well on a camera photograph.
+    const auto chakra = static_cast<std::size_t>(k);
+    Image1->addMarker({m_state.AuraPoint[chakra], shownMarkerSize(Image1->width(), Image1->height()),
+                       rgbFromBgr(m_state.ChakraColor[chakra])});
+}
+
+void TForm5::Image1MouseDown(QPoint position)
+{
+    if (m_positioning.clickState() == ChakraPositioning::NameTyped)
+        Button2Click();
+    const QImage &photo = Image1->picture();
+    const ChakraPositioning::Outcome outcome = m_positioning.click(
+        position.x(), position.y(), Image1->width(), Image1->height(), photo.width(), photo.height(), m_state.AuraPoint);
+    switch (outcome.step) {
+    case ChakraPositioning::Step::Ignored:
+        return;
+    case ChakraPositioning::Step::Chakra6Rejected:
+    case ChakraPositioning::Step::Chakra1Rejected:
+        m_dialogs.information(this, outcome.message);
+        return;
+    case ChakraPositioning::Step::Chakra6Accepted:
+        m_chakraPlaced = true;
+        markChakra(6);
+        Image2->move(Image2->x(), templateTopForChakra1(Image1->height(), Image2->height()));
+        loadTemplate(QStringLiteral("bild9.bmp"));
+        showHint(kPositioning, HintChakra1());
+        return;
+    case ChakraPositioning::Step::Chakra1Accepted:
+        Image2->hide();
+        for (int k = kChakraCount; k >= 1; --k)
+            markChakra(k);
+        EnableButtons();
+        showHint(kPositioned, HintAura());
+        Button3->setEnabled(true);
+        Button3->setFocus();
+        return;
+    }
+}
+
+void TForm5::Button3Click()
+{
+    m_state.PersonName = toWindows1252(Edit1->text());
+    const QDateTime now = QDateTime::currentDateTime();
+    m_state.RecordDate = formatRecordDate(now);
+    m_state.RecordTime = formatRecordTime(now);
+    setColour(Memo1, QPalette::Base, kNeutral);
+    Image3->show();
+    Image3->raise();
+    m_state.FreshOpen = 1;
+    m_helpTitleBefore = m_windows.FormHilfe->caption();
+    m_windows.Form1->GetHilfeText(6);
+    m_windows.FormHilfe->setCaption(QStringLiteral("Hilfe zu Velisto-Foto und Auswertung"));
+    Timer1->start();
+}
+
+void TForm5::Timer1Timer()
+{
+    Timer1->stop();
+    // The rendering takes well under a second even for camera photographs;
+    // the waiting picture stays until the evaluation view takes over.
+    QImage aura;
+    try {
+        aura = renderAura(Image0->picture(), m_state);
+    } catch (...) {
+        renderFailed();
+        throw; // to the error box
+    }
+    Image3->hide();
+
+    ReleaseMain = 0;
+    close();
+    m_state.FreshOpen = 1;
+    TForm6 &evaluation = m_windows.window<TForm6>();
+    evaluation.setAuraPicture(aura);
+    evaluation.showAndActivate();
+    evaluation.takeOverFullScreen(isFullScreenMode(this));
+}
+
+void TForm5::Button4Click()
+{
+    toggleFullScreen(Button4, kNormalOuterSize);
+    m_templateToggled = true;
+    placeTemplate();
+}
+
+void TForm5::placeTemplate()
+{
+    if (!m_templateToggled)
+        return;
+    // The template's top stays where the positioning put it.
+    Image2->setGeometry(templatePlace(Image1->width(), Image2->y(), isFullScreenMode(this)));
+}
+
+void TForm5::resizeEvent(QResizeEvent *event)
+{
+    ProtocolWindow::resizeEvent(event);
+    // The window may reach its full-screen size only after the toggle.
+    placeTemplate();
+}
+
+void TForm5::Button5Click() { m_windows.FormHilfe->showAndActivate(); }
+
+void TForm5::renderFailed()
+{
+    // Undone before the error box: when it closes, this window becomes active
+    // again and must not prepare itself afresh, so the photograph, the name
+    // and the chakra points stay for another try.
+    Image3->hide();
+    // The hint to press "Aura ermitteln" gets back the colour of its step.
+    setColour(Memo1, QPalette::Base, kPositioned);
+    m_state.FreshOpen = 0;
+    m_windows.Form1->GetHilfeText(5);
+    m_windows.FormHilfe->setCaption(m_helpTitleBefore);
+    Button3->setEnabled(true);
+    Button3->setFocus();
+}
+
+void TForm5::FormClose()
+{
+    Timer1->stop();
+    // Saved before the main window takes over: its activation reloads the
+    // settings file. A failed save is reported and the window still closes.
+    runCommand(this, m_dialogs, [this] { saveSettings(this, m_dialogs, m_state); });
+    ProtocolWindow::FormClose();
+}
+
+} // namespace velisto

@@ -1,0 +1,90 @@
+#pragma once
+// TForm5: the photo window, from photograph to finished aura: load the
+// photograph, type the name, click chakra 6 and chakra 1, compute the aura
+// and hand it to the evaluation view.
+#include "aura/positioning.h"
+#include "framework/protocol_window.h"
+
+#include <QImage>
+#include <functional>
+
+class QFrame;
+class QLineEdit;
+class QPushButton;
+class QTextEdit;
+class QTimer;
+
+namespace velisto {
+
+class PictureBox;
+
+class TForm5 : public ProtocolWindow {
+    Q_OBJECT
+public:
+    TForm5(SharedState &state, Dialogs &dialogs, WindowRegistry &windows);
+
+    QPushButton *Button4; // full screen
+    QPushButton *Button1; // load the photograph
+    QLineEdit *Edit1;     // the person's name
+    QPushButton *Button2; // start the positioning
+    QPushButton *Button3; // "Aura ermitteln"
+    QPushButton *Button5; // "?"
+    QTextEdit *Memo1;     // guidance of the current step
+    QFrame *Panel1;
+    PictureBox *Image1;   // the displayed picture, with the chakra markers
+    PictureBox *Image0;   // the photograph as loaded, never shown
+    PictureBox *Image2;   // the positioning template
+    PictureBox *Image3;   // the waiting picture
+    QTimer *Timer1;       // starts the computation once the waiting picture shows
+
+    void EnableButtons();
+    void Button1Click();
+    void Button2Click();
+    void Button3Click();
+    void Button4Click();
+    void Button5Click();
+    void Edit1Change();
+    void Image1MouseDown(QPoint position);
+    void Timer1Timer();
+    void FormClose() override;
+
+    // "Bildausschnitt wählen" on the whole photograph (Ctrl+B, and after
+    // loading a photograph that is not 4:3), while no chakra is placed.
+    void chooseCropPart();
+    // The part chosen there becomes the photograph as loaded.
+    void takePhotographPart(const QRect &part);
+
+    std::int16_t clickState() const { return m_positioning.clickState(); }
+
+protected:
+    void PrepareFreshOpening() override;
+    void PrepareEachActivation() override;
+    bool takesFreshOpening() const override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void createControls();
+    void connectCommands();
+    void showHint(const QColor &background, const QStringList &lines);
+    void loadTemplate(const QString &fileName);
+    void placeTemplate();
+    void markChakra(int k);
+    bool mayChooseCropPart(QSize photoSize) const;
+    // Shows `shown` (the photograph or a reduced copy of it) for the choice;
+    // `wholePhoto` gives the full photograph the part is cut from.
+    void showCropWindow(const QImage &shown, QSize photoSize, std::function<QImage()> wholePhoto);
+    // After a failed aura computation: back to the step before it.
+    void renderFailed();
+
+    ChakraPositioning m_positioning;
+    // The photograph as loaded, whole: Image0 holds the part chosen of it.
+    QImage m_wholePhoto;
+    bool m_chakraPlaced = false; // from the accepted chakra 6 click on
+    // The template's left and size follow the window mode once the
+    // full-screen button was used; before that they are as designed.
+    bool m_templateToggled = false;
+    // The help window's caption before "Aura ermitteln" changed it.
+    QString m_helpTitleBefore;
+};
+
+} // namespace velisto

@@ -1,0 +1,22 @@
+#pragma once
+// What a data-set command asks of the data-set picker: its title, the folder
+// of saved data sets, the file dialog's filter for data sets kept
+// elsewhere, and in a comparison's second choice the first chosen set.
+#include "base/shared_state.h"
+
+#include <QString>
+#include <array>
+#include <optional>
+
+namespace velisto {
+
+struct DataSetChoice {
+    QString title;  // "Datensatz laden", "Ersten Datensatz laden", ...
+    QString folder; // AppDir/AuraEval
+    QString filter; // "Bitmap-Dateien (*.bmp)"
+    // The comparison's second choice: the first set's picture and questions.
+    QString firstPicture;
+    std::optional<std::array<QByteArray, kChakraCount + 1>> firstQuestions;
+};
+
+} // namespace velisto

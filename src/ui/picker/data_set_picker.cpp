@@ -1,0 +1,342 @@
+#include "picker/data_set_picker.h"
+
+#include "framework/command_guard.h"
+#include "framework/control_colours.h"
+#include "picker/data_set_tile_delegate.h"
+#include "picker/data_set_tile_model.h"
+#include "datasets/data_set_trash.h"
+#include "framework/dialogs.h"
+#include "framework/program_font.h"
+#include "pictures/thumbnail_loader.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+#include <QScrollBar>
+
+namespace velisto {
+namespace {
+
+constexpr QSize kDesignClient(820, 560);
+constexpr int kRescanDelayMs = 250;
+
+QString native(const QString &path) { return QDir::toNativeSeparators(path); }
+
+// Keys that move the selection among the tiles while the search field has the focus.
+bool movesSelection(const QKeyEvent *key)
+{
+    if (key->modifiers() & ~Qt::KeypadModifier)
+        return false;
+    switch (key->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Keys that type into the search field.
+bool typesText(const QKeyEvent *key)
+{
+    if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return false;
+    return key->key() == Qt::Key_Backspace || (!key->text().isEmpty() && key->text().at(0).isPrint());
+}
+
+} // namespace
+
+DataSetPicker::DataSetPicker(QWidget *parent, Dialogs &dialogs, ThumbnailLoader &thumbnails,
+                             const DataSetChoice &choice)
+    : QDialog(parent), m_dialogs(dialogs), m_thumbnails(thumbnails), m_choice(choice),
+      m_model(new DataSetTileModel(thumbnails, choice, this)), m_anchors(kDesignClient)
+{
+    setObjectName(QStringLiteral("DataSetPicker"));
+    setWindowTitle(choice.title);
+    setFont(programFont());
+    resize(kDesignClient);
+    setMinimumSize(480, 360);
+    createControls();
+    connectCommands();
+    m_rescanDelay.setSingleShot(true);
+    m_rescanDelay.setInterval(kRescanDelayMs);
+    watchFolder();
+    keepASelection();
+    searchField->setFocus();
+}
+
+DataSetPicker::~DataSetPicker() { m_thumbnails.cancelWaiting(); }
+
+void DataSetPicker::createControls()
+{
+    auto *searchLabel = new QLabel(QStringLiteral("&Name suchen:"), this);
+    m_anchors.add(searchLabel, QRect(12, 14, 86, 22), AnchorLeft | AnchorTop);
+    searchField = new QLineEdit(this);
+    searchField->setObjectName(QStringLiteral("searchField"));
+    searchField->setPlaceholderText(QStringLiteral("Teil des Namens, z. B. müller"));
+    searchField->setClearButtonEnabled(true);
+    m_anchors.add(searchField, QRect(100, 12, 320, 24), AnchorLeft | AnchorTop);
+
+    tiles = new QListView(this);
+    tiles->setObjectName(QStringLiteral("tiles"));
+    tiles->setModel(m_model);
+    tiles->setItemDelegate(new DataSetTileDelegate(tiles));
+    tiles->setViewMode(QListView::IconMode);
+    tiles->setMovement(QListView::Static);
+    tiles->setResizeMode(QListView::Adjust);
+    tiles->setWrapping(true);
+    tiles->setUniformItemSizes(true);
+    tiles->setGridSize(DataSetTileDelegate::tileSize());
+    tiles->setSelectionMode(QAbstractItemView::SingleSelection);
+    tiles->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    tiles->verticalScrollBar()->setSingleStep(DataSetTileDelegate::tileSize().height() / 4);
+    tiles->setMouseTracking(true);
+    tiles->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_anchors.add(tiles, QRect(12, 46, 796, 450), AnchorAll);
+
+    statusLabel = new QLabel(this);
+    statusLabel->setObjectName(QStringLiteral("statusLabel"));
+    m_anchors.add(statusLabel, QRect(12, 502, 796, 20), AnchorLeft | AnchorRight | AnchorBottom);
+
+    auto addButton = [this](const char *name, const QString &caption, const QRect &place, Anchors anchors) {
+        auto *button = new QPushButton(caption, this);
+        button->setObjectName(QLatin1String(name));
+        m_anchors.add(button, place, anchors);
+        return button;
+    };
+    otherFolderButton = addButton("otherFolderButton", QStringLiteral("Anderer Ordner …"), QRect(12, 526, 150, 26),
+                                  AnchorLeft | AnchorBottom);
+    trashButton = addButton("trashButton", QStringLiteral("In den Papierkorb …"), QRect(170, 526, 150, 26),
+                            AnchorLeft | AnchorBottom);
+    openButton = addButton("openButton", QStringLiteral("Öffnen"), QRect(560, 526, 120, 26), AnchorRight | AnchorBottom);
+    cancelButton = addButton("cancelButton", QStringLiteral("Abbrechen"), QRect(688, 526, 120, 26),
+                             AnchorRight | AnchorBottom);
+    openButton->setDefault(true);
+    searchLabel->setBuddy(searchField);
+
+    setTabOrder(searchField, tiles);
+    setTabOrder(tiles, openButton);
+    setTabOrder(openButton, cancelButton);
+    setTabOrder(cancelButton, otherFolderButton);
+    setTabOrder(otherFolderButton, trashButton);
+}
+
+void DataSetPicker::run(void (DataSetPicker::*handler)())
+{
+    runCommand(this, m_dialogs, [this, handler] { (this->*handler)(); });
+}
+
+void DataSetPicker::connectCommands()
+{
+    connect(searchField, &QLineEdit::textChanged, this, [this] { run(&DataSetPicker::searchChanged); });
+    connect(tiles, &QListView::doubleClicked, this, [this] { run(&DataSetPicker::openChosen); });
+    connect(openButton, &QPushButton::clicked, this, [this] { run(&DataSetPicker::openChosen); });
+    connect(otherFolderButton, &QPushButton::clicked, this, [this] { run(&DataSetPicker::openFromOtherFolder); });
+    connect(trashButton, &QPushButton::clicked, this, [this] { run(&DataSetPicker::moveChosenToTrash); });
+    connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
+    connect(tiles->selectionModel(), &QItemSelectionModel::currentChanged, this, &DataSetPicker::selectionChanged);
+    connect(m_model, &QAbstractItemModel::modelReset, this, &DataSetPicker::keepASelection);
+    connect(&m_watcher, &QFileSystemWatcher::directoryChanged, &m_rescanDelay, qOverload<>(&QTimer::start));
+    connect(&m_rescanDelay, &QTimer::timeout, this, [this] { run(&DataSetPicker::rescanFolder); });
+    searchField->installEventFilter(this);
+    tiles->installEventFilter(this);
+}
+
+QString DataSetPicker::choose() { return exec() == QDialog::Accepted ? m_chosen : QString(); }
+
+void DataSetPicker::resizeEvent(QResizeEvent *event)
+{
+    QDialog::resizeEvent(event);
+    m_anchors.apply();
+}
+
+bool DataSetPicker::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return QDialog::eventFilter(watched, event);
+    auto *key = static_cast<QKeyEvent *>(event);
+    switch (key->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        run(&DataSetPicker::openChosen);
+        return true;
+    case Qt::Key_Delete:
+        // In the search field Delete still deletes the character after the
+        // cursor; at the end of the text it means the data set.
+        if (watched == searchField
+            && (searchField->hasSelectedText() || searchField->cursorPosition() < searchField->text().size()))
+            return false;
+        run(&DataSetPicker::moveChosenToTrash);
+        return true;
+    default:
+        break;
+    }
+    if (watched == searchField && movesSelection(key)) {
+        QApplication::sendEvent(tiles, key);
+        return true;
+    }
+    if (watched == tiles && typesText(key)) {
+        searchField->setFocus();
+        QApplication::sendEvent(searchField, key);
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+int DataSetPicker::currentRow() const
+{
+    const QModelIndex current = tiles->currentIndex();
+    return current.isValid() ? current.row() : -1;
+}
+
+int DataSetPicker::chosenRow() const
+{
+    const int row = currentRow();
+    if (row >= 0)
+        return row;
+    return m_model->rowCount() > 0 ? 0 : -1;
+}
+
+void DataSetPicker::selectRow(int row)
+{
+    if (row < 0 || row >= m_model->rowCount())
+        return;
+    const QModelIndex index = m_model->index(row);
+    tiles->setCurrentIndex(index);
+    tiles->scrollTo(index);
+}
+
+void DataSetPicker::keepASelection()
+{
+    const QModelIndex before = tiles->currentIndex();
+    const int kept = m_model->rowOf(m_selectedPicture);
+    selectRow(kept >= 0 ? kept : 0);
+    // A new current tile has told selectionChanged already.
+    if (tiles->currentIndex() == before)
+        selectionChanged();
+}
+
+void DataSetPicker::selectionChanged()
+{
+    const int row = currentRow();
+    const bool selected = row >= 0;
+    if (selected)
+        m_selectedPicture = m_model->summary(row).picturePath;
+    openButton->setEnabled(selected && m_model->summary(row).canOpen());
+    trashButton->setEnabled(selected);
+    showStatus();
+}
+
+void DataSetPicker::showStatus(const QString &text, bool problem)
+{
+    QString shown = text;
+    const int row = currentRow();
+    if (shown.isEmpty() && row >= 0) {
+        const DataSetSummary &set = m_model->summary(row);
+        problem = !set.canOpen();
+        if (set.companion == DataSetSummary::Companion::Missing)
+            shown = QStringLiteral("Zu diesem Bild fehlt die Datendatei %1; es kann nicht geöffnet werden.")
+                        .arg(QFileInfo(set.companionPath).fileName());
+        else if (set.companion == DataSetSummary::Companion::Damaged)
+            shown = QStringLiteral("Die Datendatei %1 ist beschädigt (%2); der Datensatz kann nicht geöffnet werden.")
+                        .arg(QFileInfo(set.companionPath).fileName(), set.damage);
+    }
+    if (shown.isEmpty()) {
+        const int total = m_model->totalCount();
+        const int matching = m_model->rowCount();
+        const QString folder = native(m_choice.folder);
+        if (!QFileInfo(m_choice.folder).isDir())
+            shown = QStringLiteral("Den Ordner %1 gibt es nicht; mit „Anderer Ordner …“ wählen Sie ein Bild "
+                                   "aus einem anderen Ordner.")
+                        .arg(folder);
+        else if (total == 0)
+            shown = QStringLiteral("Im Ordner %1 liegt noch kein Datensatz.").arg(folder);
+        else if (matching == 0)
+            shown = QStringLiteral("Kein Datensatz passt zu „%1“.").arg(searchField->text().trimmed());
+        else if (matching < total)
+            shown = QStringLiteral("%1 von %2 Datensätzen passen zu „%3“.")
+                        .arg(matching)
+                        .arg(total)
+                        .arg(searchField->text().trimmed());
+        else
+            shown = total == 1 ? QStringLiteral("1 Datensatz in %1").arg(folder)
+                               : QStringLiteral("%1 Datensätze in %2").arg(total).arg(folder);
+    }
+    statusLabel->setText(shown);
+    setColour(statusLabel, QPalette::WindowText,
+              problem ? kProblemColour : QApplication::palette().color(QPalette::WindowText));
+}
+
+void DataSetPicker::searchChanged() { m_model->setSearch(searchField->text()); }
+
+void DataSetPicker::openChosen()
+{
+    const int row = chosenRow();
+    if (row < 0) {
+        showStatus(QString(), true);
+        return;
+    }
+    selectRow(row);
+    const DataSetSummary &set = m_model->summary(row);
+    if (!set.canOpen())
+        return; // the status line says why
+    m_chosen = set.picturePath;
+    accept();
+}
+
+void DataSetPicker::openFromOtherFolder()
+{
+    const QString path = m_dialogs.openFileName(this, m_choice.title, m_choice.folder + QLatin1Char('/'),
+                                                m_choice.filter);
+    if (path.isEmpty())
+        return; // back in the picker
+    m_chosen = path;
+    accept();
+}
+
+void DataSetPicker::moveChosenToTrash()
+{
+    const int row = chosenRow();
+    if (row < 0)
+        return;
+    selectRow(row);
+    const DataSetSummary set = m_model->summary(row);
+    const QString companion = QFileInfo::exists(set.companionPath) ? native(set.companionPath) : QStringLiteral("keine");
+    if (!m_dialogs.question(this, QStringLiteral("Soll der Datensatz „%1, %2“ in den Papierkorb verschoben werden?\n\n"
+                                                 "Bild: %3\nDatendatei: %4")
+                                      .arg(set.displayName(), set.displayMoment(), native(set.picturePath), companion)))
+        return;
+    moveDataSetToTrash(set.picturePath);
+    rescanFolder();
+    selectRow(std::min(row, m_model->rowCount() - 1));
+    showStatus(QStringLiteral("Der Datensatz „%1, %2“ liegt jetzt im Papierkorb.").arg(set.displayName(), set.displayMoment()));
+}
+
+void DataSetPicker::rescanFolder()
+{
+    const int scrolled = tiles->verticalScrollBar()->value();
+    m_model->rescan();
+    tiles->verticalScrollBar()->setValue(scrolled);
+    watchFolder();
+}
+
+void DataSetPicker::watchFolder()
+{
+    // A folder that does not exist yet is noticed when it is made.
+    const QString watched = QFileInfo(m_choice.folder).isDir() ? m_choice.folder : QFileInfo(m_choice.folder).path();
+    if (!m_watcher.directories().isEmpty() && m_watcher.directories() != QStringList{watched})
+        m_watcher.removePaths(m_watcher.directories());
+    if (m_watcher.directories().isEmpty() && QFileInfo(watched).isDir())
+        m_watcher.addPath(watched);
+}
+
+} // namespace velisto

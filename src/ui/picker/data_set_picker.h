@@ -1,0 +1,82 @@
+#pragma once
+// The data-set picker: the saved data sets of a folder as tiles with
+// thumbnail, name and recorded date and time, newest first, found by typing
+// part of a name. It opens one, opens the file dialog for data sets kept
+// elsewhere, or moves one into the desktop's trash.
+#include "framework/anchors.h"
+#include "picker/data_set_choice.h"
+
+#include <QDialog>
+#include <QFileSystemWatcher>
+#include <QTimer>
+
+class QLabel;
+class QLineEdit;
+class QListView;
+class QPushButton;
+
+namespace velisto {
+
+class DataSetTileModel;
+class Dialogs;
+class ThumbnailLoader;
+
+class DataSetPicker : public QDialog {
+    Q_OBJECT
+public:
+    DataSetPicker(QWidget *parent, Dialogs &dialogs, ThumbnailLoader &thumbnails, const DataSetChoice &choice);
+    ~DataSetPicker() override;
+
+    // Shows the picker until the user chooses or cancels: the chosen
+    // picture, or an empty text.
+    QString choose();
+    // The picture chosen so far (empty until one is).
+    const QString &chosenPicture() const { return m_chosen; }
+    const DataSetTileModel &tileModel() const { return *m_model; }
+
+    QLineEdit *searchField;
+    QListView *tiles;
+    QLabel *statusLabel;
+    QPushButton *otherFolderButton; // "Anderer Ordner …"
+    QPushButton *trashButton;       // "In den Papierkorb …"
+    QPushButton *openButton;        // "Öffnen"
+    QPushButton *cancelButton;      // "Abbrechen"
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void createControls();
+    void connectCommands();
+    // A handler of the picker run inside the program's default error handler.
+    void run(void (DataSetPicker::*handler)());
+
+    void openChosen();
+    void openFromOtherFolder();
+    void moveChosenToTrash();
+    void searchChanged();
+    void rescanFolder();
+    void watchFolder();
+
+    // The selected tile's row, or the first shown when none is selected; -1
+    // when no tile is shown.
+    int currentRow() const; // -1 when no tile is current
+    int chosenRow() const;
+    void selectRow(int row);
+    void keepASelection();
+    void selectionChanged();
+    void showStatus(const QString &text = QString(), bool problem = false);
+
+    Dialogs &m_dialogs;
+    ThumbnailLoader &m_thumbnails;
+    const DataSetChoice m_choice;
+    DataSetTileModel *m_model;
+    AnchorKeeper m_anchors;
+    QFileSystemWatcher m_watcher;
+    QTimer m_rescanDelay; // a copy of many files changes the folder many times
+    QString m_selectedPicture; // kept selected when the list changes
+    QString m_chosen;
+};
+
+} // namespace velisto

@@ -1,0 +1,128 @@
+#include "picker/data_set_tile_model.h"
+
+#include "pictures/thumbnail_loader.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace velisto {
+namespace {
+
+const QColor kFirstChosenColour(31, 95, 191);
+const QColor kOtherQuestionsColour(194, 94, 0);
+
+bool samePicture(const QString &a, const QString &b)
+{
+    return !a.isEmpty() && QFileInfo(a).absoluteFilePath() == QFileInfo(b).absoluteFilePath();
+}
+
+} // namespace
+
+DataSetTileModel::DataSetTileModel(ThumbnailLoader &thumbnails, DataSetChoice choice, QObject *parent)
+    : QAbstractListModel(parent), m_thumbnails(thumbnails), m_choice(std::move(choice))
+{
+    connect(&m_thumbnails, &ThumbnailLoader::thumbnailReady, this, &DataSetTileModel::thumbnailReady);
+    rescan();
+}
+
+void DataSetTileModel::rescan()
+{
+    beginResetModel();
+    m_all = scanDataSets(m_choice.folder);
+    refilter();
+    endResetModel();
+    // All of them come in list order; the ones on screen move ahead as they are painted.
+    for (const DataSetSummary &summary : std::as_const(m_all))
+        m_thumbnails.thumbnail(summary.picturePath, summary.pictureModified, ThumbnailLoader::Urgency::Later);
+}
+
+void DataSetTileModel::setSearch(const QString &typed)
+{
+    if (typed == m_typed)
+        return;
+    beginResetModel();
+    m_typed = typed;
+    refilter();
+    endResetModel();
+}
+
+void DataSetTileModel::refilter()
+{
+    m_shown.clear();
+    m_rowOfPicture.clear();
+    const NameSearch search(m_typed);
+    for (int i = 0; i < m_all.size(); ++i) {
+        if (!matchesSearch(m_all[i], search))
+            continue;
+        m_rowOfPicture.insert(m_all[i].picturePath, m_shown.size());
+        m_shown.append(i);
+    }
+}
+
+int DataSetTileModel::rowCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : m_shown.size(); }
+
+QList<TileBadge> DataSetTileModel::badges(const DataSetSummary &summary) const
+{
+    QList<TileBadge> badges;
+    if (summary.companion == DataSetSummary::Companion::Missing)
+        badges.append({QStringLiteral("ohne Datendatei"), kProblemColour});
+    else if (summary.companion == DataSetSummary::Companion::Damaged)
+        badges.append({QStringLiteral("Datendatei beschädigt"), kProblemColour});
+    if (samePicture(m_choice.firstPicture, summary.picturePath))
+        badges.append({QStringLiteral("1. Datensatz"), kFirstChosenColour});
+    else if (m_choice.firstQuestions && summary.canOpen() && !sameQuestions(*m_choice.firstQuestions, summary.questions))
+        badges.append({QStringLiteral("andere Fragen"), kOtherQuestionsColour});
+    return badges;
+}
+
+QVariant DataSetTileModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || index.row() >= m_shown.size())
+        return {};
+    const DataSetSummary &set = summary(index.row());
+    switch (role) {
+    case Qt::DisplayRole:
+        return set.displayName();
+    case MomentRole:
+        return set.displayMoment();
+    case BadgesRole:
+        return QVariant::fromValue(badges(set));
+    case Qt::AccessibleTextRole: {
+        QStringList parts{set.displayName(), set.displayMoment()};
+        for (const TileBadge &badge : badges(set))
+            parts << badge.text;
+        return parts.join(QStringLiteral(", "));
+    }
+    case Qt::ToolTipRole: {
+        QString tip = set.displayName() + QLatin1Char('\n') + set.displayMoment() + QLatin1Char('\n')
+                      + QDir::toNativeSeparators(set.picturePath);
+        if (set.companion == DataSetSummary::Companion::Missing)
+            tip += QStringLiteral("\nZu diesem Bild fehlt die Datendatei.");
+        else if (set.companion == DataSetSummary::Companion::Damaged)
+            tip += QStringLiteral("\nDie Datendatei ist beschädigt: ") + set.damage;
+        return tip;
+    }
+    case Qt::DecorationRole:
+    case ThumbnailStateRole: {
+        // Asked for while painting: this tile is on screen.
+        const ThumbnailLoader::Thumbnail thumbnail =
+            m_thumbnails.thumbnail(set.picturePath, set.pictureModified, ThumbnailLoader::Urgency::Now);
+        if (role == Qt::DecorationRole)
+            return thumbnail.picture.isNull() ? QVariant() : QVariant(thumbnail.picture);
+        if (!thumbnail.known)
+            return ThumbnailComing;
+        return thumbnail.picture.isNull() ? ThumbnailUnreadable : ThumbnailShown;
+    }
+    default:
+        return {};
+    }
+}
+
+void DataSetTileModel::thumbnailReady(const QString &picturePath)
+{
+    const int row = rowOf(picturePath);
+    if (row >= 0)
+        emit dataChanged(index(row), index(row), {Qt::DecorationRole, ThumbnailStateRole});
+}
+
+} // namespace velisto

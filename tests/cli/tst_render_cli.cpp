@@ -1,0 +1,960 @@
+// velisto-render end to end: the built program is run on small BMP and JPEG
+// photographs made here, and its picture and companion file are compared
+// with what the core gives for the same steps; rejected clicks and wrong
+// arguments leave nothing behind. The evaluation chart written on request
+// equals the core's chart of the same result; the printed page written on
+// request is an A4 portrait PDF. Also the record date and time formats.
+#include "aura/aura_colours.h"
+#include "aura/aura_renderer.h"
+#include "aura/aura_renderer_fast.h"
+#include "datasets/data_set_file.h"
+#include "charts/evaluation_chart.h"
+#include "support/pdf_text.h"
+#include "pictures/picture_io.h"
+#include "aura/positioning.h"
+#include "base/record_time.h"
+#include "files/settings_file.h"
+#include "support/test_data.h"
+#include "files/text_file.h"
+#include "base/windows1252.h"
+
+#include <QBuffer>
+#include <QImageReader>
+#include <QImageWriter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace velisto;
+
+namespace {
+
+struct RunResult {
+    int exitCode = -1;
+    QString errorOutput;
+    QString output;
+};
+
+RunResult runRender(const QString &workingDirectory, const QStringList &arguments,
+                    const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment())
+{
+    QProcess process;
+    process.setWorkingDirectory(workingDirectory);
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(VELISTO_RENDER_PATH), arguments);
+    RunResult result;
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
+        return result;
+    result.exitCode = process.exitCode();
+    result.errorOutput = QString::fromUtf8(process.readAllStandardError());
+    result.output = QString::fromUtf8(process.readAllStandardOutput());
+    return result;
+}
+
+QByteArray loadPictureBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QImage photograph(int width, int height)
+{
+    QImage picture(width, height, QImage::Format_RGB888);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            picture.setPixel(x, y, qRgb((x * 9 + y) % 256, (y * 5) % 256, (x * y) % 256));
+    return picture;
+}
+
+// A data root whose settings file gives the chakra colours and makes
+// question set 3 the active one.
+SharedState writeSettings(const QString &root)
+{
+    SharedState settings;
+    settings.AppDir = root;
+    QDir(root).mkpath(QStringLiteral("data"));
+    const std::int32_t colours[8] = {0, 0x0000FF, 0x00A5FF, 0x00FFFF, 0x008000, 0xFF0000, 0x82004B, 0xEE82EE};
+    for (int k = 1; k <= kChakraCount; ++k)
+        settings.ChakraColor[k] = colours[k];
+    settings.QuestionSetNo = 3;
+    for (int set = 1; set <= kQuestionSetCount; ++set) {
+        settings.QuestionSets[set].Title = "Katalog " + QByteArray::number(set);
+        for (int k = 1; k <= kChakraCount; ++k)
+            settings.QuestionSets[set].Questions[k] =
+                toWindows1252(QStringLiteral("Frage %1 zu Chakra %2: wie fühlst du dich?").arg(set).arg(k));
+    }
+    Speichern(settings);
+    return settings;
+}
+
+// The state the program would hold after positioning and colouring.
+SharedState placed(const SharedState &base, int x6, int y6, int y1, int height)
+{
+    SharedState state = base;
+    state.AuraPoint = interpolateAuraPoints(std::uint16_t(x6), std::uint16_t(y6), std::uint16_t(y1), height);
+    return state;
+}
+
+// Jürgen's data set: a 60 x 100 photograph with chakra 6 at (31, 20) and
+// chakra 1 at row 70, intensities 100..50 and 0, name, date and time.
+QStringList juergensArguments(const QString &photoPath, const QString &output)
+{
+    return {photoPath,
+            QStringLiteral("-o"), output,
+            QStringLiteral("--chakra6"), QStringLiteral("31,20"),
+            QStringLiteral("--chakra1"), QStringLiteral("29,70"),
+            QStringLiteral("--intensities"), QStringLiteral("100,90,80,70,60,50,0"),
+            QStringLiteral("--name"), QStringLiteral("Jürgen Weiß"),
+            QStringLiteral("--date"), QStringLiteral("01.02.2026"),
+            QStringLiteral("--time"), QStringLiteral("09:30 Uhr")};
+}
+
+// The state the program holds for Jürgen's data set.
+SharedState juergensState(const SharedState &settings)
+{
+    SharedState expected = placed(settings, 31, 20, 70, 100);
+    const int intensities[8] = {0, 100, 90, 80, 70, 60, 50, 0};
+    for (int k = 1; k <= kChakraCount; ++k) {
+        expected.ChakraIntensity[k] = std::uint8_t(intensities[k]);
+        expected.ChakraText[k] = settings.QuestionSets[3].Questions[k];
+    }
+    SelectColors(expected);
+    expected.PersonName = QByteArray("J\xFCrgen Wei\xDF");
+    expected.RecordDate = "01.02.2026";
+    expected.RecordTime = "09:30 Uhr";
+    return expected;
+}
+
+void compareDataSet(const SharedState &actual, const SharedState &expected)
+{
+    QCOMPARE(actual.PersonName, expected.PersonName);
+    QCOMPARE(actual.RecordDate, expected.RecordDate);
+    QCOMPARE(actual.RecordTime, expected.RecordTime);
+    QCOMPARE(actual.AuraColor, expected.AuraColor);
+    QCOMPARE(actual.ChakraIntensity, expected.ChakraIntensity);
+    QCOMPARE(actual.AuraPoint, expected.AuraPoint);
+    QCOMPARE(actual.ChakraText, expected.ChakraText);
+}
+
+// The arguments of one render with colours and intensities given, so no
+// settings file is needed: chakra 6 at (20, 20), chakra 1 at row 60.
+QStringList givenColours(const QStringList &photosAndOutput)
+{
+    return photosAndOutput
+        + QStringList{QStringLiteral("--chakra6"), QStringLiteral("20,20"), QStringLiteral("--chakra1"),
+                      QStringLiteral("20,60"), QStringLiteral("--intensities"), QStringLiteral("90,80,70,60,50,40,30"),
+                      QStringLiteral("--colours"), QStringLiteral("255,42495,65535,32768,16711680,8519755,15631086"),
+                      QStringLiteral("--date"), QStringLiteral("01.02.2026"), QStringLiteral("--time"),
+                      QStringLiteral("09:30 Uhr")};
+}
+
+// The reference picture for givenColours() on a photograph 100 high.
+QImage givenColoursPicture(const QImage &photo)
+{
+    SharedState state = placed(SharedState(), 20, 20, 60, photo.height());
+    const std::int32_t colours[8] = {0, 255, 42495, 65535, 32768, 16711680, 8519755, 15631086};
+    for (int k = 1; k <= kChakraCount; ++k) {
+        state.ChakraColor[k] = colours[k];
+        state.ChakraIntensity[k] = std::uint8_t(100 - 10 * k);
+    }
+    SelectColors(state);
+    return renderAuraReference(photo, state);
+}
+
+// What Qt's JPEG writer makes of the picture at that quality.
+QByteArray qtJpeg(const QImage &picture, int quality)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "jpeg");
+    writer.setQuality(quality);
+    writer.write(picture);
+    return bytes;
+}
+
+QString renderUsageStart()
+{
+    return QStringLiteral("Aufruf: velisto-render FOTO -o AUSGABE.bmp --chakra6 X,Y --chakra1 X,Y\n");
+}
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray();
+    return file.readAll();
+}
+
+} // namespace
+
+class TestRenderCli : public QObject {
+    Q_OBJECT
+
+private slots:
+    void recordDateAndTime()
+    {
+        const QDateTime moment(QDate(2026, 3, 5), QTime(14, 5, 9));
+        QCOMPARE(formatRecordDate(moment), QByteArray("05.03.2026"));
+        QCOMPARE(formatRecordTime(moment), QByteArray("14:05 Uhr"));
+        QCOMPARE(formatRecordTime(QDateTime(QDate(2026, 12, 31), QTime(0, 0))), QByteArray("00:00 Uhr"));
+    }
+
+    void bmpWithIntensitiesAndSettings()
+    {
+        QTemporaryDir root;
+        const SharedState settings = writeSettings(root.path());
+        const QImage photo = photograph(60, 100);
+        const QString photoPath = root.filePath(QStringLiteral("foto.bmp"));
+        savePictureBmp(photo, photoPath);
+
+        const RunResult run = runRender(root.path(), juergensArguments(photoPath, QStringLiteral("AuraEval/anna.bmp")));
+        // The output folder must exist, as in the program's save dialog.
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(run.errorOutput,
+                 QStringLiteral("velisto-render: Der Ordner AuraEval für AuraEval/anna.bmp existiert nicht.\n"));
+        QVERIFY(!QFileInfo::exists(root.filePath(QStringLiteral("AuraEval"))));
+        QVERIFY(QDir(root.path()).mkpath(QStringLiteral("AuraEval")));
+        const RunResult second = runRender(root.path(), juergensArguments(photoPath, QStringLiteral("AuraEval/anna.bmp")));
+        QVERIFY2(second.exitCode == 0, qPrintable(second.errorOutput));
+
+        SharedState expected = juergensState(settings);
+        const QImage expectedPicture = renderAuraReference(photo, expected);
+
+        const QString output = root.filePath(QStringLiteral("AuraEval/anna.bmp"));
+        QCOMPARE(loadPicture(output), expectedPicture);
+        QCOMPARE(readTextLines(root.filePath(QStringLiteral("AuraEval/anna.dat"))).size(), kDataSetLineCount);
+        SharedState loaded;
+        QVERIFY(EvalLaden(output, loaded));
+        compareDataSet(loaded, expected);
+        QCOMPARE(loaded.AuraColor[7], (Rgb{0, 0, 0})); // intensity 0
+    }
+
+    // The chart beside the aura picture: the evaluation chart of the same
+    // name, date, time, intensities, aura colours and questions.
+    void chartOfTheResult()
+    {
+        QTemporaryDir root;
+        const SharedState settings = writeSettings(root.path());
+        const QImage photo = photograph(60, 100);
+        const QString photoPath = root.filePath(QStringLiteral("foto.bmp"));
+        savePictureBmp(photo, photoPath);
+        const RunResult run = runRender(
+            root.path(), juergensArguments(photoPath, QStringLiteral("anna.bmp"))
+                             + QStringList{QStringLiteral("--chart"), QStringLiteral("anna-auswertung.bmp")});
+        QVERIFY2(run.exitCode == 0, qPrintable(run.errorOutput));
+
+        SharedState expected = juergensState(settings);
+
+        const QImage chart = loadPicture(root.filePath(QStringLiteral("anna-auswertung.bmp")));
+        QCOMPARE(chart.size(), QSize(640, 480));
+        // Chakra 1 at 100: its bar from x 20 to 219 in rows 400 to 404.
+        const Rgb &rootColour = expected.AuraColor[1];
+        QCOMPARE(chart.pixel(20, 402), qRgb(0, 0, 0));
+        QCOMPARE(chart.pixel(219, 402), qRgb(0, 0, 0));
+        QCOMPARE(chart.pixel(120, 402), qRgb(rootColour.red, rootColour.green, rootColour.blue));
+        QCOMPARE(chart.pixel(220, 402), qRgb(255, 255, 255));
+        QCOMPARE(chart, evaluationChart(expected).convertToFormat(chart.format()));
+        QVERIFY(QFile::exists(root.filePath(QStringLiteral("anna.bmp"))));
+        QVERIFY(QFile::exists(root.filePath(QStringLiteral("anna.dat"))));
+    }
+
+    // The printed page beside the aura picture and the chart: one A4 portrait
+    // page in a PDF file.
+    void pageOfTheResult()
+    {
+        QTemporaryDir root;
+        writeSettings(root.path());
+        savePictureBmp(photograph(60, 100), root.filePath(QStringLiteral("foto.bmp")));
+        const RunResult run = runRender(
+            root.path(), juergensArguments(QStringLiteral("foto.bmp"), QStringLiteral("anna.bmp"))
+                             + QStringList{QStringLiteral("--chart"), QStringLiteral("anna-auswertung.png"),
+                                           QStringLiteral("--page"), QStringLiteral("anna.pdf")});
+        QVERIFY2(run.exitCode == 0, qPrintable(run.errorOutput));
+        QVERIFY(fileBytes(root.filePath(QStringLiteral("anna.pdf"))).startsWith("%PDF-"));
+        const QString info = pdfInfo(root.filePath(QStringLiteral("anna.pdf")));
+        QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\n"))), qPrintable(info));
+        QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Page size:\\s+59[0-9.]+ x 84[0-9.]+ pts \\(A4\\)"))),
+                 qPrintable(info));
+        for (const char *name : {"anna.bmp", "anna.dat", "anna-auswertung.png"})
+            QVERIFY2(QFile::exists(root.filePath(QLatin1String(name))), name);
+    }
+
+    // With several photographs the pages go into the output folder, each
+    // named like its result with ".pdf".
+    void pagesIntoTheOutputFolder()
+    {
+        QTemporaryDir root;
+        savePictureBmp(photograph(40, 100), root.filePath(QStringLiteral("eins.bmp")));
+        savePictureBmp(photograph(50, 100), root.filePath(QStringLiteral("zwei.bmp")));
+        QVERIFY(QDir(root.path()).mkpath(QStringLiteral("aura")));
+        const RunResult run = runRender(
+            root.path(), givenColours({QStringLiteral("eins.bmp"), QStringLiteral("zwei.bmp"), QStringLiteral("-o"),
+                                       QStringLiteral("aura/"), QStringLiteral("--format"), QStringLiteral("png"),
+                                       QStringLiteral("--page"), QStringLiteral("aura/")}));
+        QVERIFY2(run.exitCode == 0, qPrintable(run.errorOutput));
+        QCOMPARE(QDir(root.filePath(QStringLiteral("aura"))).entryList(QDir::Files),
+                 (QStringList{QStringLiteral("eins.dat"), QStringLiteral("eins.pdf"), QStringLiteral("eins.png"),
+                              QStringLiteral("zwei.dat"), QStringLiteral("zwei.pdf"), QStringLiteral("zwei.png")}));
+        for (const char *page : {"aura/eins.pdf", "aura/zwei.pdf"})
+            QVERIFY2(pdfInfo(root.filePath(QLatin1String(page))).contains(QStringLiteral("(A4)")), page);
+    }
+
+    // A JPEG photograph, colours from the command line, no settings file:
+    // empty texts and the date and time of now.
+    void jpegWithColoursAndNoSettings()
+    {
+        QTemporaryDir root;
+        const QString photoPath = root.filePath(QStringLiteral("foto.jpg"));
+        QVERIFY(photograph(80, 120).save(photoPath, "JPG", 90));
+        const QImage photo = loadPicture(photoPath);
+
+        const QDateTime before = QDateTime::currentDateTime();
+        const RunResult run = runRender(root.path(), {photoPath, QStringLiteral("-o"), QStringLiteral("out.bmp"),
+                                                      QStringLiteral("--chakra6"), QStringLiteral("40,30"),
+                                                      QStringLiteral("--chakra1"), QStringLiteral("40,90"),
+                                                      QStringLiteral("--intensities"), QStringLiteral("50,50,50,50,50,50,50"),
+                                                      QStringLiteral("--colours"),
+                                                      QStringLiteral("255,42495,65535,32768,16711680,8519755,15631086")});
+        const QDateTime after = QDateTime::currentDateTime();
+        QVERIFY2(run.exitCode == 0, qPrintable(run.errorOutput));
+
+        SharedState expected = placed(SharedState(), 40, 30, 90, 120);
+        const std::int32_t colours[8] = {0, 255, 42495, 65535, 32768, 16711680, 8519755, 15631086};
+        for (int k = 1; k <= kChakraCount; ++k) {
+            expected.ChakraColor[k] = colours[k];
+            expected.ChakraIntensity[k] = 50;
+        }
+        SelectColors(expected);
+        QCOMPARE(expected.AuraColor[1], (Rgb{128, 0, 0})); // pure red at 50: 127.5 to 128
+        const QImage expectedPicture = renderAuraReference(photo, expected);
+        QCOMPARE(loadPicture(root.filePath(QStringLiteral("out.bmp"))), expectedPicture);
+
+        SharedState loaded;
+        QVERIFY(EvalLaden(root.filePath(QStringLiteral("out.bmp")), loaded));
+        QVERIFY(loaded.RecordDate == formatRecordDate(before) || loaded.RecordDate == formatRecordDate(after));
+        QVERIFY(loaded.RecordTime == formatRecordTime(before) || loaded.RecordTime == formatRecordTime(after));
+        expected.RecordDate = loaded.RecordDate;
+        expected.RecordTime = loaded.RecordTime;
+        compareDataSet(loaded, expected);
+        QVERIFY(loaded.PersonName.isEmpty());
+    }
+
+    void randomWithSeed()
+    {
+        QTemporaryDir root;
+        writeSettings(root.path());
+        const QImage photo = photograph(50, 90);
+        const QString photoPath = root.filePath(QStringLiteral("foto.bmp"));
+        savePictureBmp(photo, photoPath);
+        const RunResult run = runRender(root.path(), {photoPath, QStringLiteral("-o"), QStringLiteral("zufall.bmp"),
+                                                      QStringLiteral("--chakra6"), QStringLiteral("25,20"),
+                                                      QStringLiteral("--chakra1"), QStringLiteral("25,60"),
+                                                      QStringLiteral("--random"), QStringLiteral("--seed"),
+                                                      QStringLiteral("4711"), QStringLiteral("--name=Zufall")});
+        QVERIFY2(run.exitCode == 0, qPrintable(run.errorOutput));
+
+        SharedState expected = placed(SharedState(), 25, 20, 60, 90);
+        expected.Random.fixSeed(4711);
+        RandomColors(expected);
+        for (int k = 1; k <= kChakraCount; ++k)
+            expected.ChakraText[k] = RandomNotice();
+        expected.PersonName = "Zufall";
+        const QImage expectedPicture = renderAuraReference(photo, expected);
+        QCOMPARE(loadPicture(root.filePath(QStringLiteral("zufall.bmp"))), expectedPicture);
+        SharedState loaded;
+        QVERIFY(EvalLaden(root.filePath(QStringLiteral("zufall.bmp")), loaded));
+        expected.RecordDate = loaded.RecordDate;
+        expected.RecordTime = loaded.RecordTime;
+        compareDataSet(loaded, expected);
+    }
+
+    // A BMP stored top row first (negative height) reads the same way.
+    void topDownBmpPhotograph()
+    {
+        QTemporaryDir root;
+        const QImage photo = photograph(21, 60);
+        const int rowBytes = (21 * 3 + 3) / 4 * 4;
+        QByteArray file(54, '\0');
+        auto put32 = [&file](int at, qint32 value) {
+            for (int i = 0; i < 4; ++i)
+                file[at + i] = char((quint32(value) >> (8 * i)) & 0xFF);
+        };
+        file[0] = 'B';
+        file[1] = 'M';
+        put32(2, 54 + rowBytes * 60);
+        put32(10, 54);
+        put32(14, 40);
+        put32(18, 21);
+        put32(22, -60);
+        file[26] = 1;
+        file[28] = 24;
+        for (int y = 0; y < 60; ++y) {
+            QByteArray row(rowBytes, '\0');
+            for (int x = 0; x < 21; ++x) {
+                const QRgb pixel = photo.pixel(x, y);
+                row[3 * x] = char(qBlue(pixel));
+                row[3 * x + 1] = char(qGreen(pixel));
+                row[3 * x + 2] = char(qRed(pixel));
+            }
+            file += row;
+        }
+        const QString photoPath = root.filePath(QStringLiteral("oben.bmp"));
+        QFile out(photoPath);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(file);
+        out.close();
+        QCOMPARE(loadPicture(photoPath), photo);
+
+        const RunResult run = runRender(root.path(), {photoPath, QStringLiteral("-o"), QStringLiteral("aura.bmp"),
+                                                      QStringLiteral("--chakra6"), QStringLiteral("10,10"),
+                                                      QStringLiteral("--chakra1"), QStringLiteral("10,40"),
+                                                      QStringLiteral("--intensities"), QStringLiteral("70,70,70,70,70,70,70"),
+                                                      QStringLiteral("--colours"), QStringLiteral("1,2,3,4,5,6,16777215")});
+        QVERIFY2(run.exitCode == 0, qPrintable(run.errorOutput));
+        SharedState expected = placed(SharedState(), 10, 10, 40, 60);
+        const std::int32_t colours[8] = {0, 1, 2, 3, 4, 5, 6, 16777215};
+        for (int k = 1; k <= kChakraCount; ++k) {
+            expected.ChakraIntensity[k] = 70;
+            expected.ChakraColor[k] = colours[k];
+        }
+        SelectColors(expected);
+        QCOMPARE(loadPicture(root.filePath(QStringLiteral("aura.bmp"))), renderAuraReference(photo, expected));
+    }
+
+    void rejectedClicks_data()
+    {
+        QTest::addColumn<QString>("chakra6");
+        QTest::addColumn<QString>("chakra1");
+        QTest::addColumn<QString>("message");
+        // A picture 100 high: chakra 6 from row 9 to 50, chakra 1 from chakra 6 + 33 to row 91.
+        QTest::newRow("chakra 6 too high") << "20,8" << "20,60" << "Chakra 6 liegt wohl zu hoch, bitte neu festlegen!";
+        QTest::newRow("chakra 6 too low") << "20,51" << "20,95" << "Chakra 6 liegt wohl zu tief, bitte neu festlegen!";
+        QTest::newRow("chakra 1 too high") << "20,20" << "20,52" << "Chakra 1 liegt wohl zu hoch, bitte neu festlegen!";
+        QTest::newRow("chakra 1 too low") << "20,20" << "20,92" << "Chakra 1 liegt wohl zu tief, bitte neu festlegen!";
+        QTest::newRow("chakra 7 above the top edge") << "20,9" << "20,91" << chakra7OutsideMessage();
+        QTest::newRow("click beside the picture") << "40,20" << "20,60"
+                                                  << "--chakra6 40,20 liegt außerhalb des Fotos (40 x 100 Bildpunkte).";
+    }
+    void rejectedClicks()
+    {
+        QFETCH(QString, chakra6);
+        QFETCH(QString, chakra1);
+        QFETCH(QString, message);
+        QTemporaryDir root;
+        const QString photoPath = root.filePath(QStringLiteral("foto.bmp"));
+        savePictureBmp(photograph(40, 100), photoPath);
+        const RunResult run = runRender(root.path(), {photoPath, QStringLiteral("-o"), QStringLiteral("out.bmp"),
+                                                      QStringLiteral("--chakra6"), chakra6, QStringLiteral("--chakra1"),
+                                                      chakra1, QStringLiteral("--random")});
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(run.errorOutput, QStringLiteral("velisto-render: %1: %2\n").arg(photoPath, message));
+        QVERIFY(!QFile::exists(root.filePath(QStringLiteral("out.bmp"))));
+        QVERIFY(!QFile::exists(root.filePath(QStringLiteral("out.dat"))));
+    }
+
+    // --crop cuts the part out before the chakras are placed: the chakras
+    // are in the part's pixels, and the aura picture has the part's size.
+    void croppedPhotograph_data()
+    {
+        QTest::addColumn<QRect>("part");
+        QTest::addColumn<QString>("chakra6");
+        QTest::addColumn<QString>("chakra1");
+        QTest::addColumn<QString>("message");
+        // The photograph is 90 x 140.
+        QTest::newRow("4:3 part") << QRect(10, 30, 80, 60) << "40,10" << "40,45" << QString();
+        QTest::newRow("tall part") << QRect(5, 0, 40, 140) << "20,20" << "20,100" << QString();
+        QTest::newRow("whole photograph") << QRect(0, 0, 90, 140) << "45,20" << "45,100" << QString();
+        QTest::newRow("16 rows") << QRect(0, 100, 20, 16) << "10,4" << "10,14" << QString();
+        QTest::newRow("chakra beside the part") << QRect(10, 30, 80, 60) << "85,10" << "40,45"
+                                                << "--chakra6 85,10 liegt außerhalb des Fotos (80 x 60 Bildpunkte).";
+        QTest::newRow("chakra 6 too low in the part") << QRect(0, 40, 80, 60) << "40,40" << "40,55"
+                                                      << "Chakra 6 liegt wohl zu tief, bitte neu festlegen!";
+        QTest::newRow("wider than the photograph")
+            << QRect(20, 0, 80, 60) << "40,10" << "40,45"
+            << "Der Ausschnitt 20,0,80,60 liegt nicht ganz im Foto (90 x 140 Bildpunkte).";
+        QTest::newRow("below the photograph")
+            << QRect(0, 100, 80, 60) << "40,10" << "40,45"
+            << "Der Ausschnitt 0,100,80,60 liegt nicht ganz im Foto (90 x 140 Bildpunkte).";
+        QTest::newRow("too low for the chakras")
+            << QRect(0, 0, 80, 15) << "40,2" << "40,13"
+            << "Der Ausschnitt 0,0,80,15 ist zu klein: zum Positionieren der Chakren braucht er mindestens 16 "
+               "Bildpunkte Höhe.";
+    }
+    void croppedPhotograph()
+    {
+        QFETCH(QRect, part);
+        QFETCH(QString, chakra6);
+        QFETCH(QString, chakra1);
+        QFETCH(QString, message);
+        QTemporaryDir root;
+        const QImage photo = photograph(90, 140);
+        const QString photoPath = root.filePath(QStringLiteral("foto.bmp"));
+        savePictureBmp(photo, photoPath);
+        const QString crop =
+            QStringLiteral("%1,%2,%3,%4").arg(part.x()).arg(part.y()).arg(part.width()).arg(part.height());
+        const RunResult run = runRender(
+            root.path(), {photoPath, QStringLiteral("-o"), QStringLiteral("out.bmp"), QStringLiteral("--crop"), crop,
+                          QStringLiteral("--chakra6"), chakra6, QStringLiteral("--chakra1"), chakra1,
+                          QStringLiteral("--random"), QStringLiteral("--seed"), QStringLiteral("5")});
+        if (!message.isEmpty()) {
+            QCOMPARE(run.exitCode, 1);
+            QCOMPARE(run.errorOutput, QStringLiteral("velisto-render: %1: %2\n").arg(photoPath, message));
+            QVERIFY(!QFile::exists(root.filePath(QStringLiteral("out.bmp"))));
+            QVERIFY(!QFile::exists(root.filePath(QStringLiteral("out.dat"))));
+            return;
+        }
+        QVERIFY2(run.exitCode == 0, qPrintable(run.errorOutput));
+        const QImage cropped = photo.copy(part);
+        const int x6 = chakra6.section(QLatin1Char(','), 0, 0).toInt();
+        SharedState expected = placed(SharedState(), x6, chakra6.section(QLatin1Char(','), 1, 1).toInt(),
+                                      chakra1.section(QLatin1Char(','), 1, 1).toInt(), part.height());
+        expected.Random.fixSeed(5);
+        RandomColors(expected);
+        const QImage aura = loadPicture(root.filePath(QStringLiteral("out.bmp")));
+        QCOMPARE(aura.size(), part.size());
+        QCOMPARE(aura, renderAuraReference(cropped, expected));
+        SharedState loaded;
+        QVERIFY(EvalLaden(root.filePath(QStringLiteral("out.bmp")), loaded));
+        QCOMPARE(loaded.AuraPoint, expected.AuraPoint);
+    }
+
+    // The part is measured in the upright photograph: a phone portrait
+    // stored lying with EXIF orientation 6 is cut as it is shown.
+    void cropAfterOrientation()
+    {
+        const QString portrait = testData("photos/Portrait_6.jpg");
+        REQUIRE_TEST_DATA(portrait);
+        QTemporaryDir root;
+        const RunResult run = runRender(
+            root.path(), {portrait, QStringLiteral("-o"), QStringLiteral("out.bmp"), QStringLiteral("--crop"),
+                          QStringLiteral("0,780,1200,900"), QStringLiteral("--chakra6"), QStringLiteral("600,150"),
+                          QStringLiteral("--chakra1"), QStringLiteral("600,600"), QStringLiteral("--random"),
+                          QStringLiteral("--seed"), QStringLiteral("9")});
+        QVERIFY2(run.exitCode == 0, qPrintable(run.errorOutput));
+        const QImage upright = loadPicture(portrait);
+        QCOMPARE(upright.size(), QSize(1200, 1800));
+        SharedState expected = placed(SharedState(), 600, 150, 600, 900);
+        expected.Random.fixSeed(9);
+        RandomColors(expected);
+        const QImage aura = loadPicture(root.filePath(QStringLiteral("out.bmp")));
+        QCOMPARE(aura.size(), QSize(1200, 900));
+        QCOMPARE(aura, renderAura(upright.copy(0, 780, 1200, 900), expected));
+    }
+
+    void wrongArguments_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("problem");
+        const QStringList good{QStringLiteral("foto.bmp"), QStringLiteral("-o"), QStringLiteral("out.bmp"),
+                               QStringLiteral("--chakra6"), QStringLiteral("20,20"), QStringLiteral("--chakra1"),
+                               QStringLiteral("20,60")};
+        QTest::newRow("nothing") << QStringList() << "Das Foto fehlt.";
+        QTest::newRow("no output") << QStringList{QStringLiteral("foto.bmp"), QStringLiteral("--random")}
+                                   << "Die Ausgabe fehlt: -o AUSGABE.bmp, bei mehreren Fotos -o ORDNER/.";
+        QTest::newRow("no chakra 1") << good.mid(0, 5) + QStringList{QStringLiteral("--random")}
+                                     << "Beide Chakren müssen angegeben sein";
+        QTest::newRow("neither intensities nor random") << good << "Genau eine der Angaben";
+        QTest::newRow("both intensities and random")
+            << good + QStringList{QStringLiteral("--random"), QStringLiteral("--intensities"), QStringLiteral("1,2,3,4,5,6,7")}
+            << "Genau eine der Angaben";
+        QTest::newRow("six intensities") << good + QStringList{QStringLiteral("--intensities"), QStringLiteral("1,2,3,4,5,6")}
+                                         << "--intensities erwartet sieben ganze Zahlen";
+        QTest::newRow("intensity 101") << good + QStringList{QStringLiteral("--intensities"), QStringLiteral("1,2,3,4,5,6,101")}
+                                       << "--intensities erwartet sieben ganze Zahlen";
+        QTest::newRow("colour above 0x00FFFFFF")
+            << good + QStringList{QStringLiteral("--random"), QStringLiteral("--colours"), QStringLiteral("1,2,3,4,5,6,16777216")}
+            << "--colours erwartet sieben ganze Zahlen";
+        QTest::newRow("point not a number") << QStringList{QStringLiteral("foto.bmp"), QStringLiteral("--chakra6"), QStringLiteral("a,b")}
+                                            << "--chakra6 erwartet X,Y";
+        QTest::newRow("negative point") << QStringList{QStringLiteral("foto.bmp"), QStringLiteral("--chakra1"), QStringLiteral("-3,5")}
+                                        << "--chakra1 erwartet X,Y";
+        QTest::newRow("crop with three numbers") << good + QStringList{QStringLiteral("--random"), QStringLiteral("--crop=0,0,40")}
+                                                 << "--crop erwartet X,Y,W,H mit vier ganzen Zahlen (X und Y ab 0, "
+                                                    "Breite und Höhe ab 1), nicht \"0,0,40\".";
+        QTest::newRow("crop without width") << good + QStringList{QStringLiteral("--random"), QStringLiteral("--crop"), QStringLiteral("0,0,0,30")}
+                                            << "--crop erwartet X,Y,W,H";
+        QTest::newRow("crop at a negative place") << good + QStringList{QStringLiteral("--random"), QStringLiteral("--crop"), QStringLiteral("-1,0,40,30")}
+                                                  << "--crop erwartet X,Y,W,H";
+        QTest::newRow("crop not a number") << good + QStringList{QStringLiteral("--random"), QStringLiteral("--crop"), QStringLiteral("a,0,40,30")}
+                                           << "--crop erwartet X,Y,W,H";
+        QTest::newRow("seed without random")
+            << good + QStringList{QStringLiteral("--intensities"), QStringLiteral("1,2,3,4,5,6,7"), QStringLiteral("--seed"), QStringLiteral("3")}
+            << "--seed gilt nur zusammen mit --random.";
+        QTest::newRow("unknown option") << good + QStringList{QStringLiteral("--random"), QStringLiteral("--farbe")}
+                                        << "Unbekannte Angabe: --farbe";
+        QTest::newRow("value missing") << good + QStringList{QStringLiteral("--random"), QStringLiteral("--name")}
+                                       << "Nach --name fehlt der Wert.";
+        QTest::newRow("chart without a file name")
+            << good + QStringList{QStringLiteral("--random"), QStringLiteral("--chart=")} << "--chart erwartet einen Dateinamen.";
+        QTest::newRow("value given to --random") << good + QStringList{QStringLiteral("--random=ja")}
+                                                 << "--random hat keinen Wert.";
+        QTest::newRow("option given twice")
+            << good + QStringList{QStringLiteral("--random"), QStringLiteral("--chakra6=1,1")}
+            << "Die Angabe --chakra6 steht mehrfach da.";
+        QTest::newRow("two photographs into one file")
+            << good + QStringList{QStringLiteral("b.bmp"), QStringLiteral("--random")}
+            << "Mehrere Fotos brauchen einen Ausgabeordner mit / am Ende (-o ORDNER/), nicht \"out.bmp\".";
+        QTest::newRow("unknown output extension")
+            << QStringList{QStringLiteral("foto.bmp"), QStringLiteral("-o"), QStringLiteral("out.gif"),
+                           QStringLiteral("--chakra6"), QStringLiteral("20,20"), QStringLiteral("--chakra1"),
+                           QStringLiteral("20,60"), QStringLiteral("--random")}
+            << "Die Ausgabedatei \"out.gif\" hat keine bekannte Bild-Endung: möglich sind .bmp, .png, .jpg und .jpeg.";
+        QTest::newRow("output without extension")
+            << QStringList{QStringLiteral("foto.bmp"), QStringLiteral("-o"), QStringLiteral("out"),
+                           QStringLiteral("--chakra6"), QStringLiteral("20,20"), QStringLiteral("--chakra1"),
+                           QStringLiteral("20,60"), QStringLiteral("--random")}
+            << "Die Ausgabedatei \"out\" hat keine bekannte Bild-Endung";
+        QTest::newRow("unknown chart extension")
+            << good + QStringList{QStringLiteral("--random"), QStringLiteral("--chart"), QStringLiteral("chart.tif")}
+            << "Die Auswertung \"chart.tif\" hat keine bekannte Bild-Endung";
+        QTest::newRow("chart for several photographs")
+            << QStringList{QStringLiteral("foto.bmp"), QStringLiteral("foto2.bmp"), QStringLiteral("-o"),
+                           QStringLiteral("ergebnisse/"), QStringLiteral("--chakra6"), QStringLiteral("20,20"),
+                           QStringLiteral("--chakra1"), QStringLiteral("20,60"), QStringLiteral("--random"),
+                           QStringLiteral("--chart"), QStringLiteral("chart.bmp")}
+            << "--chart gilt nur für ein einzelnes Foto.";
+        QTest::newRow("page without a file name")
+            << good + QStringList{QStringLiteral("--random"), QStringLiteral("--page=")} << "--page erwartet einen Dateinamen.";
+        QTest::newRow("page not a PDF")
+            << good + QStringList{QStringLiteral("--random"), QStringLiteral("--page"), QStringLiteral("seite.png")}
+            << "Die Seite \"seite.png\" braucht die Endung .pdf.";
+        QTest::newRow("page as a file beside an output folder")
+            << QStringList{QStringLiteral("foto.bmp"), QStringLiteral("foto2.bmp"), QStringLiteral("-o"),
+                           QStringLiteral("ergebnisse/"), QStringLiteral("--chakra6"), QStringLiteral("20,20"),
+                           QStringLiteral("--chakra1"), QStringLiteral("20,60"), QStringLiteral("--random"),
+                           QStringLiteral("--page"), QStringLiteral("seite.pdf")}
+            << "--page gibt bei einem Ausgabeordner denselben Ordner mit / am Ende an (--page ergebnisse/), nicht "
+               "\"seite.pdf\".";
+        QTest::newRow("page into another folder")
+            << QStringList{QStringLiteral("foto.bmp"), QStringLiteral("-o"), QStringLiteral("ergebnisse/"),
+                           QStringLiteral("--chakra6"), QStringLiteral("20,20"), QStringLiteral("--chakra1"),
+                           QStringLiteral("20,60"), QStringLiteral("--random"), QStringLiteral("--page"),
+                           QStringLiteral("seiten/")}
+            << "--page gibt bei einem Ausgabeordner denselben Ordner mit / am Ende an";
+        QTest::newRow("format with an output file")
+            << good + QStringList{QStringLiteral("--random"), QStringLiteral("--format"), QStringLiteral("png")}
+            << "--format gilt nur mit einem Ausgabeordner (-o ORDNER/)";
+        QTest::newRow("unknown format")
+            << good + QStringList{QStringLiteral("--random"), QStringLiteral("--format"), QStringLiteral("gif")}
+            << "--format erwartet bmp, png oder jpg, nicht \"gif\".";
+        QTest::newRow("quality for a BMP")
+            << good + QStringList{QStringLiteral("--random"), QStringLiteral("--quality"), QStringLiteral("80")}
+            << "--quality gilt nur für JPEG-Bilder (.jpg, .jpeg).";
+        QTest::newRow("quality 0")
+            << good + QStringList{QStringLiteral("--random"), QStringLiteral("--quality"), QStringLiteral("0")}
+            << "--quality erwartet eine ganze Zahl von 1 bis 100, nicht \"0\".";
+        QTest::newRow("empty data root")
+            << good + QStringList{QStringLiteral("--random"), QStringLiteral("--data-root=")}
+            << "--data-root erwartet einen Ordner.";
+        QTest::newRow("name outside Windows-1252")
+            << good + QStringList{QStringLiteral("--random"), QStringLiteral("--name"), QStringLiteral("Ωmega")}
+            << "--name: der Text enthält Zeichen, die nicht in Windows-1252";
+        QTest::newRow("name over two lines")
+            << good + QStringList{QStringLiteral("--random"), QStringLiteral("--name"), QStringLiteral("Anna\nBerta")}
+            << "--name: der Text darf keinen Zeilenumbruch enthalten.";
+    }
+    void wrongArguments()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, problem);
+        QTemporaryDir root;
+        savePictureBmp(photograph(40, 100), root.filePath(QStringLiteral("foto.bmp")));
+        const RunResult run = runRender(root.path(), arguments);
+        QCOMPARE(run.exitCode, 2);
+        // One line: what is wrong, and where the rest is; not the whole usage.
+        QVERIFY2(run.errorOutput.startsWith(QStringLiteral("velisto-render: ") + problem), qPrintable(run.errorOutput));
+        QVERIFY2(run.errorOutput.endsWith(QStringLiteral(". Alles Weitere: velisto-render --help\n")),
+                 qPrintable(run.errorOutput));
+        QCOMPARE(run.errorOutput.count(QLatin1Char('\n')), 1);
+        QVERIFY(!QFile::exists(root.filePath(QStringLiteral("out.bmp"))));
+        QVERIFY(!QFile::exists(root.filePath(QStringLiteral("out.dat"))));
+    }
+
+    // The extension of -o chooses the format; JPEG takes the quality
+    // asked for (90 unless given): it decodes to what Qt's writer gives at
+    // that quality. The companion file lies beside.
+    void outputFormats_data()
+    {
+        QTest::addColumn<QString>("output");
+        QTest::addColumn<QStringList>("extra");
+        QTest::addColumn<QByteArray>("format");
+        QTest::addColumn<int>("quality");
+        QTest::addColumn<QString>("companion");
+        QTest::newRow("bmp") << "aura.bmp" << QStringList() << QByteArray("bmp") << 0 << "aura.dat";
+        QTest::newRow("png") << "aura.png" << QStringList() << QByteArray("png") << 0 << "aura.dat";
+        QTest::newRow("PNG in capitals") << "AURA.PNG" << QStringList() << QByteArray("png") << 0 << "AURA.dat";
+        QTest::newRow("jpg") << "aura.jpg" << QStringList() << QByteArray("jpeg") << 90 << "aura.dat";
+        QTest::newRow("jpeg at quality 35") << "aura.jpeg" << QStringList{QStringLiteral("--quality"), QStringLiteral("35")}
+                                            << QByteArray("jpeg") << 35 << "aura.jdat";
+    }
+    void outputFormats()
+    {
+        QFETCH(QString, output);
+        QFETCH(QStringList, extra);
+        QFETCH(QByteArray, format);
+        QFETCH(int, quality);
+        QFETCH(QString, companion);
+        QTemporaryDir root;
+        const QImage photo = photograph(40, 100);
+        savePictureBmp(photo, root.filePath(QStringLiteral("foto.bmp")));
+        const RunResult run = runRender(root.path(), givenColours({QStringLiteral("foto.bmp"), QStringLiteral("-o"), output}) + extra);
+        QVERIFY2(run.exitCode == 0, qPrintable(run.errorOutput));
+        QCOMPARE(run.errorOutput, QString());
+
+        const QString written = root.filePath(output);
+        QImageReader reader(written);
+        reader.setDecideFormatFromContent(true);
+        QCOMPARE(reader.format(), format);
+        const QImage expected = givenColoursPicture(photo);
+        if (format == "jpeg")
+            QCOMPARE(QImage(written), QImage::fromData(qtJpeg(expected, quality)));
+        else
+            QCOMPARE(QImage(written).convertToFormat(QImage::Format_RGB888), expected);
+        if (format == "bmp")
+            QCOMPARE(int(uchar(fileBytes(written).at(28))), 24); // bits per pixel
+        SharedState loaded;
+        QVERIFY(EvalLaden(written, loaded));
+        QVERIFY(QFile::exists(root.filePath(companion)));
+        QCOMPARE(loaded.RecordDate, QByteArray("01.02.2026"));
+    }
+
+    // Outside a data root the chakra colours would be missing: without
+    // --colours or --random the renderer stops and says what to give.
+    // --data-root names the data root from any folder.
+    void settingsFromTheDataRoot()
+    {
+        QTemporaryDir root;
+        QTemporaryDir elsewhere;
+        const SharedState settings = writeSettings(root.path());
+        const QImage photo = photograph(60, 100);
+        const QString photoPath = elsewhere.filePath(QStringLiteral("foto.bmp"));
+        savePictureBmp(photo, photoPath);
+
+        const RunResult missing = runRender(elsewhere.path(), juergensArguments(photoPath, QStringLiteral("anna.bmp")));
+        QCOMPARE(missing.exitCode, 1);
+        QCOMPARE(missing.errorOutput,
+                 QStringLiteral("velisto-render: Die Einstellungsdatei %1/data/bild8.bmp fehlt; sie gibt die Farben der "
+                                "Chakren. Geben Sie den Datenordner mit --data-root ORDNER an, die Farben mit --colours "
+                                "C1,...,C7 oder --random.\n")
+                     .arg(QDir(elsewhere.path()).absolutePath()));
+        QVERIFY(!QFile::exists(elsewhere.filePath(QStringLiteral("anna.bmp"))));
+
+        const RunResult given = runRender(elsewhere.path(), juergensArguments(photoPath, QStringLiteral("anna.bmp"))
+                                                                + QStringList{QStringLiteral("--data-root"), root.path()});
+        QVERIFY2(given.exitCode == 0, qPrintable(given.errorOutput));
+        SharedState expected = juergensState(settings);
+        QCOMPARE(loadPicture(elsewhere.filePath(QStringLiteral("anna.bmp"))), renderAuraReference(photo, expected));
+        SharedState loaded;
+        QVERIFY(EvalLaden(elsewhere.filePath(QStringLiteral("anna.bmp")), loaded));
+        compareDataSet(loaded, expected);
+    }
+
+    // Several photographs into a folder, one after another with the same
+    // options, each result named after its photograph. A failure names the
+    // photograph and the rest go on; the exit status tells.
+    void severalPhotographsIntoAFolder()
+    {
+        QTemporaryDir root;
+        const QImage first = photograph(40, 100);
+        const QImage second = photograph(50, 100).mirrored(true, false);
+        savePictureBmp(first, root.filePath(QStringLiteral("eins.bmp")));
+        QVERIFY(second.save(root.filePath(QStringLiteral("zwei.jpg")), "JPG", 95));
+        QFile broken(root.filePath(QStringLiteral("kaputt.bmp")));
+        QVERIFY(broken.open(QIODevice::WriteOnly));
+        broken.write("kein Bild");
+        broken.close();
+        savePictureBmp(photograph(40, 50), root.filePath(QStringLiteral("klein.bmp"))); // chakra 1 beyond its edge
+        QVERIFY(QDir(root.path()).mkpath(QStringLiteral("noch")));
+        savePictureBmp(first, root.filePath(QStringLiteral("noch/eins.bmp")));
+        const QStringList photos{QStringLiteral("eins.bmp"), QStringLiteral("kaputt.bmp"), QStringLiteral("zwei.jpg"),
+                                 QStringLiteral("klein.bmp"), QStringLiteral("noch/eins.bmp")};
+        const QStringList arguments =
+            givenColours(photos + QStringList{QStringLiteral("-o"), QStringLiteral("neu/aura/"), QStringLiteral("--format"),
+                                              QStringLiteral("png")});
+
+        // The output folder is made, with its parents.
+        const RunResult run = runRender(root.path(), arguments);
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(run.errorOutput,
+                 QStringLiteral("velisto-render: Datei kaputt.bmp kann nicht geöffnet werden\n"
+                                "velisto-render: klein.bmp: --chakra1 20,60 liegt außerhalb des Fotos (40 x 50 "
+                                "Bildpunkte).\n"
+                                "velisto-render: noch/eins.bmp: ein anderes Foto hat neu/aura/eins.png schon geschrieben; "
+                                "dieses Foto bleibt ungemalt.\n"
+                                "velisto-render: 3 von 5 Fotos sind misslungen.\n"));
+        QCOMPARE(QDir(root.filePath(QStringLiteral("neu/aura"))).entryList(QDir::Files),
+                 (QStringList{QStringLiteral("eins.dat"), QStringLiteral("eins.png"), QStringLiteral("zwei.dat"),
+                              QStringLiteral("zwei.png")}));
+        QCOMPARE(QImage(root.filePath(QStringLiteral("neu/aura/eins.png"))).convertToFormat(QImage::Format_RGB888),
+                 givenColoursPicture(first));
+        QCOMPARE(QImage(root.filePath(QStringLiteral("neu/aura/zwei.png"))).convertToFormat(QImage::Format_RGB888),
+                 givenColoursPicture(loadPicture(root.filePath(QStringLiteral("zwei.jpg")))));
+
+        // One failure is told in the singular.
+        const RunResult one = runRender(root.path(), givenColours({QStringLiteral("eins.bmp"), QStringLiteral("kaputt.bmp"),
+                                                                   QStringLiteral("-o"), QStringLiteral("eins/")}));
+        QCOMPARE(one.exitCode, 1);
+        QCOMPARE(one.errorOutput, QStringLiteral("velisto-render: Datei kaputt.bmp kann nicht geöffnet werden\n"
+                                                 "velisto-render: 1 von 2 Fotos ist misslungen.\n"));
+
+        // All good: status 0 and not a word; an existing folder needs no slash.
+        const RunResult good = runRender(
+            root.path(), givenColours({QStringLiteral("eins.bmp"), QStringLiteral("zwei.jpg"), QStringLiteral("-o"),
+                                       QStringLiteral("neu/aura")}));
+        QCOMPARE(good.exitCode, 0);
+        QCOMPARE(good.errorOutput, QString());
+        QCOMPARE(loadPicture(root.filePath(QStringLiteral("neu/aura/zwei.bmp"))),
+                 givenColoursPicture(loadPicture(root.filePath(QStringLiteral("zwei.jpg")))));
+    }
+
+    // A folder that cannot be made (a file is in the way) stops the run
+    // before any photograph is rendered.
+    void outputFolderThatCannotBeMade()
+    {
+        QTemporaryDir root;
+        savePictureBmp(photograph(40, 100), root.filePath(QStringLiteral("eins.bmp")));
+        QFile inTheWay(root.filePath(QStringLiteral("belegt")));
+        QVERIFY(inTheWay.open(QIODevice::WriteOnly));
+        inTheWay.close();
+        const RunResult run = runRender(root.path(), givenColours({QStringLiteral("eins.bmp"), QStringLiteral("-o"),
+                                                                   QStringLiteral("belegt/aura/")}));
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(run.errorOutput,
+                 QStringLiteral("velisto-render: Der Ausgabeordner belegt/aura/ kann nicht angelegt werden.\n"));
+    }
+
+    // Only the tool's own messages reach the terminal: Qt's note about a
+    // missing XDG_RUNTIME_DIR (the chart starts a GUI application) stays out.
+    void noQtMessagesOnTheTerminal()
+    {
+        QTemporaryDir root;
+        savePictureBmp(photograph(40, 100), root.filePath(QStringLiteral("eins.bmp")));
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+        const RunResult run = runRender(root.path(),
+                                        givenColours({QStringLiteral("eins.bmp"), QStringLiteral("-o"), QStringLiteral("a.bmp"),
+                                                      QStringLiteral("--chart"), QStringLiteral("c.png")}),
+                                        environment);
+        QCOMPARE(run.errorOutput, QString());
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY(QFile::exists(root.filePath(QStringLiteral("c.png"))));
+    }
+
+    void helpAndVersion_data()
+    {
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<QString>("output");
+        QTest::newRow("--help") << "--help" << renderUsageStart();
+        QTest::newRow("-h") << "-h" << renderUsageStart();
+        QTest::newRow("--version") << "--version"
+                                   << QStringLiteral("velisto-render 1.0\nRechenkern: %1\n").arg(renderKernelName());
+    }
+    void helpAndVersion()
+    {
+        QFETCH(QString, option);
+        QFETCH(QString, output);
+        QTemporaryDir root;
+        const RunResult run = runRender(root.path(), {option});
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.errorOutput, QString());
+        QVERIFY2(run.output.startsWith(output), qPrintable(run.output));
+    }
+
+    void missingPhotograph()
+    {
+        QTemporaryDir root;
+        const QString missing = root.filePath(QStringLiteral("fehlt.bmp"));
+        const RunResult run = runRender(root.path(), {missing, QStringLiteral("-o"), QStringLiteral("out.bmp"),
+                                                      QStringLiteral("--chakra6"), QStringLiteral("20,20"),
+                                                      QStringLiteral("--chakra1"), QStringLiteral("20,60"),
+                                                      QStringLiteral("--random")});
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(run.errorOutput, QStringLiteral("velisto-render: Datei %1 kann nicht geöffnet werden\n").arg(missing));
+        QVERIFY(!QFile::exists(root.filePath(QStringLiteral("out.bmp"))));
+    }
+
+    // Every output location is checked before anything is written: a chart
+    // into a missing folder leaves no picture or companion behind.
+    void chartIntoMissingFolder()
+    {
+        QTemporaryDir root;
+        writeSettings(root.path());
+        const QString photoPath = root.filePath(QStringLiteral("foto.bmp"));
+        savePictureBmp(photograph(60, 100), photoPath);
+        const RunResult run = runRender(root.path(), juergensArguments(photoPath, QStringLiteral("anna.bmp"))
+                                                         + QStringList{QStringLiteral("--chart"),
+                                                                       QStringLiteral("fehlt/auswertung.bmp")});
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(run.errorOutput,
+                 QStringLiteral("velisto-render: Der Ordner fehlt für fehlt/auswertung.bmp existiert nicht.\n"));
+        QVERIFY(!QFile::exists(root.filePath(QStringLiteral("anna.bmp"))));
+        QVERIFY(!QFile::exists(root.filePath(QStringLiteral("anna.dat"))));
+    }
+
+    // The aura picture, its companion and the chart are replaced together:
+    // a chart that cannot be put in place leaves the old picture and
+    // companion as they were.
+    void chartThatCannotBeWrittenKeepsTheOldDataSet()
+    {
+        QTemporaryDir root;
+        writeSettings(root.path());
+        const QString photoPath = root.filePath(QStringLiteral("foto.bmp"));
+        savePictureBmp(photograph(60, 100), photoPath);
+        auto write = [&root](const char *name, const QByteArray &content) {
+            QFile file(root.filePath(QLatin1String(name)));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(content);
+        };
+        write("anna.bmp", "altes Bild");
+        write("anna.dat", "alte Daten");
+        QVERIFY(QDir(root.path()).mkdir(QStringLiteral("auswertung.bmp")));
+        const RunResult run = runRender(root.path(), juergensArguments(photoPath, QStringLiteral("anna.bmp"))
+                                                         + QStringList{QStringLiteral("--chart"),
+                                                                       QStringLiteral("auswertung.bmp")});
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(run.errorOutput, QStringLiteral("velisto-render: auswertung.bmp ist ein Ordner, keine Datei. Es wurde "
+                                                 "nichts geändert.\n"));
+        QCOMPARE(QDir(root.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name),
+                 (QStringList{QStringLiteral("anna.bmp"), QStringLiteral("anna.dat"), QStringLiteral("auswertung.bmp"),
+                              QStringLiteral("data"), QStringLiteral("foto.bmp")}));
+        QCOMPARE(loadPictureBytes(root.filePath(QStringLiteral("anna.bmp"))), QByteArray("altes Bild"));
+        QCOMPARE(loadPictureBytes(root.filePath(QStringLiteral("anna.dat"))), QByteArray("alte Daten"));
+    }
+
+    // A device as the photograph is refused at once instead of read forever.
+    void deviceAsPhotograph()
+    {
+        QTemporaryDir root;
+        const RunResult run = runRender(root.path(), {QStringLiteral("/dev/zero"), QStringLiteral("-o"),
+                                                      QStringLiteral("out.bmp"), QStringLiteral("--chakra6"),
+                                                      QStringLiteral("20,20"), QStringLiteral("--chakra1"),
+                                                      QStringLiteral("20,60"), QStringLiteral("--random")});
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(run.errorOutput, QStringLiteral("velisto-render: /dev/zero ist keine gewöhnliche Datei (sondern ein "
+                                                 "Gerät, eine Pipe oder ein Socket) und wird nicht gelesen.\n"));
+        QVERIFY(!QFile::exists(root.filePath(QStringLiteral("out.bmp"))));
+    }
+
+    // A photograph lower than any chakra placement needs gets one message
+    // that says so, not a rejected click.
+    void photographTooLowForThePositioning()
+    {
+        QTemporaryDir root;
+        const QString photoPath = root.filePath(QStringLiteral("streifen.bmp"));
+        savePictureBmp(photograph(30, 15), photoPath);
+        const RunResult run = runRender(root.path(), {photoPath, QStringLiteral("-o"), QStringLiteral("out.bmp"),
+                                                      QStringLiteral("--chakra6"), QStringLiteral("5,3"),
+                                                      QStringLiteral("--chakra1"), QStringLiteral("5,10"),
+                                                      QStringLiteral("--random")});
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(run.errorOutput, QStringLiteral("velisto-render: Das Bild %1 ist mit 30 x 15 Pixeln zu niedrig: auf "
+                                                 "weniger als 16 Zeilen lassen sich die Chakren nicht festlegen. Bitte "
+                                                 "laden Sie ein größeres Foto.\n")
+                                      .arg(photoPath));
+    }
+};
+
+QTEST_MAIN(TestRenderCli)
+#include "tst_render_cli.moc"

@@ -1,0 +1,211 @@
+// The list of saved data sets: reading each set's summary from its
+// companion, the recorded moment, newest-first order, the name search and
+// the question comparison.
+#include "support/data_set_files.h"
+#include "datasets/data_set_summary.h"
+#include "datasets/name_search.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace velisto;
+
+namespace {
+
+QStringList fileNames(const QList<DataSetSummary> &summaries)
+{
+    QStringList names;
+    for (const DataSetSummary &summary : summaries)
+        names << QFileInfo(summary.picturePath).fileName();
+    return names;
+}
+
+} // namespace
+
+class TestDataSetSummary : public QObject {
+    Q_OBJECT
+private slots:
+    void recordedMoment_data()
+    {
+        QTest::addColumn<QString>("date");
+        QTest::addColumn<QString>("time");
+        QTest::addColumn<QDateTime>("moment");
+        const QDate day(2026, 12, 15);
+        QTest::newRow("as the program records") << "15.12.2026" << "14:05 Uhr" << QDateTime(day, QTime(14, 5));
+        QTest::newRow("with seconds") << "15.12.2026" << "14:05:33" << QDateTime(day, QTime(14, 5, 33));
+        QTest::newRow("single digits") << "1.2.2026" << "9:07 Uhr" << QDateTime(QDate(2026, 2, 1), QTime(9, 7));
+        QTest::newRow("two-digit year") << "15.12.26" << "14:05" << QDateTime(day, QTime(14, 5));
+        QTest::newRow("blanks around") << " 15.12.2026 " << " 14:05 Uhr" << QDateTime(day, QTime(14, 5));
+        QTest::newRow("no time: midnight") << "15.12.2026" << "" << QDateTime(day, QTime(0, 0));
+        QTest::newRow("time not a time: midnight") << "15.12.2026" << "25:70 Uhr" << QDateTime(day, QTime(0, 0));
+        QTest::newRow("no such day") << "31.02.2026" << "14:05 Uhr" << QDateTime();
+        QTest::newRow("not a date") << "gestern" << "14:05 Uhr" << QDateTime();
+        QTest::newRow("year cut short") << "15.12.202" << "14:05 Uhr" << QDateTime();
+        QTest::newRow("empty") << "" << "" << QDateTime();
+    }
+    void recordedMoment()
+    {
+        QFETCH(QString, date);
+        QFETCH(QString, time);
+        QFETCH(QDateTime, moment);
+        QCOMPARE(velisto::recordedMoment(date, time), moment);
+    }
+
+    void nameMatches_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("matches");
+        QTest::newRow("part of the name") << "Anna Müller" << "nna" << true;
+        QTest::newRow("letter case") << "Anna Müller" << "ANNA" << true;
+        QTest::newRow("umlaut typed as umlaut") << "Anna Müller" << "müll" << true;
+        QTest::newRow("umlaut spelled out") << "Anna Müller" << "Mueller" << true;
+        QTest::newRow("umlaut without its dots") << "Anna Müller" << "muller" << true;
+        QTest::newRow("spelled-out name found by umlaut") << "Jörg Baer" << "bär" << true;
+        QTest::newRow("capital umlaut") << "Änne Öhler" << "aenne oehler" << true;
+        QTest::newRow("sharp s") << "Ute Strauß" << "strauss" << true;
+        QTest::newRow("accent") << "René Dupont" << "rene" << true;
+        QTest::newRow("decomposed umlaut in the name") << QString::fromUtf8("Mu\u0308ller") << "mueller" << true;
+        QTest::newRow("blanks typed around") << "Anna Müller" << "  anna " << true;
+        QTest::newRow("double blank in the name") << "Anna  Müller" << "anna m" << true;
+        QTest::newRow("empty search") << "Anna Müller" << "" << true;
+        QTest::newRow("other name") << "Anna Müller" << "berta" << false;
+        QTest::newRow("spelled out does not find a name without umlaut") << "Anna Muller" << "mueller" << false;
+        QTest::newRow("longer than the name") << "Anna" << "Annabell" << false;
+    }
+    void nameMatches()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, typed);
+        QFETCH(bool, matches);
+        QCOMPARE(velisto::nameMatches(name, typed), matches);
+    }
+
+    void summaryOfEachKindOfCompanion_data()
+    {
+        QTest::addColumn<QByteArray>("companion"); // "-" for none
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("displayName");
+        QTest::addColumn<QString>("displayMoment");
+        QTest::addColumn<QString>("damage");
+        const QByteArray whole = "Anna M\xFCller\r\n15.12.2026\r\n14:05 Uhr\r\n" + QByteArray("7\r\n").repeated(52)
+                                 + "Frage 1\r\n";
+        QTest::newRow("whole") << whole << int(DataSetSummary::Companion::Present) << "Anna Müller"
+                               << "15.12.2026, 14:05 Uhr" << "";
+        QTest::newRow("texts missing at the end read as empty")
+            << QByteArray("Berta\r\n01.03.2026\r\n09:30 Uhr\r\n" + QByteArray("1\r\n").repeated(52))
+            << int(DataSetSummary::Companion::Present) << "Berta" << "01.03.2026, 09:30 Uhr" << "";
+        QTest::newRow("no name: the file name") << QByteArray("\r\n01.03.2026\r\n09:30 Uhr\r\n" + QByteArray("1\r\n").repeated(52))
+                                                << int(DataSetSummary::Companion::Present) << "Anna Müller151220261405"
+                                                << "01.03.2026, 09:30 Uhr" << "";
+        QTest::newRow("bad number") << QByteArray("Anna\r\n15.12.2026\r\n14:05 Uhr\r\nrot\r\n")
+                                    << int(DataSetSummary::Companion::Damaged) << "Anna Müller151220261405"
+                                    << "02.01.2026, 08:30 Uhr" << "'rot' ist kein gültiger Integerwert";
+        QTest::newRow("cut short before the numbers end")
+            << QByteArray("Anna\r\n15.12.2026\r\n14:05 Uhr\r\n1\r\n") << int(DataSetSummary::Companion::Damaged)
+            << "Anna Müller151220261405" << "02.01.2026, 08:30 Uhr" << "'' ist kein gültiger Integerwert";
+        QTest::newRow("missing") << QByteArray("-") << int(DataSetSummary::Companion::Missing)
+                                 << "Anna Müller151220261405" << "02.01.2026, 08:30 Uhr" << "";
+    }
+    void summaryOfEachKindOfCompanion()
+    {
+        QFETCH(QByteArray, companion);
+        QFETCH(int, kind);
+        QFETCH(QString, displayName);
+        QFETCH(QString, displayMoment);
+        QFETCH(QString, damage);
+        QTemporaryDir folder;
+        const QString picture = writeDataSet(folder.path(), QStringLiteral("Anna Müller151220261405.bmp"));
+        setModified(picture, QDateTime(QDate(2026, 1, 2), QTime(8, 30)));
+        if (companion != "-")
+            writeFile(companionName(picture), companion);
+
+        const DataSetSummary summary = readDataSetSummary(picture);
+        QCOMPARE(int(summary.companion), kind);
+        QCOMPARE(summary.canOpen(), kind == int(DataSetSummary::Companion::Present));
+        QCOMPARE(summary.displayName(), displayName);
+        QCOMPARE(summary.displayMoment(), displayMoment);
+        QCOMPARE(summary.damage, damage);
+        QCOMPARE(summary.companionPath, companionName(picture));
+    }
+
+    void summaryCarriesTheRecordedQuestions()
+    {
+        QTemporaryDir folder;
+        const QString picture = writeDataSet(folder.path(), QStringLiteral("a.bmp"), "Anna", "15.12.2026",
+                                             "14:05 Uhr", questionsOf("Wie geht es dir? "));
+        QCOMPARE(readDataSetSummary(picture).questions, questionsOf("Wie geht es dir? "));
+    }
+
+    void scanListsNewestFirst()
+    {
+        QTemporaryDir folder;
+        const QString root = folder.path();
+        writeDataSet(root, QStringLiteral("older.bmp"), "A", "01.03.2026", "09:30 Uhr");
+        writeDataSet(root, QStringLiteral("newer.bmp"), "B", "08.03.2026", "18:15 Uhr");
+        writeDataSet(root, QStringLiteral("same day earlier.bmp"), "C", "08.03.2026", "08:00 Uhr");
+        // Without a readable date the picture's own time counts.
+        setModified(writeDataSet(root, QStringLiteral("no companion.bmp")), QDateTime(QDate(2026, 3, 5), QTime(12, 0)));
+        setModified(writeDataSet(root, QStringLiteral("date unreadable.bmp"), "D", "irgendwann", "12:00"),
+                    QDateTime(QDate(2026, 2, 1), QTime(12, 0)));
+        // Equal moments: by file name.
+        writeDataSet(root, QStringLiteral("twin b.bmp"), "E", "01.01.2026", "10:00 Uhr");
+        writeDataSet(root, QStringLiteral("twin a.bmp"), "E", "01.01.2026", "10:00 Uhr");
+        // Other files and folders are no data sets; an upper-case extension is.
+        writeFile(root + QStringLiteral("/note.txt"), "x");
+        writeFile(root + QStringLiteral("/lonely.dat"), "x");
+        QDir(root).mkdir(QStringLiteral("folder.bmp"));
+        writeDataSet(root, QStringLiteral("UPPER.BMP"), "F", "31.12.2025", "23:59 Uhr");
+
+        QCOMPARE(fileNames(scanDataSets(root)),
+                 QStringList({"newer.bmp", "same day earlier.bmp", "no companion.bmp", "older.bmp",
+                              "date unreadable.bmp", "twin a.bmp", "twin b.bmp", "UPPER.BMP"}));
+    }
+
+    void scanOfAMissingFolderIsEmpty()
+    {
+        QTemporaryDir folder;
+        QVERIFY(scanDataSets(folder.path() + QStringLiteral("/AuraEval")).isEmpty());
+    }
+
+    void searchFindsPersonOrFileName_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("matches");
+        QTest::newRow("person") << "jörg" << true;
+        QTest::newRow("person spelled out") << "joerg" << true;
+        QTest::newRow("file name") << "kunde7" << true;
+        QTest::newRow("neither") << "anna" << false;
+    }
+    void searchFindsPersonOrFileName()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, matches);
+        DataSetSummary summary;
+        summary.picturePath = QStringLiteral("/a/Kunde7.bmp");
+        summary.companion = DataSetSummary::Companion::Present;
+        summary.personName = QStringLiteral("Jörg");
+        QCOMPARE(matchesSearch(summary, NameSearch(typed)), matches);
+    }
+
+    void sameQuestions_data()
+    {
+        QTest::addColumn<QByteArray>("changedText"); // chakra 4 of the second set
+        QTest::addColumn<bool>("same");
+        QTest::newRow("equal") << QByteArray("Frage 4") << true;
+        QTest::newRow("other text") << QByteArray("Frage vier") << false;
+        QTest::newRow("letter case counts") << QByteArray("frage 4") << false;
+        QTest::newRow("trailing blank counts") << QByteArray("Frage 4 ") << false;
+    }
+    void sameQuestions()
+    {
+        QFETCH(QByteArray, changedText);
+        QFETCH(bool, same);
+        Questions second = questionsOf("Frage ");
+        second[4] = changedText;
+        QCOMPARE(velisto::sameQuestions(questionsOf("Frage "), second), same);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestDataSetSummary)
+#include "tst_data_set_summary.moc"

@@ -1,0 +1,483 @@
+// Bad files from the user's disk: each gives a clear German message (or
+// loads as far as it is good), nothing crashes, and the file stays as it was.
+#include "support/bmp_header.h"
+#include "datasets/data_set_file.h"
+#include "base/error.h"
+#include "pictures/picture_io.h"
+#include "files/settings_file.h"
+#include "support/test_data.h"
+#include "test_paths.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QImageWriter>
+#include <QTemporaryDir>
+#include <QTest>
+#include <sys/stat.h>
+
+using namespace velisto;
+
+namespace {
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeFile(const QString &path, const QByteArray &content)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(content), content.size());
+}
+
+// The message of the Error the call throws; empty when it throws none.
+template <typename Call>
+QString errorOf(Call call)
+{
+    try {
+        call();
+    } catch (const Error &error) {
+        return error.message();
+    }
+    return QString();
+}
+
+QString integerMessage(const QString &value) { return QStringLiteral("'%1' ist kein gültiger Integerwert").arg(value); }
+
+// The settings file's load message: the file, the line, the cause and what
+// becomes of the content.
+QString settingsMessage(const QString &appDir, int line, const QString &cause)
+{
+    return QStringLiteral("Die Einstellungsdatei %1 ist in Zeile %2 beschädigt: %3.\nBevor die Einstellungen "
+                          "gespeichert werden, bleibt der jetzige Inhalt der Datei in einer Kopie daneben erhalten.")
+        .arg(settingsFilePath(appDir))
+        .arg(line)
+        .arg(cause);
+}
+
+// Every entry of the folder, hidden ones too.
+QStringList folderEntries(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+// A settings file: a photo line, then the given lines, CR LF each.
+QByteArray lines(const QList<QByteArray> &values)
+{
+    QByteArray content;
+    for (const QByteArray &value : values)
+        content += value + "\r\n";
+    return content;
+}
+
+QByteArray goodSettingsWithSetNumber(const QByteArray &setNumber)
+{
+    QList<QByteArray> values{"C:\\Fotos\\anna.jpg", "1", "2", "3", "4", "5", "6", "7", "neun", setNumber};
+    for (int line = 11; line <= 66; ++line)
+        values << "Frage " + QByteArray::number(line);
+    return lines(values);
+}
+
+QByteArray encoded(const QImage &picture, const char *format)
+{
+    QByteArray data;
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, format);
+    writer.write(picture);
+    return data;
+}
+
+QImage colouredPicture(int width, int height)
+{
+    QImage picture(width, height, QImage::Format_RGB888);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            picture.setPixel(x, y, qRgb(x * 37 % 256, y * 53 % 256, 90));
+    return picture;
+}
+
+// The JPEG data with the sides in its frame header replaced.
+QByteArray withJpegSize(QByteArray jpeg, quint16 width, quint16 height)
+{
+    const qsizetype frame = jpeg.indexOf("\xFF\xC0");
+    if (frame < 0)
+        return QByteArray();
+    jpeg[frame + 5] = char(height >> 8);
+    jpeg[frame + 6] = char(height & 0xFF);
+    jpeg[frame + 7] = char(width >> 8);
+    jpeg[frame + 8] = char(width & 0xFF);
+    return jpeg;
+}
+
+// The message for a JPEG whose claimed size the file cannot hold or the
+// memory cannot take; %1 stays for the path.
+QString jpegClaimMessage(const QByteArray &jpeg, qsizetype fileBytes)
+{
+    const qsizetype frame = jpeg.indexOf("\xFF\xC0");
+    const int height = uchar(jpeg[frame + 5]) << 8 | uchar(jpeg[frame + 6]);
+    const int width = uchar(jpeg[frame + 7]) << 8 | uchar(jpeg[frame + 8]);
+    return QStringLiteral("Das JPEG-Bild %1 gibt %2 x %3 Pixel an; so viele Bildpunkte kann die Datei mit %4 Bytes "
+                          "nicht enthalten, oder sie brauchen mehr als die 4096 MB Arbeitsspeicher, die ein Bild "
+                          "belegen darf.")
+        .arg(QStringLiteral("%1"), QString::number(width), QString::number(height), QString::number(fileBytes));
+}
+
+QByteArray fixture(const char *name) { return readAll(QStringLiteral(VELISTO_FIXTURE_DIR "/") + QLatin1String(name)); }
+
+} // namespace
+
+class TestBadInputs : public QObject {
+    Q_OBJECT
+private slots:
+    // The settings file: the load stops at the first bad number line with a
+    // message naming the file, the line and the cause, and the file is only
+    // read.
+    void settingsFile_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<int>("line");       // 0: loads
+        QTest::addColumn<QString>("cause");
+        QTest::addColumn<int>("setNumber");
+        QTest::newRow("empty") << QByteArray() << 2 << integerMessage(QString()) << 1;
+        QTest::newRow("binary garbage") << QByteArray("\x00\x01\xFF\xFE\x89PNG\x1A", 9) << 2 << integerMessage(QString()) << 1;
+        QTest::newRow("binary garbage across lines")
+            << QByteArray("\x7F\x00\r\n\x01\x02\x03\r\n", 8) << 2 << integerMessage(QString::fromLatin1("\x01\x02\x03")) << 1;
+        QTest::newRow("10 MB photo line") << lines({QByteArray(10 << 20, 'x')}) << 2 << integerMessage(QString()) << 1;
+        QTest::newRow("10 MB number line")
+            << lines({"foto.jpg", QByteArray(10 << 20, '7')}) << 2
+            << integerMessage(QString(50, QLatin1Char('7')) + QStringLiteral("…")) << 1;
+        QTest::newRow("number line 12a") << lines({"foto.jpg", "1", "12a"}) << 3 << integerMessage(QStringLiteral("12a")) << 1;
+        QByteArray colour12x = goodSettingsWithSetNumber("3");
+        colour12x.replace("\r\n4\r\n", "\r\n12x\r\n");
+        QTest::newRow("12x on line 5") << colour12x << 5 << integerMessage(QStringLiteral("12x")) << 1;
+        QTest::newRow("abc on line 10") << goodSettingsWithSetNumber("abc") << 10 << integerMessage(QStringLiteral("abc")) << 1;
+        QByteArray longDigits = goodSettingsWithSetNumber("3");
+        longDigits.replace("\r\n4\r\n", "\r\n" + QByteArray(20 << 20, '4') + "\r\n");
+        QTest::newRow("20 MB digit line on line 5")
+            << longDigits << 5 << integerMessage(QString(50, QLatin1Char('4')) + QStringLiteral("…")) << 1;
+        QTest::newRow("line 10 is 999") << goodSettingsWithSetNumber("999") << 0 << QString() << 1;
+        QTest::newRow("line 10 is 3") << goodSettingsWithSetNumber("3") << 0 << QString() << 3;
+    }
+    void settingsFile()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(int, line);
+        QFETCH(QString, cause);
+        QFETCH(int, setNumber);
+        QTemporaryDir root;
+        QVERIFY(QDir(root.path()).mkdir(QStringLiteral("data")));
+        SharedState state;
+        state.AppDir = root.path();
+        writeFile(settingsFilePath(root.path()), content);
+        QCOMPARE(errorOf([&state] { QVERIFY(Laden(state)); }),
+                 line == 0 ? QString() : settingsMessage(root.path(), line, cause));
+        QCOMPARE(state.SettingsLoadFailed, line != 0);
+        QCOMPARE(int(state.QuestionSetNo), setNumber);
+        QCOMPARE(readAll(settingsFilePath(root.path())), content);
+    }
+
+    // After a failed load, the first save keeps the damaged file's bytes in
+    // a copy of its own before it writes the values read so far; a second
+    // save makes no further copy, and a later damage gets a copy of its own.
+    void damagedSettingsKeptOnFirstSave()
+    {
+        QTemporaryDir root;
+        QVERIFY(QDir(root.path()).mkdir(QStringLiteral("data")));
+        const QString path = settingsFilePath(root.path());
+        QByteArray damaged = goodSettingsWithSetNumber("3");
+        damaged.replace("\r\n4\r\n", "\r\n12x\r\n");
+        writeFile(path, damaged);
+        SharedState state;
+        state.AppDir = root.path();
+        QVERIFY(!errorOf([&state] { Laden(state); }).isEmpty());
+        QCOMPARE(state.ChakraColor[3], 3); // read before the damage
+        QCOMPARE(state.QuestionSets[1].Questions[1], QByteArray()); // after it: as before
+
+        const QString firstCopy = path + QStringLiteral(".beschaedigt-1");
+        QCOMPARE(Speichern(state), firstCopy);
+        QCOMPARE(state.SettingsKeptCopy, firstCopy);
+        QCOMPARE(readAll(firstCopy), damaged);
+        QCOMPARE(Speichern(state), QString()); // "Ende" saves twice
+        QCOMPARE(folderEntries(root.filePath(QStringLiteral("data"))),
+                 (QStringList{QStringLiteral("bild8.bmp"), QStringLiteral("bild8.bmp.beschaedigt-1")}));
+        SharedState reread;
+        reread.AppDir = root.path();
+        QVERIFY(Laden(reread));
+        QCOMPARE(reread.ChakraColor[3], 3);
+
+        // Damaged again: the message says where the earlier content is, and
+        // the new copy leaves the first one alone.
+        writeFile(path, "foto.jpg\r\nabc\r\n");
+        const QString message = errorOf([&state] { Laden(state); });
+        QVERIFY2(message.contains(QStringLiteral("Ein früherer Inhalt ist in %1 aufbewahrt.").arg(firstCopy)),
+                 qPrintable(message));
+        QCOMPARE(Speichern(state), path + QStringLiteral(".beschaedigt-2"));
+        QCOMPARE(readAll(path + QStringLiteral(".beschaedigt-2")), QByteArray("foto.jpg\r\nabc\r\n"));
+        QCOMPARE(readAll(firstCopy), damaged);
+    }
+
+    // The companion file of an aura picture.
+    void dataSetFile_data()
+    {
+        QTest::addColumn<QByteArray>("content"); // empty: no companion file
+        QTest::addColumn<bool>("exists");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QByteArray>("name"); // the person's name afterwards
+        QList<QByteArray> full{"Anna", "15.12.2026", "14:05 Uhr"};
+        for (int line = 4; line <= 55; ++line)
+            full << QByteArray::number(line);
+        for (int k = 1; k <= 7; ++k)
+            full << "Text " + QByteArray::number(k);
+        QTest::newRow("complete") << lines(full) << true << QString() << QByteArray("Anna");
+        QTest::newRow("cut after line 20") << lines(full.mid(0, 20)) << true << integerMessage(QString()) << QByteArray("Anna");
+        QList<QByteArray> word = full;
+        word[3] = "rot";
+        QTest::newRow("text where a number belongs") << lines(word) << true << integerMessage(QStringLiteral("rot"))
+                                                     << QByteArray("Anna");
+        QTest::newRow("missing") << QByteArray() << false << QString() << QByteArray("vorher");
+    }
+    void dataSetFile()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(bool, exists);
+        QFETCH(QString, message);
+        QFETCH(QByteArray, name);
+        QTemporaryDir dir;
+        const QString picture = dir.filePath(QStringLiteral("Anna.bmp"));
+        if (exists)
+            writeFile(companionName(picture), content);
+        SharedState state;
+        state.PersonName = "vorher";
+        QCOMPARE(errorOf([&] { QCOMPARE(EvalLaden(picture, state), exists); }), message);
+        QCOMPARE(state.PersonName, name);
+        if (exists)
+            QCOMPARE(readAll(companionName(picture)), content);
+    }
+
+    // Photographs: what loads is 24-bit RGB of the file's size; what cannot
+    // be read names the file.
+    void photograph_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QSize>("size");      // of the loaded picture
+        QTest::addColumn<QString>("message"); // %1: the path; empty: loads
+        QTest::addColumn<QString>("fromTestData"); // the shared test file the content is, if any
+        const QByteArray jpeg = encoded(colouredPicture(40, 30), "jpeg");
+        QTest::newRow("empty") << "leer.jpg" << QByteArray() << QSize() << "Datei %1 kann nicht geöffnet werden" << QString();
+        QTest::newRow("truncated JPEG") << "halb.jpg" << jpeg.left(jpeg.size() / 2) << QSize()
+                                        << "Das JPEG-Bild %1 ist unvollständig und kann nicht gelesen werden." << QString();
+        // Found by fuzzing: a header of about 65000 x 65000 pixels whose data a
+        // marker cuts short; libjpeg would pad all the rest with grey.
+        const QByteArray hugeCutShort = fixture("jpeg_huge_data_cut_by_marker.jpg");
+        QTest::newRow("huge JPEG cut short by a marker")
+            << "riesig.jpg" << hugeCutShort << QSize() << jpegClaimMessage(hugeCutShort, hugeCutShort.size()) << QString();
+        // A header claiming 63749 x 65279 pixels in a few hundred bytes is
+        // refused before libjpeg reserves memory for the picture.
+        const QByteArray lying = withJpegSize(jpeg, 63749, 65279);
+        QTest::newRow("JPEG header claiming 63749 x 65279")
+            << "luegt.jpg" << lying << QSize() << jpegClaimMessage(lying, lying.size()) << QString();
+        QTest::newRow("JPEG header claiming 60000 x 60000 in 40 MB")
+            << "gross.jpg" << withJpegSize(jpeg, 60000, 60000) + QByteArray(40 << 20, '\0') << QSize()
+            << jpegClaimMessage(withJpegSize(jpeg, 60000, 60000), (40 << 20) + jpeg.size()) << QString();
+        QTest::newRow("PNG named .jpg") << "png.jpg" << encoded(colouredPicture(7, 5), "png") << QSize(7, 5) << QString() << QString();
+        QTest::newRow("BMP header claiming 60000 x 60000")
+            << "riesig.bmp" << bmpHeaderOnly(60000, 60000) << QSize()
+            << "Die BMP-Datei %1 ist unvollständig: ihr Kopf verspricht 60000 x 60000 Pixel, die Datei ist aber zu kurz dafür." << QString();
+        QTest::newRow("BMP header claiming 60000 x 60000 top down")
+            << "riesig.bmp" << bmpHeaderOnly(60000, quint32(-60000)) << QSize()
+            << "Die BMP-Datei %1 ist unvollständig: ihr Kopf verspricht 60000 x 60000 Pixel, die Datei ist aber zu kurz dafür." << QString();
+        QTest::newRow("BMP header claiming 65535 x 65535")
+            << "riesig.bmp" << bmpHeaderOnly(65535, 65535) << QSize()
+            << "Die BMP-Datei %1 ist unvollständig: ihr Kopf verspricht 65535 x 65535 Pixel, die Datei ist aber zu kurz dafür." << QString();
+        QTest::newRow("BMP header claiming 3 x 67043326 top down")
+            << "hoch.bmp" << bmpHeaderOnly(3, 0xFC010002u) << QSize()
+            << "Das Bild %1 ist mit 3 x 67043326 Pixeln zu groß; jede Seite darf höchstens 65535 Pixel haben." << QString();
+        QTest::newRow("1 x 1 BMP") << "punkt.bmp" << encoded(colouredPicture(1, 1), "bmp") << QSize(1, 1) << QString() << QString();
+        QTest::newRow("1 x 1 JPEG") << "punkt.jpg" << encoded(colouredPicture(1, 1), "jpeg") << QSize(1, 1) << QString() << QString();
+        QTest::newRow("12-bit JPEG") << "zwoelf.jpg" << readAll(testData("jpeg/monkey12.jpg")) << QSize()
+                                     << "Das JPEG-Bild %1 hat mehr als 8 Bit je Farbwert und kann nicht gelesen werden."
+                                     << testData("jpeg/monkey12.jpg");
+        QTest::newRow("grey JPEG") << "grau.jpg"
+                                   << encoded(colouredPicture(9, 4).convertToFormat(QImage::Format_Grayscale8), "jpeg")
+                                   << QSize(9, 4) << QString() << QString();
+        QTest::newRow("palette BMP") << "palette.bmp"
+                                     << encoded(colouredPicture(6, 3).convertToFormat(QImage::Format_Indexed8), "bmp")
+                                     << QSize(6, 3) << QString() << QString();
+        QTest::newRow("two-colour BMP") << "mono.bmp"
+                                        << encoded(colouredPicture(9, 2).convertToFormat(QImage::Format_Mono), "bmp")
+                                        << QSize(9, 2) << QString() << QString();
+        QTest::newRow("umlauts and blanks in the name") << "Jürgen Groß.jpg" << jpeg << QSize(40, 30) << QString() << QString();
+        QTest::newRow("leading dash in the name") << "-Anna.bmp" << encoded(colouredPicture(4, 2), "bmp") << QSize(4, 2)
+                                                  << QString() << QString();
+    }
+    void photograph()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, content);
+        QFETCH(QSize, size);
+        QFETCH(QString, message);
+        QFETCH(QString, fromTestData);
+        if (!fromTestData.isEmpty())
+            REQUIRE_TEST_DATA(fromTestData);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(name);
+        writeFile(path, content);
+        QImage loaded;
+        QCOMPARE(errorOf([&] { loaded = loadPicture(path); }), message.isEmpty() ? QString() : message.arg(path));
+        QCOMPARE(loaded.isNull() ? QSize() : loaded.size(), size);
+        if (!loaded.isNull())
+            QCOMPARE(loaded.format(), QImage::Format_RGB888);
+        QCOMPARE(readAll(path), content);
+    }
+
+    // Only regular files are read as photographs: a device would never end
+    // and a FIFO would block; a file above the size bound is not read.
+    void photographNotARegularFile_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("message"); // %1: the path
+        const QString special = QStringLiteral("%1 ist keine gewöhnliche Datei (sondern ein Gerät, eine Pipe oder ein "
+                                               "Socket) und wird nicht gelesen.");
+        QTest::newRow("/dev/zero") << "zero" << special;
+        QTest::newRow("FIFO") << "fifo" << special;
+        QTest::newRow("folder") << "folder" << QStringLiteral("%1 ist ein Ordner, keine Datei.");
+        QTest::newRow("3 GB file") << "large"
+                                   << QStringLiteral("Die Datei %1 ist mit 3072 MB zu groß; gelesen werden höchstens 2048 MB.");
+    }
+    void photographNotARegularFile()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, message);
+        QTemporaryDir dir;
+        QString path = dir.filePath(QStringLiteral("foto.jpg"));
+        if (kind == QLatin1String("zero"))
+            path = QStringLiteral("/dev/zero");
+        else if (kind == QLatin1String("fifo"))
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        else if (kind == QLatin1String("folder"))
+            QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("foto.jpg")));
+        else {
+            QFile sparse(path); // takes no room on the disk
+            QVERIFY(sparse.open(QIODevice::WriteOnly));
+            QVERIFY(sparse.resize(qint64(3072) << 20));
+        }
+        QCOMPARE(errorOf([&] { loadPicture(path); }), message.arg(path));
+    }
+
+    // Saving where the folder is missing: a German message, nothing written.
+    void saveIntoMissingFolder_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::newRow("settings") << 0;
+        QTest::newRow("data set") << 1;
+        QTest::newRow("picture") << 2;
+    }
+    void saveIntoMissingFolder()
+    {
+        QFETCH(int, kind);
+        QTemporaryDir root;
+        SharedState state;
+        state.AppDir = root.path(); // no data folder in it
+        const QString picture = root.filePath(QStringLiteral("AuraEval/Anna.bmp"));
+        const QString message = errorOf([&] {
+            if (kind == 0)
+                Speichern(state);
+            else if (kind == 1)
+                EvalSpeichern(picture, state);
+            else
+                savePictureBmp(colouredPicture(3, 3), picture);
+        });
+        const QString folder = root.filePath(kind == 0 ? QStringLiteral("data") : QStringLiteral("AuraEval"));
+        const QString file = kind == 0 ? settingsFilePath(root.path()) : kind == 1 ? companionName(picture) : picture;
+        QCOMPARE(message, QStringLiteral("Der Ordner %1 für %2 existiert nicht.").arg(folder, file));
+        QCOMPARE(folderEntries(root.path()), QStringList());
+    }
+
+    // A file name longer than the file system allows: said so, nothing written.
+    void saveWithTooLongName_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::newRow("data set") << 0;
+        QTest::newRow("picture") << 1;
+    }
+    void saveWithTooLongName()
+    {
+        QFETCH(int, kind);
+        QTemporaryDir dir;
+        const QString picture = dir.filePath(QString(300, QLatin1Char('a')) + QStringLiteral(".bmp"));
+        const SharedState state;
+        const QString message = errorOf([&] {
+            if (kind == 0)
+                saveDataSet(colouredPicture(3, 3), picture, state);
+            else
+                savePictureBmp(colouredPicture(3, 3), picture);
+        });
+        QCOMPARE(message.section(QLatin1Char(' '), 0, 1), QStringLiteral("Der Dateiname"));
+        const QString end = kind == 0 ? QStringLiteral(" ist zu lang für das Dateisystem. Es wurde nichts geändert.")
+                                      : QStringLiteral(" ist zu lang für das Dateisystem.");
+        QVERIFY2(message.endsWith(end), qPrintable(message));
+        QCOMPARE(folderEntries(dir.path()), QStringList());
+    }
+
+    // A data set named "x.dat" (any case) would be its own companion: the
+    // name is refused before anything is written.
+    void dataSetNamedLikeItsCompanion_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("x.dat") << QStringLiteral("x.dat");
+        QTest::newRow("X.DAT") << QStringLiteral("X.DAT");
+        QTest::newRow("Anna.Dat") << QStringLiteral("Anna.Dat");
+    }
+    void dataSetNamedLikeItsCompanion()
+    {
+        QFETCH(QString, name);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(name);
+        QCOMPARE(errorOf([&] { saveDataSet(colouredPicture(3, 3), path, SharedState()); }),
+                 QStringLiteral("Der Name %1 endet auf „dat“: die Datendatei hätte denselben Namen wie das Bild und "
+                                "würde es überschreiben. Bitte wählen Sie einen anderen Namen, zum Beispiel mit "
+                                "„.bmp“ am Ende.")
+                     .arg(path));
+        QCOMPARE(folderEntries(dir.path()), QStringList());
+        // Another extension still gets a BMP with its companion.
+        const QString png = dir.filePath(QStringLiteral("x.png"));
+        saveDataSet(colouredPicture(3, 3), png, SharedState());
+        QVERIFY(readAll(png).startsWith("BM"));
+        QVERIFY(QFile::exists(dir.filePath(QStringLiteral("x.dat"))));
+    }
+
+    // Names with umlauts, blanks and a leading dash are written and read
+    // back under exactly that name.
+    void unusualFileNames_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("umlauts") << QStringLiteral("Jürgen Ößlär.bmp");
+        QTest::newRow("blanks") << QStringLiteral("  Anna  Maria .bmp");
+        QTest::newRow("leading dash") << QStringLiteral("-rf.bmp");
+    }
+    void unusualFileNames()
+    {
+        QFETCH(QString, name);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(name);
+        const QImage picture = colouredPicture(5, 4);
+        SharedState state;
+        state.PersonName = "J\xFCrgen";
+        savePictureBmp(picture, path);
+        EvalSpeichern(path, state);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files, QDir::Name),
+                 (QStringList{name.chopped(3) + QStringLiteral("bmp"), name.chopped(3) + QStringLiteral("dat")}));
+        QCOMPARE(loadPicture(path), picture);
+        SharedState reread;
+        QVERIFY(EvalLaden(path, reread));
+        QCOMPARE(reread.PersonName, state.PersonName);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestBadInputs)
+#include "tst_bad_inputs.moc"

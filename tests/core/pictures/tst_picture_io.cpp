@@ -1,0 +1,355 @@
+// Picture loading and saving: BMP through Qt, JPEG through libjpeg, always
+// 24-bit RGB in memory, clear German errors for files that cannot be read.
+#include "support/bmp_header.h"
+#include "base/error.h"
+#include "pictures/picture_io.h"
+#include "pictures/picture_loading.h"
+#include "support/test_data.h"
+#include "test_paths.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QImageWriter>
+#include <QTemporaryDir>
+#include <QTest>
+
+extern "C" {
+#include <cstdio>
+#include <jpeglib.h>
+}
+
+using namespace velisto;
+
+namespace {
+
+QImage gradient(int width, int height)
+{
+    QImage picture(width, height, QImage::Format_RGB888);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            picture.setPixel(x, y, qRgb(x * 255 / width, y * 255 / height, (x + y) % 256));
+    return picture;
+}
+
+void writeFile(const QString &path, const QByteArray &content)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(content);
+}
+
+QByteArray encodeWithQt(const QImage &picture, bool progressive)
+{
+    QByteArray data;
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "jpeg");
+    writer.setQuality(95);
+    writer.setProgressiveScanWrite(progressive);
+    writer.write(picture);
+    return data;
+}
+
+// A CMYK JPEG as Adobe software writes it (inverted values), with one colour.
+QByteArray encodeCmyk(int width, int height, const std::array<JSAMPLE, 4> &inverted)
+{
+    jpeg_compress_struct info{};
+    jpeg_error_mgr errors{};
+    info.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&info);
+    unsigned char *buffer = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&info, &buffer, &size);
+    info.image_width = width;
+    info.image_height = height;
+    info.input_components = 4;
+    info.in_color_space = JCS_CMYK;
+    jpeg_set_defaults(&info);
+    jpeg_set_quality(&info, 100, TRUE);
+    jpeg_start_compress(&info, TRUE);
+    std::vector<JSAMPLE> row(width * 4);
+    for (int x = 0; x < width; ++x)
+        std::copy(inverted.begin(), inverted.end(), row.begin() + x * 4);
+    while (info.next_scanline < info.image_height) {
+        JSAMPROW pointer = row.data();
+        jpeg_write_scanlines(&info, &pointer, 1);
+    }
+    jpeg_finish_compress(&info);
+    jpeg_destroy_compress(&info);
+    QByteArray data(reinterpret_cast<const char *>(buffer), static_cast<qsizetype>(size));
+    std::free(buffer);
+    return data;
+}
+
+int maxDifference(const QImage &a, const QImage &b)
+{
+    int worst = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            worst = std::max({worst, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                              std::abs(qBlue(p) - qBlue(q))});
+        }
+    return worst;
+}
+
+// A file of the photographs and JPEG variants kept beside the checkout.
+QString errorOf(const QString &path)
+{
+    try {
+        loadPicture(path);
+    } catch (const Error &error) {
+        return error.message();
+    }
+    return QString();
+}
+
+} // namespace
+
+class TestPictureIo : public QObject {
+    Q_OBJECT
+private slots:
+    void bmpKinds_data()
+    {
+        QTest::addColumn<int>("format");
+        QTest::newRow("24 bit") << int(QImage::Format_RGB888);
+        QTest::newRow("32 bit") << int(QImage::Format_RGB32);
+        QTest::newRow("8 bit palette") << int(QImage::Format_Indexed8);
+        QTest::newRow("1 bit") << int(QImage::Format_Mono);
+    }
+    void bmpKinds()
+    {
+        QFETCH(int, format);
+        QTemporaryDir dir;
+        const QImage original = gradient(37, 23).convertToFormat(QImage::Format(format));
+        const QString path = dir.filePath(QStringLiteral("p.bmp"));
+        QVERIFY(original.save(path, "BMP"));
+        const QImage loaded = loadPicture(path);
+        QCOMPARE(loaded.format(), QImage::Format_RGB888);
+        QCOMPARE(loaded, original.convertToFormat(QImage::Format_RGB888));
+    }
+
+    void savesTwentyFourBitBmp()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("aura.bmp"));
+        const QImage picture = gradient(5, 3);
+        savePictureBmp(picture, path);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray header = file.read(30);
+        QCOMPARE(header.left(2), QByteArray("BM"));
+        QCOMPARE(int(uchar(header[28])), 24); // bits per pixel
+        QCOMPARE(loadPicture(path), picture);
+    }
+
+    void refusesBmpWiderThanAuraPointsReach()
+    {
+        // A 24-bit BMP claiming 70000 x 10 pixels, without pixel data.
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("breit.bmp"));
+        writeFile(path, bmpHeaderOnly(70000, 10));
+        QVERIFY2(errorOf(path).contains(QStringLiteral("70000 x 10")), qPrintable(errorOf(path)));
+    }
+
+    void unreadableFilesGiveGermanErrors()
+    {
+        QTemporaryDir dir;
+        const QString garbage = dir.filePath(QStringLiteral("kaputt.bmp"));
+        writeFile(garbage, "kein Bild");
+        QCOMPARE(errorOf(garbage), QStringLiteral("Datei %1 kann nicht geöffnet werden").arg(garbage));
+        const QString missing = dir.filePath(QStringLiteral("fehlt.bmp"));
+        QCOMPARE(errorOf(missing), QStringLiteral("Datei %1 kann nicht geöffnet werden").arg(missing));
+    }
+
+    void jpegBaselineProgressiveAndGrey_data()
+    {
+        QTest::addColumn<bool>("progressive");
+        QTest::addColumn<bool>("grey");
+        QTest::newRow("baseline") << false << false;
+        QTest::newRow("progressive") << true << false;
+        QTest::newRow("grey") << false << true;
+    }
+    void jpegBaselineProgressiveAndGrey()
+    {
+        QFETCH(bool, progressive);
+        QFETCH(bool, grey);
+        QImage original(64, 48, QImage::Format_RGB888);
+        original.fill(QColor(200, 40, 90));
+        if (grey)
+            original = original.convertToFormat(QImage::Format_Grayscale8);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("p.jpg"));
+        writeFile(path, encodeWithQt(original, progressive));
+        const QImage loaded = loadPicture(path);
+        QCOMPARE(loaded.format(), QImage::Format_RGB888);
+        QCOMPARE(loaded.size(), original.size());
+        QVERIFY(maxDifference(loaded, original.convertToFormat(QImage::Format_RGB888)) <= 3);
+    }
+
+    void jpegCmykBecomesRgb()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("cmyk.jpg"));
+        // Inverted CMYK (Adobe): 255 means no ink. Pure cyan ink at full strength.
+        writeFile(path, encodeCmyk(16, 16, {0, 255, 255, 255}));
+        const QImage loaded = loadPicture(path);
+        QCOMPARE(loaded.size(), QSize(16, 16));
+        const QRgb pixel = loaded.pixel(8, 8);
+        QVERIFY2(qRed(pixel) < 8 && qGreen(pixel) > 247 && qBlue(pixel) > 247,
+                 qPrintable(QColor(pixel).name()));
+    }
+
+    void jpegFilesFromElsewhere_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("baseline") << "jpeg/testorig.jpg" << QSize(227, 149);
+        QTest::newRow("restart markers") << "jpeg/testimgint.jpg" << QSize(227, 149);
+        QTest::newRow("arithmetic") << "jpeg/testimgari.jpg" << QSize(227, 149);
+        QTest::newRow("camera photograph") << "photos/Portrait_1.jpg" << QSize(1200, 1800);
+        QTest::newRow("EXIF orientation 6") << "photos/Portrait_6.jpg" << QSize(1200, 1800);
+    }
+    void jpegFilesFromElsewhere()
+    {
+        QFETCH(QString, name);
+        QFETCH(QSize, size);
+        const QString path = testData(name.toLatin1().constData());
+        REQUIRE_TEST_DATA(path);
+        const QImage loaded = loadPicture(path);
+        QCOMPARE(loaded.size(), size);
+        QCOMPARE(loaded.format(), QImage::Format_RGB888);
+    }
+
+    void orientationTurnsThePortraitUpright()
+    {
+        REQUIRE_TEST_DATA(testData("photos/Portrait_1.jpg"));
+        REQUIRE_TEST_DATA(testData("photos/Portrait_6.jpg"));
+        const QImage upright = loadPicture(testData("photos/Portrait_1.jpg"));
+        const QImage turned = loadPicture(testData("photos/Portrait_6.jpg"));
+        // The two files hold the same photograph, encoded separately.
+        long long difference = 0;
+        for (int y = 0; y < upright.height(); y += 10)
+            for (int x = 0; x < upright.width(); x += 10)
+                difference += std::abs(qGray(upright.pixel(x, y)) - qGray(turned.pixel(x, y)));
+        const double mean = double(difference) / ((upright.height() / 10) * (upright.width() / 10));
+        QVERIFY2(mean < 8.0, qPrintable(QString::number(mean)));
+    }
+
+    // The photo window shows a reduced copy at once and decodes the full
+    // picture meanwhile: the copy must be the upright photograph, at least
+    // as large as it shows, and the full picture the one loadPicture gives.
+    void loadingGivesAReducedCopyFirst_data()
+    {
+        QTest::addColumn<QString>("name"); // in the test data, or "" for a 1600 x 1200 JPEG made here
+        QTest::addColumn<QSize>("shownIn");
+        QTest::addColumn<QSize>("previewSize");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("4:3 JPEG halved") << "" << QSize(640, 480) << QSize(800, 600) << QSize(1600, 1200);
+        QTest::newRow("4:3 JPEG in a small view") << "" << QSize(200, 150) << QSize(200, 150) << QSize(1600, 1200);
+        QTest::newRow("no view: whole") << "" << QSize() << QSize(1600, 1200) << QSize(1600, 1200);
+        QTest::newRow("portrait fits by height") << "photos/Portrait_1.jpg" << QSize(640, 480) << QSize(600, 900)
+                                                 << QSize(1200, 1800);
+        QTest::newRow("EXIF orientation 6") << "photos/Portrait_6.jpg" << QSize(640, 480) << QSize(600, 900)
+                                            << QSize(1200, 1800);
+        QTest::newRow("small JPEG whole") << "jpeg/testorig.jpg" << QSize(640, 480) << QSize(227, 149)
+                                          << QSize(227, 149);
+    }
+    void loadingGivesAReducedCopyFirst()
+    {
+        QFETCH(QString, name);
+        QFETCH(QSize, shownIn);
+        QFETCH(QSize, previewSize);
+        QFETCH(QSize, size);
+        QTemporaryDir dir;
+        QString path = dir.filePath(QStringLiteral("p.jpg"));
+        if (name.isEmpty())
+            writeFile(path, encodeWithQt(gradient(1600, 1200), false));
+        else
+            path = testData(name.toLatin1().constData());
+        REQUIRE_TEST_DATA(path);
+        PictureLoading loading(path, shownIn);
+        QCOMPARE(loading.size(), size);
+        QCOMPARE(loading.preview().size(), previewSize);
+        QCOMPARE(loading.preview().format(), QImage::Format_RGB888);
+        const QImage full = loading.picture();
+        QCOMPARE(full, loadPicture(path));
+        // The copy shows the same photograph, the right way up.
+        QVERIFY2(maxDifference(loading.preview(), full.scaled(previewSize, Qt::IgnoreAspectRatio,
+                                                               Qt::SmoothTransformation)) <= 48,
+                 qPrintable(name));
+    }
+
+    void loadingRefusesWhatLoadPictureRefuses()
+    {
+        QTemporaryDir dir;
+        const QString jpeg = dir.filePath(QStringLiteral("halb.jpg"));
+        const QByteArray whole = encodeWithQt(gradient(1600, 1200), false);
+        writeFile(jpeg, whole.left(whole.size() / 2));
+        const QString bmp = dir.filePath(QStringLiteral("leer.bmp"));
+        writeFile(bmp, QByteArray());
+        for (const QString &path : {jpeg, bmp}) {
+            QString message;
+            try {
+                PictureLoading loading(path, QSize(640, 480));
+            } catch (const Error &error) {
+                message = error.message();
+            }
+            QCOMPARE(message, errorOf(path));
+        }
+    }
+
+    // EXIF offsets come from the file; near 4 GB they once wrapped around
+    // the bounds test and the reader ran far past the marker.
+    void exifOffsetsNearFourGigabytesAreIgnored_data()
+    {
+        QTest::addColumn<QByteArray>("offset");
+        QTest::newRow("as kept") << QByteArray("\xFF\xFF\xFF\xFE", 4);
+        QTest::newRow("largest") << QByteArray("\xFF\xFF\xFF\xFF", 4);
+        QTest::newRow("first entry wraps") << QByteArray("\xFF\xFF\xFF\xF4", 4);
+        QTest::newRow("past the marker") << QByteArray("\x00\x00\x01\x00", 4);
+    }
+    void exifOffsetsNearFourGigabytesAreIgnored()
+    {
+        QFETCH(QByteArray, offset);
+        QFile kept(QStringLiteral(VELISTO_FIXTURE_DIR "/exif_ifd_offset_near_4gb.jpg"));
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QByteArray data = kept.readAll();
+        // The big-endian TIFF header starts after FF D8, the APP1 header and "Exif\0\0".
+        QCOMPARE(data.mid(12, 4), QByteArray("MM\x00\x2A", 4));
+        data.replace(16, 4, offset);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("exif.jpg"));
+        writeFile(path, data);
+        const QImage loaded = loadPicture(path);
+        QCOMPARE(loaded.size(), QSize(16, 8));
+    }
+
+    void badJpegsGiveClearMessages()
+    {
+        REQUIRE_TEST_DATA(testData("jpeg/testorig.jpg"));
+        REQUIRE_TEST_DATA(testData("jpeg/monkey12.jpg"));
+        QFile original(testData("jpeg/testorig.jpg"));
+        QVERIFY(original.open(QIODevice::ReadOnly));
+        const QByteArray data = original.readAll();
+        QTemporaryDir dir;
+        const QString truncated = dir.filePath(QStringLiteral("halb.jpg"));
+        writeFile(truncated, data.left(data.size() / 2));
+        QCOMPARE(errorOf(truncated),
+                 QStringLiteral("Das JPEG-Bild %1 ist unvollständig und kann nicht gelesen werden.").arg(truncated));
+
+        const QString twelveBit = testData("jpeg/monkey12.jpg");
+        QCOMPARE(errorOf(twelveBit),
+                 QStringLiteral("Das JPEG-Bild %1 hat mehr als 8 Bit je Farbwert und kann nicht gelesen werden.")
+                     .arg(twelveBit));
+
+        const QString damaged = dir.filePath(QStringLiteral("kaputt.jpg"));
+        QByteArray unsupported = data;
+        unsupported.replace("\xFF\xC0", "\xFF\xCF"); // a lossless frame libjpeg does not decode
+        writeFile(damaged, unsupported);
+        QVERIFY2(errorOf(damaged).contains(QStringLiteral("beschädigt")), qPrintable(errorOf(damaged)));
+    }
+};
+
+QTEST_MAIN(TestPictureIo)
+#include "tst_picture_io.moc"

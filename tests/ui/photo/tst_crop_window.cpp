@@ -1,0 +1,218 @@
+// "Bildausschnitt wählen" driven by mouse and keys: the photograph in
+// proportion with the largest 4:3 frame, moving it by dragging, resizing it
+// at a corner and with the wheel, the arrow keys and + / -, the dimmed
+// outside, the cursors, and what Return, Escape and closing hand back.
+#include "photo/crop_frame_view.h"
+#include "photo/crop_window.h"
+#include "support/program_fixture.h"
+
+#include <QPushButton>
+#include <QWheelEvent>
+#include <functional>
+
+using namespace velisto;
+
+namespace {
+
+// The shared portrait's size, drawn here: white with a grey person-sized bar.
+QImage portrait()
+{
+    QImage picture(1200, 1800, QImage::Format_RGB888);
+    picture.fill(Qt::white);
+    return picture;
+}
+
+// The pointer over the view with no button held.
+void hover(QWidget *view, QPoint at)
+{
+    QMouseEvent move(QEvent::MouseMove, at, view->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(view, &move);
+}
+
+void turnWheel(QWidget *view, QPoint at, int angle)
+{
+    QWheelEvent wheel(at, view->mapToGlobal(at), QPoint(), QPoint(0, angle), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(view, &wheel);
+}
+
+} // namespace
+
+class TestCropWindow : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<ProgramFixture> m_program;
+    CropWindow *m_window = nullptr; // the program's own
+    QList<QRect> m_taken; // what the window handed back, in order
+
+    CropWindow::PartTaken taker()
+    {
+        return [this](const QRect &part) { m_taken.append(part); };
+    }
+
+    CropFrameView &view() { return *m_window->Image1; }
+    QRect frame() { return m_window->Image1->frame(); }
+
+private slots:
+    void init()
+    {
+        m_program = std::make_unique<ProgramFixture>();
+        m_program->start();
+        m_window = &m_program->windows().window<CropWindow>();
+        m_window->choose(nullptr, portrait(), QSize(1200, 1800), taker());
+        QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    }
+    void cleanup()
+    {
+        m_window = nullptr;
+        m_program.reset();
+        m_taken.clear();
+    }
+
+    // In proportion on black, the largest 4:3 frame centred, the outside
+    // dimmed, the frame white with its corner handles.
+    void opensWithTheLargestFrame()
+    {
+        QCOMPARE(m_window->windowTitle(), QStringLiteral("Bildausschnitt wählen"));
+        QCOMPARE(view().photoOnScreen(), QRect(160, 0, 320, 480));
+        QCOMPARE(frame(), QRect(0, 450, 1200, 900));
+        QCOMPARE(view().frameOnScreen(), QRect(160, 120, 320, 240));
+        QCOMPARE(m_window->Button1->text(), QStringLiteral("Übernehmen"));
+        QCOMPARE(m_window->Button2->text(), QStringLiteral("Ganzes Bild"));
+        QTRY_VERIFY(m_window->Button1->hasFocus());
+
+        const QImage shown = view().grab().toImage();
+        QCOMPARE(shown.pixel(50, 240), qRgb(0, 0, 0));          // black beside the photograph
+        QCOMPARE(shown.pixel(320, 240), qRgb(255, 255, 255));   // inside the frame
+        QVERIFY(qRed(shown.pixel(320, 60)) < 128);              // above the frame: dimmed
+        QVERIFY(qRed(shown.pixel(320, 60)) > 60);               // but still seen
+        QVERIFY(qRed(shown.pixel(320, 420)) < 128);             // below the frame
+        QCOMPARE(shown.pixel(300, 120), qRgb(255, 255, 255));   // the frame's top line
+        QVERIFY(qRed(shown.pixel(300, 360)) < 128);             // the row below it is dimmed
+        QCOMPARE(shown.pixel(479, 359), qRgb(255, 255, 255));   // its bottom-right handle
+        QCOMPARE(shown.pixel(475, 355), qRgb(0, 0, 0));         // the handle's outline
+    }
+
+    void dragInsideMovesTheFrame()
+    {
+        QTest::mousePress(&view(), Qt::LeftButton, {}, QPoint(320, 240));
+        QCOMPARE(view().cursor().shape(), Qt::ClosedHandCursor);
+        QTest::mouseMove(&view(), QPoint(320, 200));
+        QCOMPARE(frame(), QRect(0, 300, 1200, 900)); // 40 screen pixels are 150 photograph pixels
+        QTest::mouseMove(&view(), QPoint(400, -100));
+        QCOMPARE(frame(), QRect(0, 0, 1200, 900));   // never outside the photograph
+        QTest::mouseRelease(&view(), Qt::LeftButton, {}, QPoint(400, -100));
+        hover(&view(), QPoint(320, 100));
+        QCOMPARE(view().cursor().shape(), Qt::OpenHandCursor);
+    }
+
+    void cornerDragResizesInProportion()
+    {
+        hover(&view(), QPoint(479, 359));
+        QCOMPARE(view().cursor().shape(), Qt::SizeFDiagCursor);
+        hover(&view(), QPoint(161, 359));
+        QCOMPARE(view().cursor().shape(), Qt::SizeBDiagCursor);
+        hover(&view(), QPoint(100, 359));
+        QCOMPARE(view().cursor().shape(), Qt::ArrowCursor);
+
+        // The bottom-right corner up and left: the top-left one stays.
+        QTest::mousePress(&view(), Qt::LeftButton, {}, QPoint(479, 359));
+        QTest::mouseMove(&view(), QPoint(399, 299));
+        QTest::mouseRelease(&view(), Qt::LeftButton, {}, QPoint(399, 299));
+        QCOMPARE(frame().topLeft(), QPoint(0, 450));
+        QCOMPARE(frame().size(), QSize(900, 675)); // 80 screen pixels less: 300 photograph pixels
+        // Far across the anchor: the smallest frame the positioning takes.
+        QTest::mousePress(&view(), Qt::LeftButton, {}, view().frameOnScreen().bottomRight());
+        QTest::mouseMove(&view(), QPoint(10, 10));
+        QTest::mouseRelease(&view(), Qt::LeftButton, {}, QPoint(10, 10));
+        QCOMPARE(frame(), QRect(0, 450, 24, 18));
+    }
+
+    // The wheel and the keys go through the frame rule (tested on its own
+    // with tables): a tenth per notch or key, a hundredth of the longer side
+    // per arrow.
+    void wheelAndKeys()
+    {
+        const QSize photo(1200, 1800);
+        const QRect start = frame();
+        turnWheel(&view(), QPoint(320, 240), -120);
+        QCOMPARE(frame(), QRect(60, 495, 1080, 810)); // a tenth smaller about the centre
+        turnWheel(&view(), QPoint(320, 240), 60);
+        QCOMPARE(frame(), QRect(60, 495, 1080, 810)); // half a notch waits for the other half
+        turnWheel(&view(), QPoint(320, 240), 60);
+        QCOMPARE(frame(), steppedFrame(QRect(60, 495, 1080, 810), 1, photo));
+
+        QRect expected = frame();
+        const std::pair<Qt::Key, std::function<QRect(QRect)>> keys[] = {
+            {Qt::Key_Minus, [&](QRect f) { return steppedFrame(f, -1, photo); }},
+            {Qt::Key_Minus, [&](QRect f) { return steppedFrame(f, -1, photo); }},
+            {Qt::Key_Up, [&](QRect f) { return movedFrame(f, QPoint(0, -18), photo); }},
+            {Qt::Key_Left, [&](QRect f) { return movedFrame(f, QPoint(-18, 0), photo); }},
+            {Qt::Key_Down, [&](QRect f) { return movedFrame(f, QPoint(0, 18), photo); }},
+            {Qt::Key_Right, [&](QRect f) { return movedFrame(f, QPoint(18, 0), photo); }},
+            {Qt::Key_Right, [&](QRect f) { return movedFrame(f, QPoint(18, 0), photo); }},
+            {Qt::Key_Plus, [&](QRect f) { return steppedFrame(f, 1, photo); }},
+        };
+        for (const auto &[key, rule] : keys) {
+            const QRect before = frame();
+            // Where a user's key stroke goes: the focused button.
+            QCOMPARE(m_window->focusWidget(), m_window->Button1);
+            QTest::keyClick(m_window->focusWidget(), key);
+            expected = rule(before);
+            QCOMPARE(frame(), expected);
+            QVERIFY(frame() != before);
+        }
+        QVERIFY(frame() != start);
+    }
+
+    void returnTakesTheFrame()
+    {
+        QTest::keyClick(m_window, Qt::Key_Minus);
+        QTest::keyClick(m_window->Button1, Qt::Key_Return);
+        QCOMPARE(m_taken.size(), 1);
+        QCOMPARE(m_taken.at(0), QRect(60, 495, 1080, 810));
+        QVERIFY(!m_window->isVisible());
+    }
+
+    void escapeTakesTheWholePhotograph()
+    {
+        QTest::keyClick(m_window, Qt::Key_Minus);
+        QTest::keyClick(m_window->Button1, Qt::Key_Escape);
+        QCOMPARE(m_taken.size(), 1);
+        QCOMPARE(m_taken.at(0), QRect(0, 0, 1200, 1800));
+        QVERIFY(!m_window->isVisible());
+    }
+
+    void buttonsAndClosing()
+    {
+        QTest::mouseClick(m_window->Button2, Qt::LeftButton);
+        QCOMPARE(m_taken.size(), 1);
+        QCOMPARE(m_taken.at(0), QRect(0, 0, 1200, 1800));
+
+        m_window->choose(nullptr, portrait(), QSize(1200, 1800), taker());
+        QTest::mouseClick(m_window->Button1, Qt::LeftButton);
+        QCOMPARE(m_taken.size(), 2);
+        QCOMPARE(m_taken.at(1), QRect(0, 450, 1200, 900));
+
+        // Closed by its frame: the whole photograph, once.
+        m_window->choose(nullptr, portrait(), QSize(1200, 1800), taker());
+        m_window->close();
+        QCOMPARE(m_taken.size(), 3);
+        QCOMPARE(m_taken.at(2), QRect(0, 0, 1200, 1800));
+    }
+
+    // A reduced copy shows the same; the frame counts in the photograph's pixels.
+    void reducedCopyMeasuresInPhotographPixels()
+    {
+        QImage reduced = portrait().scaled(150, 225);
+        m_window->choose(nullptr, reduced, QSize(1200, 1800), taker());
+        QCOMPARE(view().photoOnScreen(), QRect(160, 0, 320, 480));
+        QCOMPARE(frame(), QRect(0, 450, 1200, 900));
+        QTest::keyClick(m_window, Qt::Key_Minus);
+        QCOMPARE(frame(), QRect(60, 495, 1080, 810));
+    }
+};
+
+QTEST_MAIN(TestCropWindow)
+#include "tst_crop_window.moc"

@@ -1,0 +1,424 @@
+// The data-set picker driven by keyboard and mouse: newest first, the
+// search with umlaut spellings, opening, the file dialog for other folders,
+// the tiles of sets that cannot be opened, the trash, the marks of a
+// comparison's second choice, thumbnails and a folder changing while open.
+#include "support/data_set_files.h"
+#include "picker/data_set_picker.h"
+#include "picker/data_set_tile_model.h"
+#include "support/scripted_dialogs.h"
+#include "pictures/thumbnail_cache.h"
+#include "pictures/thumbnail_loader.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+using namespace velisto;
+
+namespace {
+
+const QString kFilter = QStringLiteral("Bitmap-Dateien (*.bmp)");
+
+// Types the text key by key, umlauts included (QTest::keyClicks takes ASCII only).
+void typeText(QWidget *widget, const QString &text)
+{
+    for (const QChar ch : text) {
+        const auto key = Qt::Key(ch.toUpper().unicode());
+        QTest::sendKeyEvent(QTest::Press, widget, key, QString(ch), Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Release, widget, key, QString(ch), Qt::NoModifier);
+    }
+}
+
+} // namespace
+
+class TestDataSetPicker : public QObject {
+    Q_OBJECT
+private:
+    QTemporaryDir m_home;
+    QString m_folder;
+    QString m_anna, m_berta, m_carl, m_lonely, m_damaged;
+    ScriptedDialogs m_dialogs;
+    std::unique_ptr<ThumbnailLoader> m_thumbnails;
+    std::unique_ptr<DataSetPicker> m_picker;
+
+    DataSetPicker &open(DataSetChoice choice = {})
+    {
+        if (choice.title.isEmpty())
+            choice.title = QStringLiteral("Datensatz laden");
+        choice.folder = m_folder;
+        choice.filter = kFilter;
+        m_picker = std::make_unique<DataSetPicker>(nullptr, m_dialogs, *m_thumbnails, choice);
+        m_picker->show();
+        m_picker->activateWindow();
+        if (!QTest::qWaitForWindowActive(m_picker.get()))
+            qWarning("the picker did not become active");
+        return *m_picker;
+    }
+
+    QStringList shownNames() const
+    {
+        QStringList names;
+        const DataSetTileModel &model = m_picker->tileModel();
+        for (int row = 0; row < model.rowCount(); ++row)
+            names << model.index(row).data().toString();
+        return names;
+    }
+
+    QStringList badgesOf(const QString &name) const
+    {
+        const DataSetTileModel &model = m_picker->tileModel();
+        for (int row = 0; row < model.rowCount(); ++row) {
+            if (model.index(row).data().toString() != name)
+                continue;
+            QStringList texts;
+            for (const TileBadge &badge : model.index(row).data(DataSetTileModel::BadgesRole).value<QList<TileBadge>>())
+                texts << badge.text;
+            return texts;
+        }
+        return {QStringLiteral("(no such tile)")};
+    }
+
+    QString selectedName() const { return m_picker->tiles->currentIndex().data().toString(); }
+
+private slots:
+    void initTestCase()
+    {
+        // A home of our own: the trash and the thumbnails stay inside it.
+        qputenv("HOME", m_home.path().toLocal8Bit());
+        qputenv("XDG_DATA_HOME", (m_home.path() + QStringLiteral("/.local/share")).toLocal8Bit());
+        QDir().mkpath(m_home.path() + QStringLiteral("/.local/share"));
+    }
+
+    void init()
+    {
+        m_folder = m_home.path() + QStringLiteral("/AuraEval");
+        QDir(m_folder).removeRecursively();
+        QDir().mkpath(m_folder);
+        m_anna = writeDataSet(m_folder, QStringLiteral("Anna Müller151220261405.bmp"), "Anna M\xFCller", "15.12.2026",
+                              "14:05 Uhr");
+        m_berta = writeDataSet(m_folder, QStringLiteral("Berta Bär080320261815.bmp"), "Berta B\xE4r", "08.03.2026",
+                               "18:15 Uhr", questionsOf("Andere Frage "));
+        m_carl = writeDataSet(m_folder, QStringLiteral("Carl010320260930.bmp"), "Carl", "01.03.2026", "09:30 Uhr");
+        m_lonely = writeDataSet(m_folder, QStringLiteral("Ohne Daten.bmp"));
+        setModified(m_lonely, QDateTime(QDate(2026, 2, 1), QTime(12, 0)));
+        m_damaged = writeDataSet(m_folder, QStringLiteral("Kaputt.bmp"));
+        writeFile(companionName(m_damaged), "Kaputt\r\n05.01.2026\r\n10:00 Uhr\r\nrot\r\n");
+        setModified(m_damaged, QDateTime(QDate(2026, 1, 5), QTime(10, 0)));
+        m_dialogs = ScriptedDialogs();
+        QDir(m_home.path() + QStringLiteral("/thumbnails")).removeRecursively();
+        m_thumbnails = std::make_unique<ThumbnailLoader>(m_home.path() + QStringLiteral("/thumbnails"));
+    }
+
+    void cleanup()
+    {
+        m_picker.reset();
+        m_thumbnails.reset();
+    }
+
+    void opensNewestFirstWithTheSearchFocused()
+    {
+        DataSetPicker &picker = open();
+        QCOMPARE(picker.windowTitle(), QStringLiteral("Datensatz laden"));
+        QCOMPARE(shownNames(), QStringList({"Anna Müller", "Berta Bär", "Carl", "Ohne Daten", "Kaputt"}));
+        QCOMPARE(picker.tiles->currentIndex().data(DataSetTileModel::MomentRole).toString(),
+                 QStringLiteral("15.12.2026, 14:05 Uhr"));
+        QTRY_VERIFY(picker.searchField->hasFocus());
+        QCOMPARE(selectedName(), QStringLiteral("Anna Müller"));
+        QCOMPARE(picker.statusLabel->text(), QStringLiteral("5 Datensätze in %1").arg(m_folder));
+    }
+
+    void typingFindsAndReturnOpens_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("shown");
+        QTest::newRow("umlaut") << "bär" << QStringList({"Berta Bär"});
+        QTest::newRow("spelled out, capitals") << "BAER" << QStringList({"Berta Bär"});
+        QTest::newRow("without the dots") << "muller" << QStringList({"Anna Müller"});
+        QTest::newRow("several, newest first") << "a" << QStringList({"Anna Müller", "Berta Bär", "Carl", "Ohne Daten", "Kaputt"});
+        QTest::newRow("first name") << "anna" << QStringList({"Anna Müller"});
+    }
+    void typingFindsAndReturnOpens()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QStringList, shown);
+        DataSetPicker &picker = open();
+        typeText(picker.searchField, typed);
+        QCOMPARE(shownNames(), shown);
+        QCOMPARE(selectedName(), shown.first());
+        QTest::keyClick(picker.searchField, Qt::Key_Return);
+        QCOMPARE(picker.result(), int(QDialog::Accepted));
+        QVERIFY(!picker.isVisible());
+        const QMap<QString, QString> pictures{{"Anna Müller", m_anna}, {"Berta Bär", m_berta}};
+        QCOMPARE(picker.chosenPicture(), pictures.value(shown.first()));
+    }
+
+    void nothingFoundSaysSoAndOpensNothing()
+    {
+        DataSetPicker &picker = open();
+        typeText(picker.searchField, QStringLiteral("zacharias"));
+        QCOMPARE(shownNames(), QStringList());
+        QCOMPARE(picker.statusLabel->text(), QStringLiteral("Kein Datensatz passt zu „zacharias“."));
+        QVERIFY(!picker.openButton->isEnabled());
+        QTest::keyClick(picker.searchField, Qt::Key_Return);
+        QVERIFY(picker.isVisible());
+        QVERIFY(picker.chosenPicture().isEmpty());
+    }
+
+    void arrowsMoveTheSelectionFromTheSearchField()
+    {
+        DataSetPicker &picker = open();
+        QTest::keyClick(picker.searchField, Qt::Key_Right);
+        QCOMPARE(selectedName(), QStringLiteral("Berta Bär"));
+        QTest::keyClick(picker.searchField, Qt::Key_Right);
+        QCOMPARE(selectedName(), QStringLiteral("Carl"));
+        QTest::keyClick(picker.searchField, Qt::Key_Left);
+        QCOMPARE(selectedName(), QStringLiteral("Berta Bär"));
+        QVERIFY(picker.searchField->hasFocus());
+        QTest::keyClick(picker.searchField, Qt::Key_Enter);
+        QCOMPARE(picker.chosenPicture(), m_berta);
+    }
+
+    void arrowsAndTypingInTheTiles()
+    {
+        DataSetPicker &picker = open();
+        picker.tiles->setFocus();
+        QTest::keyClick(picker.tiles, Qt::Key_Right);
+        QCOMPARE(selectedName(), QStringLiteral("Berta Bär"));
+        // Typing in the tiles goes into the search.
+        typeText(picker.tiles, QStringLiteral("car"));
+        QCOMPARE(picker.searchField->text(), QStringLiteral("car"));
+        QVERIFY(picker.searchField->hasFocus());
+        QCOMPARE(shownNames(), QStringList({"Carl"}));
+    }
+
+    void doubleClickOpens()
+    {
+        DataSetPicker &picker = open();
+        const QRect tile = picker.tiles->visualRect(picker.tileModel().index(2));
+        QTest::mouseClick(picker.tiles->viewport(), Qt::LeftButton, {}, tile.center());
+        QTest::mouseDClick(picker.tiles->viewport(), Qt::LeftButton, {}, tile.center());
+        QCOMPARE(picker.result(), int(QDialog::Accepted));
+        QCOMPARE(picker.chosenPicture(), m_carl);
+    }
+
+    void openButtonOpensTheSelected()
+    {
+        DataSetPicker &picker = open();
+        QTest::keyClick(picker.searchField, Qt::Key_Right);
+        QTest::mouseClick(picker.openButton, Qt::LeftButton);
+        QCOMPARE(picker.chosenPicture(), m_berta);
+    }
+
+    void escapeAndCancelButtonCancel_data()
+    {
+        QTest::addColumn<bool>("byKey");
+        QTest::newRow("Escape") << true;
+        QTest::newRow("Abbrechen") << false;
+    }
+    void escapeAndCancelButtonCancel()
+    {
+        QFETCH(bool, byKey);
+        DataSetPicker &picker = open();
+        typeText(picker.searchField, QStringLiteral("anna"));
+        if (byKey)
+            QTest::keyClick(picker.searchField, Qt::Key_Escape);
+        else
+            QTest::mouseClick(picker.cancelButton, Qt::LeftButton);
+        QCOMPARE(picker.result(), int(QDialog::Rejected));
+        QVERIFY(!picker.isVisible());
+        QVERIFY(picker.chosenPicture().isEmpty());
+    }
+
+    void chooseRunsTheDialogAndGivesThePicture()
+    {
+        DataSetChoice choice{QStringLiteral("Datensatz laden"), m_folder, kFilter, {}, {}};
+        DataSetPicker picker(nullptr, m_dialogs, *m_thumbnails, choice);
+        QTimer::singleShot(0, &picker, [&] {
+            typeText(picker.searchField, QStringLiteral("carl"));
+            QTest::keyClick(picker.searchField, Qt::Key_Return);
+        });
+        QCOMPARE(picker.choose(), m_carl);
+        DataSetPicker cancelled(nullptr, m_dialogs, *m_thumbnails, choice);
+        QTimer::singleShot(0, &cancelled, [&] { QTest::keyClick(cancelled.searchField, Qt::Key_Escape); });
+        QCOMPARE(cancelled.choose(), QString());
+    }
+
+    void setsThatCannotBeOpenedSaySo_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("badge");
+        QTest::addColumn<QString>("status");
+        QTest::newRow("no companion") << "Ohne Daten" << "ohne Datendatei"
+                                      << "Zu diesem Bild fehlt die Datendatei Ohne Daten.dat; es kann nicht geöffnet "
+                                         "werden.";
+        QTest::newRow("damaged companion") << "Kaputt" << "Datendatei beschädigt"
+                                           << "Die Datendatei Kaputt.dat ist beschädigt ('rot' ist kein gültiger "
+                                              "Integerwert); der Datensatz kann nicht geöffnet werden.";
+    }
+    void setsThatCannotBeOpenedSaySo()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, badge);
+        QFETCH(QString, status);
+        DataSetPicker &picker = open();
+        QCOMPARE(badgesOf(name), QStringList({badge}));
+        typeText(picker.searchField, name);
+        QCOMPARE(selectedName(), name);
+        QCOMPARE(picker.statusLabel->text(), status);
+        QVERIFY(!picker.openButton->isEnabled());
+        QTest::keyClick(picker.searchField, Qt::Key_Return);
+        QVERIFY(picker.isVisible());
+        QVERIFY(picker.chosenPicture().isEmpty());
+        const QRect tile = picker.tiles->visualRect(picker.tiles->currentIndex());
+        QTest::mouseDClick(picker.tiles->viewport(), Qt::LeftButton, {}, tile.center());
+        QVERIFY(picker.isVisible());
+    }
+
+    void otherFolderOpensTheFileDialog()
+    {
+        DataSetPicker &picker = open(DataSetChoice{QStringLiteral("Ersten Datensatz laden"), {}, {}, {}, {}});
+        // Cancelled: back in the picker.
+        m_dialogs.fileAnswers << QString();
+        QTest::mouseClick(picker.otherFolderButton, Qt::LeftButton);
+        QVERIFY(picker.isVisible());
+        QCOMPARE(m_dialogs.fileDialogInitialPaths, QStringList({m_folder + QLatin1Char('/')}));
+        // Chosen there: that picture is the answer.
+        m_dialogs.fileAnswers << QStringLiteral("/elsewhere/Dora.bmp");
+        QTest::mouseClick(picker.otherFolderButton, Qt::LeftButton);
+        QCOMPARE(picker.result(), int(QDialog::Accepted));
+        QCOMPARE(picker.chosenPicture(), QStringLiteral("/elsewhere/Dora.bmp"));
+    }
+
+    void deleteMovesTheSetIntoTheTrash_data()
+    {
+        QTest::addColumn<bool>("confirmed");
+        QTest::addColumn<bool>("fromTiles");
+        QTest::newRow("confirmed in the search field") << true << false;
+        QTest::newRow("confirmed in the tiles") << true << true;
+        QTest::newRow("declined") << false << false;
+    }
+    void deleteMovesTheSetIntoTheTrash()
+    {
+        QFETCH(bool, confirmed);
+        QFETCH(bool, fromTiles);
+        QDir(m_home.path() + QStringLiteral("/.local/share/Trash")).removeRecursively();
+        const QString trash = m_home.path() + QStringLiteral("/.local/share/Trash/files");
+        DataSetPicker &picker = open();
+        QTest::keyClick(picker.searchField, Qt::Key_Right);
+        QCOMPARE(selectedName(), QStringLiteral("Berta Bär"));
+        m_dialogs.questionAnswers << confirmed;
+        QWidget *target = fromTiles ? static_cast<QWidget *>(picker.tiles) : picker.searchField;
+        target->setFocus();
+        QTest::keyClick(target, Qt::Key_Delete);
+
+        QCOMPARE(m_dialogs.informations,
+                 QStringList(QStringLiteral("Soll der Datensatz „Berta Bär, 08.03.2026, 18:15 Uhr“ in den Papierkorb "
+                                            "verschoben werden?\n\nBild: %1\nDatendatei: %2")
+                                 .arg(m_berta, companionName(m_berta))));
+        QVERIFY(picker.isVisible());
+        const QStringList berta{QStringLiteral("Berta Bär080320261815.bmp"), QStringLiteral("Berta Bär080320261815.dat")};
+        if (!confirmed) {
+            QVERIFY(QFile::exists(m_berta));
+            QCOMPARE(shownNames().size(), 5);
+            return;
+        }
+        QVERIFY(!QFile::exists(m_berta));
+        QVERIFY(!QFile::exists(companionName(m_berta)));
+        QCOMPARE(QDir(trash).entryList(QDir::Files, QDir::Name), berta);
+        QCOMPARE(shownNames(), QStringList({"Anna Müller", "Carl", "Ohne Daten", "Kaputt"}));
+        // The next set is selected, ready for the next key.
+        QCOMPARE(selectedName(), QStringLiteral("Carl"));
+        QVERIFY(picker.statusLabel->text().contains(QStringLiteral("liegt jetzt im Papierkorb")));
+    }
+
+    void deleteInsideTheSearchTextEditsTheText()
+    {
+        DataSetPicker &picker = open();
+        typeText(picker.searchField, QStringLiteral("carl"));
+        QTest::keyClick(picker.searchField, Qt::Key_Home);
+        QTest::keyClick(picker.searchField, Qt::Key_Delete);
+        QCOMPARE(picker.searchField->text(), QStringLiteral("arl"));
+        QVERIFY(m_dialogs.informations.isEmpty());
+        QVERIFY(QFile::exists(m_carl));
+    }
+
+    void secondChoiceMarksTheFirstAndOtherQuestions()
+    {
+        DataSetChoice choice{QStringLiteral("Zweiten Datensatz laden"), {}, {}, m_anna, questionsOf("Frage ")};
+        open(choice);
+        QCOMPARE(badgesOf(QStringLiteral("Anna Müller")), QStringList({"1. Datensatz"}));
+        QCOMPARE(badgesOf(QStringLiteral("Berta Bär")), QStringList({"andere Fragen"}));
+        QCOMPARE(badgesOf(QStringLiteral("Carl")), QStringList());
+        QCOMPARE(badgesOf(QStringLiteral("Ohne Daten")), QStringList({"ohne Datendatei"}));
+        // The first choice from elsewhere is marked by nothing here.
+        open(DataSetChoice{QStringLiteral("Zweiten Datensatz laden"), {}, {}, QStringLiteral("/elsewhere/Dora.bmp"),
+                           questionsOf("Andere Frage ")});
+        QCOMPARE(badgesOf(QStringLiteral("Anna Müller")), QStringList({"andere Fragen"}));
+        QCOMPARE(badgesOf(QStringLiteral("Berta Bär")), QStringList());
+    }
+
+    void thumbnailsArriveAndAreCachedForTheDesktop()
+    {
+        DataSetPicker &picker = open();
+        const DataSetTileModel &model = picker.tileModel();
+        for (int row = 0; row < model.rowCount(); ++row)
+            QTRY_COMPARE(model.index(row).data(DataSetTileModel::ThumbnailStateRole).toInt(),
+                         int(DataSetTileModel::ThumbnailShown));
+        const QImage anna = model.index(0).data(Qt::DecorationRole).value<QImage>();
+        QCOMPARE(anna.size(), QSize(64, 48));
+        QCOMPARE(anna.pixelColor(10, 10), QColor(Qt::red));
+        QVERIFY(QFile::exists(normalThumbnailPath(m_home.path() + QStringLiteral("/thumbnails"), m_anna)));
+        // The tiles were painted with them.
+        const QImage shot = picker.tiles->viewport()->grab().toImage();
+        const QRect tile = picker.tiles->visualRect(model.index(0));
+        QCOMPARE(shot.pixelColor(tile.center().x(), tile.top() + 4 + 6 + 64), QColor(Qt::red));
+    }
+
+    void unreadablePictureGetsAStandIn()
+    {
+        writeFile(m_carl, "BM kaputt");
+        DataSetPicker &picker = open();
+        typeText(picker.searchField, QStringLiteral("carl"));
+        QTRY_COMPARE(picker.tiles->currentIndex().data(DataSetTileModel::ThumbnailStateRole).toInt(),
+                     int(DataSetTileModel::ThumbnailUnreadable));
+        // Still a data set: it opens, and loading reports the picture.
+        QTest::keyClick(picker.searchField, Qt::Key_Return);
+        QCOMPARE(picker.chosenPicture(), m_carl);
+    }
+
+    void folderChangesArePickedUpWhileOpen()
+    {
+        DataSetPicker &picker = open();
+        QTest::keyClick(picker.searchField, Qt::Key_Right);
+        const QString dora = writeDataSet(m_folder, QStringLiteral("Dora.bmp"), "Dora", "24.12.2026", "08:00 Uhr");
+        QTRY_COMPARE(shownNames(), QStringList({"Dora", "Anna Müller", "Berta Bär", "Carl", "Ohne Daten", "Kaputt"}));
+        // The selection stays where the user put it.
+        QCOMPARE(selectedName(), QStringLiteral("Berta Bär"));
+        QFile::remove(m_carl);
+        QTRY_COMPARE(shownNames(), QStringList({"Dora", "Anna Müller", "Berta Bär", "Ohne Daten", "Kaputt"}));
+        // A companion arriving later makes the set whole.
+        writeDataSet(m_folder, QStringLiteral("Ohne Daten.bmp"), "Erna", "01.02.2026", "12:00 Uhr");
+        QTRY_COMPARE(shownNames(), QStringList({"Dora", "Anna Müller", "Berta Bär", "Erna", "Kaputt"}));
+        QVERIFY(QFile::exists(dora));
+    }
+
+    void missingFolderSaysSoAndAppearsWhenMade()
+    {
+        QDir(m_folder).removeRecursively();
+        DataSetPicker &picker = open();
+        QCOMPARE(shownNames(), QStringList());
+        QVERIFY(picker.statusLabel->text().startsWith(QStringLiteral("Den Ordner %1 gibt es nicht").arg(m_folder)));
+        QVERIFY(picker.otherFolderButton->isEnabled());
+        QDir().mkpath(m_folder);
+        writeDataSet(m_folder, QStringLiteral("Dora.bmp"), "Dora", "24.12.2026", "08:00 Uhr");
+        QTRY_COMPARE(shownNames(), QStringList({"Dora"}));
+    }
+};
+
+QTEST_MAIN(TestDataSetPicker)
+#include "tst_data_set_picker.moc"
