@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the program needs (only those missing) and
-# builds it with Ninja. Usage:
+# builds it with clang and Ninja (clang compiles the Qt-heavy sources with
+# precompiled headers several times faster than g++). Usage:
 #   scripts/setup.sh BUILD_DIR [--sanitize] [extra cmake options...]
-# --sanitize builds with clang, AddressSanitizer, UndefinedBehaviorSanitizer
+# --sanitize adds AddressSanitizer, UndefinedBehaviorSanitizer
 # and the libFuzzer targets: the build that runs the tests under the
 # sanitizers and the fuzzing. Google Benchmark is installed only for
 # -DVELISTO_BENCH=ON.
@@ -11,16 +12,16 @@ cd "$(dirname "$0")/.."
 
 build_dir=$1; shift
 # poppler-utils: the tests read the printed page's PDF with pdftotext.
-packages=(cmake g++ ninja-build pkg-config qt6-base-dev qt6-translations-l10n libgl-dev libjpeg-dev
+packages=(cmake clang lld ninja-build pkg-config qt6-base-dev qt6-translations-l10n libgl-dev libjpeg-dev
           fonts-liberation2 fonts-dejavu-core poppler-utils)
-options=(-DCMAKE_BUILD_TYPE=Release)
+options=(-DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Release)
 for option in "$@"; do
   case "$option" in
     --sanitize)
-      packages+=(clang libclang-rt-14-dev)
+      packages+=(libclang-rt-14-dev)
       # -O1 with line tables only: what the sanitizers' reports need, at a
       # fraction of the compile time of full debug information.
-      options+=(-DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELISTO_FUZZ=ON
+      options+=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELISTO_FUZZ=ON
                 "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -gline-tables-only -DNDEBUG") ;;
     -DVELISTO_BENCH=ON|-DVELISTO_BENCH:BOOL=ON) packages+=(libbenchmark-dev); options+=("$option") ;;
     *) options+=("$option") ;;
@@ -29,8 +30,9 @@ done
 bash scripts/install-packages.sh "${packages[@]}"
 
 # A build folder made by an older version of this script with another
-# generator cannot be reused: it is made anew.
-if [ -f "$build_dir/CMakeCache.txt" ] && ! grep -q '^CMAKE_GENERATOR:INTERNAL=Ninja$' "$build_dir/CMakeCache.txt"; then
+# generator or compiler cannot be reused: it is made anew.
+if [ -f "$build_dir/CMakeCache.txt" ] && ! { grep -q '^CMAKE_GENERATOR:INTERNAL=Ninja$' "$build_dir/CMakeCache.txt" &&
+                                             grep -q '^CMAKE_CXX_COMPILER:.*clang++$' "$build_dir/CMakeCache.txt"; }; then
   rm -rf "$build_dir"
 fi
 cmake -S . -B "$build_dir" -G Ninja "${options[@]}" >/dev/null

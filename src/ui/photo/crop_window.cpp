@@ -64,7 +64,7 @@ CropWindow::CropWindow(SharedState &state, Dialogs &dialogs, WindowRegistry &win
         {Qt::Key_Left, QPoint(-1, 0)}, {Qt::Key_Right, QPoint(1, 0)}, {Qt::Key_Up, QPoint(0, -1)}, {Qt::Key_Down, QPoint(0, 1)}};
     for (const auto &[key, direction] : arrows)
         connect(new QShortcut(QKeySequence(key), this), &QShortcut::activated, this,
-                [this, direction] { Image1->moveFrame(direction * arrowStep(Image1->photoSize())); });
+                [this, step = direction] { Image1->moveFrame(step * arrowStep(Image1->photoSize())); });
 
     connect(Button1, &QPushButton::clicked, this, command(&CropWindow::Button1Click));
     connect(Button2, &QPushButton::clicked, this, command(&CropWindow::Button2Click));
