@@ -6,10 +6,10 @@
 #include "aura/aura_colours.h"
 #include "aura/aura_renderer.h"
 #include "aura/aura_renderer_fast.h"
-#include "datasets/data_set_file.h"
+#include "aura/positioning.h"
+#include "data_sets/data_set_file.h"
 #include "pictures/picture_allocation.h"
 #include "pictures/picture_io.h"
-#include "aura/positioning.h"
 #include "straightforward_render.h"
 
 #include <QTemporaryDir>
@@ -207,8 +207,8 @@ void checkSameBytes()
     SharedState plainState = benchmarkState();
     const QImage reference = renderAuraReference(photograph(), referenceState);
     const bool fastSame = renderAura(photograph(), fastState) == reference;
-    const bool plainSame =
-        straightforwardRender(photograph(), plainState).convertToFormat(QImage::Format_RGB888) == reference;
+    const bool plainSame = straightforwardRender(photograph(), plainState).convertToFormat(QImage::Format_RGB888)
+                           == reference;
     std::printf("fast renderer gives the reference's bytes: %s\n", fastSame ? "yes" : "NO");
     std::printf("straightforward renderer gives the reference's bytes: %s\n", plainSame ? "yes" : "NO");
 }
@@ -235,8 +235,9 @@ int main(int argc, char **argv)
                "BM_PlainCopyHugePages/real_time");
     printRatio(reporter, "fast renderer on one thread / huge-page memcpy:", "BM_RenderFastOneThread/real_time",
                "BM_PlainCopyHugePages/real_time");
-    printRatio(reporter, "straightforward run / whole run (need >= 10):",
-               "BM_WholeRunStraightforward/iterations:1/real_time", "BM_WholeRun/iterations:5/real_time");
+    printRatio(reporter,
+               "straightforward run / whole run (need >= 10):", "BM_WholeRunStraightforward/iterations:1/real_time",
+               "BM_WholeRun/iterations:5/real_time");
     printRatio(reporter, "straightforward run / velisto-render program (need >= 10):",
                "BM_WholeRunStraightforward/iterations:1/real_time", "BM_VelistoRenderProgram/iterations:5/real_time");
     benchmark::Shutdown();

@@ -3,15 +3,15 @@
 // the file name) to the crop window painted on screen, and one step of a
 // frame drag from the mouse move to the repainted view (its inverse is the
 // frame rate while dragging).
+#include "base/shared_state.h"
 #include "camera_jpeg.h"
-#include "photo/crop_frame_view.h"
-#include "photo/crop_window.h"
-#include "windows/main_window.h"
-#include "photo/photo_window.h"
 #include "framework/program_windows.h"
 #include "framework/qt_dialogs.h"
-#include "base/shared_state.h"
 #include "framework/window_opening.h"
+#include "photo/crop_frame_view.h"
+#include "photo/crop_window.h"
+#include "photo/photo_window.h"
+#include "windows/main_window.h"
 
 #include <QApplication>
 #include <QDir>
@@ -29,10 +29,7 @@ namespace {
 // instead of waiting for a click.
 class ReturnInPhotoDialog : public velisto::QtDialogs {
 public:
-    QString openFileName(QWidget *, const QString &, const QString &, const QString &) override
-    {
-        return cameraJpeg();
-    }
+    QString openFileName(QWidget *, const QString &, const QString &, const QString &) override { return cameraJpeg(); }
     void information(QWidget *, const QString &text) override { qWarning("%s", qPrintable(text)); }
     void error(QWidget *, const QString &text) override { qWarning("%s", qPrintable(text)); }
 };

@@ -4,15 +4,15 @@
 // a filled desktop thumbnail cache, and on a second opening), how long one
 // scrolling frame takes (also while thumbnails are still being made), and
 // how long reading the folder again takes.
-#include "picker/data_set_picker.h"
-#include "datasets/data_set_summary.h"
-#include "picker/data_set_tile_model.h"
-#include "datasets/data_set_file.h"
-#include "pictures/picture_io.h"
-#include "framework/qt_dialogs.h"
 #include "base/shared_state.h"
-#include "pictures/thumbnail_loader.h"
 #include "base/windows1252.h"
+#include "data_sets/data_set_file.h"
+#include "data_sets/data_set_summary.h"
+#include "framework/qt_dialogs.h"
+#include "picker/data_set_picker.h"
+#include "picker/data_set_tile_model.h"
+#include "pictures/picture_io.h"
+#include "pictures/thumbnail_loader.h"
 
 #include <QApplication>
 #include <QDir>
@@ -58,9 +58,10 @@ struct GeneratedDataSets {
                     row[3 * x + 2] = uchar(i * 7);
                 }
             }
-            const QString path = folder + QStringLiteral("/%1%2.bmp")
-                                              .arg(velisto::fromWindows1252(set.PersonName))
-                                              .arg(QString::fromLatin1(velisto::defaultDataSetName(set).right(12)));
+            const QString path = folder
+                                 + QStringLiteral("/%1%2.bmp")
+                                       .arg(velisto::fromWindows1252(set.PersonName))
+                                       .arg(QString::fromLatin1(velisto::defaultDataSetName(set).right(12)));
             velisto::savePictureBmp(picture, path);
             velisto::EvalSpeichern(path, set);
         }

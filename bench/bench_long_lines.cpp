@@ -4,15 +4,15 @@
 // with explanation lines of 5 MB. Each opening, with the main window's
 // reload of the settings file when the window closes, should take well
 // under a second.
-#include "datasets/data_set_file.h"
+#include "base/shared_state.h"
+#include "data_sets/data_set_file.h"
+#include "files/settings_file.h"
 #include "framework/dialogs.h"
+#include "framework/program_windows.h"
 #include "windows/evaluation_window.h"
 #include "windows/main_window.h"
-#include "framework/program_windows.h"
 #include "windows/question_set_editor_window.h"
 #include "windows/questionnaire_window.h"
-#include "files/settings_file.h"
-#include "base/shared_state.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,11 +1,11 @@
 // The main window at the shortest interval (1 ms), offscreen: how long one
 // colour-field frame takes from tick to painted display, and how long a
 // queued event (as a click is) waits while the field runs.
-#include "windows/main_window.h"
+#include "base/shared_state.h"
 #include "controls/picture_box.h"
 #include "framework/program_windows.h"
 #include "framework/qt_dialogs.h"
-#include "base/shared_state.h"
+#include "windows/main_window.h"
 
 #include <QApplication>
 #include <QEventLoop>

@@ -4,15 +4,15 @@
 // aura render of the loaded photograph.
 #include "aura/aura_colours.h"
 #include "aura/aura_renderer.h"
-#include "camera_jpeg.h"
-#include "photo/crop_window.h"
-#include "framework/dialogs.h"
-#include "photo/photo_window.h"
-#include "controls/picture_box.h"
-#include "pictures/picture_io.h"
 #include "aura/positioning.h"
-#include "framework/program_windows.h"
 #include "base/shared_state.h"
+#include "camera_jpeg.h"
+#include "controls/picture_box.h"
+#include "framework/dialogs.h"
+#include "framework/program_windows.h"
+#include "photo/crop_window.h"
+#include "photo/photo_window.h"
+#include "pictures/picture_io.h"
 
 #include <QApplication>
 #include <QDir>

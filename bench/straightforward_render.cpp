@@ -1,8 +1,8 @@
 #include "straightforward_render.h"
 
-#include "base/arithmetic.h"
 #include "aura/aura_renderer_rules.h"
-#include "datasets/data_set_file.h"
+#include "base/arithmetic.h"
+#include "data_sets/data_set_file.h"
 
 #include <QColor>
 #include <cmath>
@@ -87,9 +87,10 @@ QImage straightforwardRender(const QImage &photo, SharedState &state)
             return;
         const QRgb o = p.pixel(x, y);
         const QRgb c = q.pixel(x, y);
-        q.setPixel(x, y, qRgb(ClampByte(Round(qRed(o) * v) + Round(qRed(c) * e)),
-                              ClampByte(Round(qGreen(o) * v) + Round(qGreen(c) * e)),
-                              ClampByte(Round(qBlue(o) * v) + Round(qBlue(c) * e))));
+        q.setPixel(x, y,
+                   qRgb(ClampByte(Round(qRed(o) * v) + Round(qRed(c) * e)),
+                        ClampByte(Round(qGreen(o) * v) + Round(qGreen(c) * e)),
+                        ClampByte(Round(qBlue(o) * v) + Round(qBlue(c) * e))));
     };
     for (int r = 1; r <= R2; ++r) {
         const double e = std::exp(0.04 * std::log(static_cast<double>(r) / R2));

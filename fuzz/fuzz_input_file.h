@@ -14,8 +14,9 @@ namespace velisto::fuzz {
 
 inline QTemporaryDir &scratchFolder()
 {
-    static QTemporaryDir folder(QDir(QStringLiteral("/dev/shm")).exists() ? QStringLiteral("/dev/shm/velisto-fuzz-XXXXXX")
-                                                                         : QDir::tempPath() + QStringLiteral("/velisto-fuzz-XXXXXX"));
+    static QTemporaryDir folder(QDir(QStringLiteral("/dev/shm")).exists()
+                                    ? QStringLiteral("/dev/shm/velisto-fuzz-XXXXXX")
+                                    : QDir::tempPath() + QStringLiteral("/velisto-fuzz-XXXXXX"));
     return folder;
 }
 

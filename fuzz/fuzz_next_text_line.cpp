@@ -2,8 +2,8 @@
 // the modes of eight successive calls, the rest is the text. Every line is
 // a piece of the text, at most one character longer than the limit (the
 // rest of a text that just fits the window of limit + 1).
-#include "charts/text_lines.h"
 #include "charts/evaluation_chart.h"
+#include "charts/text_lines.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -1,9 +1,9 @@
 // Fuzzes the settings reader: any file content either loads or throws
 // Error, and the question set number always ends in 1..7.
 #include "base/error.h"
-#include "fuzz_input_file.h"
-#include "files/settings_file.h"
 #include "base/shared_state.h"
+#include "files/settings_file.h"
+#include "fuzz_input_file.h"
 
 #include <QDir>
 

@@ -1,23 +1,31 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test: once as the Release build (followed
-# by the real program driven under Xvfb), once built with clang,
-# AddressSanitizer and UndefinedBehaviorSanitizer (any report fails the
-# run), then a short run of every fuzz target from that same build.
+# Checks the sources' formatting, then sets up, builds and runs every test:
+# once in the Release build (followed by the real program driven under
+# Xvfb), once in the clang build with AddressSanitizer and
+# UndefinedBehaviorSanitizer (any report fails the run), then a short run of
+# every fuzz target from that same build. Says how long each step took.
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 export QT_QPA_PLATFORM=offscreen
 jobs="$(nproc)"
 
-bash "$here/scripts/setup.sh" "$here/build"
-(cd "$here/build" && ctest --output-on-failure --timeout 600 --parallel "$jobs")
+# Runs a step and says how long it took.
+step() {
+  local title=$1 start=$SECONDS; shift
+  echo "== $title"
+  "$@"
+  echo "== $title: $((SECONDS - start)) s"
+}
+ctest_in() { (cd "$1" && shift && ctest --output-on-failure --parallel "$jobs" "$@"); }
 
-echo "Rauchtest: das Programm unter Xvfb, wie ein Benutzer es bedient"
-bash "$here/scripts/smoke-test.sh" "$here/build/src/app/velisto"
-
-echo "Sanitizer-Lauf (AddressSanitizer, UndefinedBehaviorSanitizer)"
-bash "$here/scripts/setup.sh" "$here/build-sanitize" --sanitize
+step "Formatierung" bash "$here/scripts/check-format.sh"
+step "Release-Build" bash "$here/scripts/setup.sh" "$here/build"
+step "Release-Tests" ctest_in "$here/build" --timeout 600
+step "Rauchtest: das Programm unter Xvfb, wie ein Benutzer es bedient" \
+  bash "$here/scripts/smoke-test.sh" "$here/build/src/app/velisto"
+step "Sanitizer-Build (clang, AddressSanitizer, UndefinedBehaviorSanitizer, libFuzzer)" \
+  bash "$here/scripts/setup.sh" "$here/build-sanitize" --sanitize
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-(cd "$here/build-sanitize" && ctest --output-on-failure --timeout 1200 --parallel "$jobs")
-
-echo "Fuzzing: jedes Ziel kurz (libFuzzer)"
-bash "$here/scripts/fuzz.sh"
+step "Sanitizer-Tests" ctest_in "$here/build-sanitize" --timeout 1200
+step "Fuzzing: jedes Ziel kurz (libFuzzer)" bash "$here/scripts/fuzz.sh"
+echo "Alle Tests bestanden: $SECONDS s"

@@ -1,12 +1,11 @@
 #include "aura_pictures.h"
 
-#include "human_figure.h"
-#include "traditional_colours.h"
-
 #include "aura/aura_colours.h"
 #include "aura/aura_renderer.h"
 #include "aura/positioning.h"
 #include "base/shared_state.h"
+#include "human_figure.h"
+#include "traditional_colours.h"
 
 #include <cmath>
 
@@ -27,14 +26,26 @@ Colours traditionalColours()
 // Other choices a user might make in the colour chooser.
 Colours coolColours()
 {
-    return {QColor(), QColor(0, 90, 255), QColor(0, 255, 200), QColor(0, 160, 255), QColor(0, 255, 120),
-            QColor(120, 0, 255), QColor(200, 0, 255), QColor(255, 0, 255)};
+    return {QColor(),
+            QColor(0, 90, 255),
+            QColor(0, 255, 200),
+            QColor(0, 160, 255),
+            QColor(0, 255, 120),
+            QColor(120, 0, 255),
+            QColor(200, 0, 255),
+            QColor(255, 0, 255)};
 }
 
 Colours warmColours()
 {
-    return {QColor(), QColor(200, 0, 0), QColor(255, 60, 0), QColor(255, 150, 0), QColor(255, 210, 0),
-            QColor(255, 0, 120), QColor(255, 0, 200), QColor(255, 240, 140)};
+    return {QColor(),
+            QColor(200, 0, 0),
+            QColor(255, 60, 0),
+            QColor(255, 150, 0),
+            QColor(255, 210, 0),
+            QColor(255, 0, 120),
+            QColor(255, 0, 200),
+            QColor(255, 240, 140)};
 }
 
 PersonLook casualLook()
@@ -70,10 +81,7 @@ PersonLook silhouetteLook()
     return look;
 }
 
-std::int32_t colourValue(const QColor &c)
-{
-    return c.red() + 256 * c.green() + 65536 * c.blue();
-}
+std::int32_t colourValue(const QColor &c) { return c.red() + 256 * c.green() + 65536 * c.blue(); }
 
 AuraScene scene(QSize size, const PersonLook &look, const Backdrop &backdrop, const Colours &colours,
                 const Intensities &intensities)
@@ -131,16 +139,25 @@ QImage helpPicture(int index)
 {
     const QSize size(400, 400);
     switch (index) {
-    case 1: return renderAuraScene(scene(size, gentlemanLook(), kBlack, traditionalColours(), {0, 80, 75, 85, 90, 70, 80, 75}));
-    case 2: return renderAuraScene(scene(size, ladyLook(), kBlack, traditionalColours(), {0, 55, 90, 60, 100, 85, 70, 95}));
+    case 1:
+        return renderAuraScene(
+            scene(size, gentlemanLook(), kBlack, traditionalColours(), {0, 80, 75, 85, 90, 70, 80, 75}));
+    case 2:
+        return renderAuraScene(scene(size, ladyLook(), kBlack, traditionalColours(), {0, 55, 90, 60, 100, 85, 70, 95}));
     case 3: return renderAuraScene(randomScene(size, casualLook(), kBlack, 12));
-    case 4: return renderAuraScene(scene(size, eveningLook(), kStudio, coolColours(), {0, 70, 80, 75, 95, 90, 100, 100}));
-    case 5: return renderAuraScene(scene(size, gentlemanLook(), kStudio, warmColours(), {0, 100, 90, 95, 70, 60, 55, 50}));
+    case 4:
+        return renderAuraScene(scene(size, eveningLook(), kStudio, coolColours(), {0, 70, 80, 75, 95, 90, 100, 100}));
+    case 5:
+        return renderAuraScene(scene(size, gentlemanLook(), kStudio, warmColours(), {0, 100, 90, 95, 70, 60, 55, 50}));
     case 6: return renderAuraScene(randomScene(size, ladyLook(), kBlack, 2012));
-    case 7: return renderAuraScene(scene(size, casualLook(), kBlack, traditionalColours(), {0, 40, 45, 60, 95, 70, 50, 45}));
+    case 7:
+        return renderAuraScene(
+            scene(size, casualLook(), kBlack, traditionalColours(), {0, 40, 45, 60, 95, 70, 50, 45}));
     case 8: return renderAuraScene(randomScene(size, eveningLook(), kBlack, 77));
-    case 9: return renderAuraScene(scene(size, ladyLook(), kPaper, traditionalColours(), {0, 90, 85, 80, 85, 90, 85, 90}));
-    case 10: return renderAuraScene(scene(size, gentlemanLook(), kBlack, coolColours(), {0, 60, 65, 70, 80, 100, 100, 90}));
+    case 9:
+        return renderAuraScene(scene(size, ladyLook(), kPaper, traditionalColours(), {0, 90, 85, 80, 85, 90, 85, 90}));
+    case 10:
+        return renderAuraScene(scene(size, gentlemanLook(), kBlack, coolColours(), {0, 60, 65, 70, 80, 100, 100, 90}));
     default: return renderAuraScene(randomScene(size, casualLook(), kStudio, 4711));
     }
 }
@@ -148,7 +165,8 @@ QImage helpPicture(int index)
 QImage helpDesignPicture()
 {
     const QSize size(400, 400);
-    return renderAuraScene(scene(size, silhouetteLook(), kPaper, traditionalColours(), {0, 85, 80, 85, 90, 80, 75, 80}));
+    return renderAuraScene(
+        scene(size, silhouetteLook(), kPaper, traditionalColours(), {0, 85, 80, 85, 90, 80, 75, 80}));
 }
 
 QImage editorBackground(int index)
@@ -156,15 +174,23 @@ QImage editorBackground(int index)
     // Low intensities darken the chakra colours, so the aura stays dark.
     const QSize size(790, 587);
     switch (index) {
-    case 1: return renderAuraScene(scene(size, gentlemanLook(), kBlack, traditionalColours(), {0, 35, 30, 35, 40, 30, 35, 30}));
+    case 1:
+        return renderAuraScene(
+            scene(size, gentlemanLook(), kBlack, traditionalColours(), {0, 35, 30, 35, 40, 30, 35, 30}));
     case 2: return renderAuraScene(scene(size, ladyLook(), kBlack, coolColours(), {0, 30, 35, 40, 45, 40, 40, 35}));
     case 3: return renderAuraScene(scene(size, casualLook(), kBlack, warmColours(), {0, 40, 35, 30, 30, 30, 35, 30}));
-    case 4: return renderAuraScene(scene(size, eveningLook(), kBlack, traditionalColours(), {0, 30, 40, 35, 45, 35, 40, 45}));
-    case 5: return renderAuraScene(scene(size, gentlemanLook(), kBlack, coolColours(), {0, 30, 30, 35, 40, 45, 45, 40}));
+    case 4:
+        return renderAuraScene(
+            scene(size, eveningLook(), kBlack, traditionalColours(), {0, 30, 40, 35, 45, 35, 40, 45}));
+    case 5:
+        return renderAuraScene(scene(size, gentlemanLook(), kBlack, coolColours(), {0, 30, 30, 35, 40, 45, 45, 40}));
     case 6: return renderAuraScene(scene(size, ladyLook(), kBlack, warmColours(), {0, 35, 35, 30, 35, 30, 30, 25}));
-    case 7: return renderAuraScene(scene(size, casualLook(), kBlack, traditionalColours(), {0, 25, 30, 35, 45, 40, 30, 35}));
+    case 7:
+        return renderAuraScene(
+            scene(size, casualLook(), kBlack, traditionalColours(), {0, 25, 30, 35, 45, 40, 30, 35}));
     case 8: return renderAuraScene(scene(size, eveningLook(), kBlack, coolColours(), {0, 40, 40, 40, 40, 40, 40, 40}));
-    default: return renderAuraScene(scene(size, gentlemanLook(), kBlack, warmColours(), {0, 45, 40, 35, 35, 30, 30, 30}));
+    default:
+        return renderAuraScene(scene(size, gentlemanLook(), kBlack, warmColours(), {0, 45, 40, 35, 35, 30, 30, 30}));
     }
 }
 

@@ -3,9 +3,8 @@
 // photograph, the chakras placed on the figure's brow and pelvic floor, the
 // aura colours from chakra colours and intensities (or drawn at random with a
 // fixed seed), rendered by the program's own renderer.
-#include "person_photos.h"
-
 #include "base/shared_state.h"
+#include "person_photos.h"
 
 #include <QImage>
 #include <QSize>
@@ -21,9 +20,9 @@ struct AuraScene {
     Backdrop backdrop;
     double figureTop = 0;
     double figureHeight = 0;
-    std::array<QColor, 8> chakraColours{};           // 1..7, used unless randomSeed is set
-    std::array<int, 8> intensities{};                // 1..7, percent
-    std::optional<std::uint64_t> randomSeed;         // the random start's colours
+    std::array<QColor, 8> chakraColours{};   // 1..7, used unless randomSeed is set
+    std::array<int, 8> intensities{};        // 1..7, percent
+    std::optional<std::uint64_t> randomSeed; // the random start's colours
 };
 
 QImage renderAuraScene(const AuraScene &scene);

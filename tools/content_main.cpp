@@ -2,16 +2,15 @@
 // German text sources into the program's Windows-1252 files.
 //   QT_QPA_PLATFORM=offscreen velisto-content <repository folder>
 #include "aura_pictures.h"
-#include "example_datasets.h"
+#include "base/error.h"
+#include "example_data_sets.h"
 #include "figurines.h"
+#include "files/text_file.h"
 #include "line_figures.h"
 #include "output_files.h"
 #include "person_photos.h"
 #include "shipped_texts.h"
 #include "window_pictures.h"
-
-#include "base/error.h"
-#include "files/text_file.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -93,7 +92,8 @@ int main(int argc, char *argv[])
         drawPhotographs(out);
         drawAuraPictures(out);
         drawWindowPictures(out);
-        content::writeExampleDataSets(out.auraEval, velisto::readTextLines(out.data.filePath(QStringLiteral("bild8.bmp"))));
+        content::writeExampleDataSets(out.auraEval,
+                                      velisto::readTextLines(out.data.filePath(QStringLiteral("bild8.bmp"))));
     } catch (const velisto::Error &error) {
         std::fprintf(stderr, "%s\n", qPrintable(error.message()));
         return 1;

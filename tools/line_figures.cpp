@@ -70,7 +70,8 @@ void drawFace(QPainter &painter, QPointF noseRoot, double scale)
     }
     painter.drawLine(noseRoot + QPointF(0, 3 * scale), noseRoot + QPointF(-1.5 * scale, 9 * scale));
     painter.drawLine(noseRoot + QPointF(-1.5 * scale, 9 * scale), noseRoot + QPointF(1.0 * scale, 9.5 * scale));
-    painter.drawArc(QRectF(noseRoot.x() - 4 * scale, noseRoot.y() + 10 * scale, 8 * scale, 3 * scale), 200 * 16, 140 * 16);
+    painter.drawArc(QRectF(noseRoot.x() - 4 * scale, noseRoot.y() + 10 * scale, 8 * scale, 3 * scale), 200 * 16,
+                    140 * 16);
     painter.restore();
 }
 

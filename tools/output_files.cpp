@@ -12,9 +12,8 @@ OutputFolders outputFoldersBelow(const QString &repository)
 {
     const QDir repo(repository);
     OutputFolders folders{QDir(repo.filePath("src/ui/resources")), QDir(repo.filePath("root/data")),
-                          QDir(repo.filePath("root/Fotos")), QDir(repo.filePath("root/AuraEval")),
-                          QDir(repo.filePath("content/desktop")),
-                          QDir(repo.filePath("content/texts"))};
+                          QDir(repo.filePath("root/Fotos")),       QDir(repo.filePath("root/AuraEval")),
+                          QDir(repo.filePath("content/desktop")),  QDir(repo.filePath("content/texts"))};
     for (const QDir *dir : {&folders.resources, &folders.data, &folders.photos, &folders.auraEval, &folders.desktop})
         QDir().mkpath(dir->path());
     return folders;

@@ -104,8 +104,8 @@ void drawDress(QPainter &painter, const PersonLook &look, const QPainterPath &bo
 {
     fillShaded(painter, body.intersected(box(20, 300, 90, 330)), QColor(120, 40, 50));
     // A bodice with short sleeves and a skirt flaring to below the knee.
-    const QPainterPath bodice = body.intersected(box(0, 68, 107, 150)).subtracted(box(0, 102, 31, 150))
-                                    .subtracted(box(79, 102, 107, 150));
+    const QPainterPath bodice =
+        body.intersected(box(0, 68, 107, 150)).subtracted(box(0, 102, 31, 150)).subtracted(box(79, 102, 107, 150));
     const QPainterPath skirt = polygonPath({{35.5, 146}, {74.5, 146}, {81, 200}, {84, 262}, {26, 262}, {29, 200}});
     fillShaded(painter, bodice.united(skirt), look.garment);
     painter.setPen(QPen(look.garment.darker(150), 0.9));
@@ -120,22 +120,29 @@ void drawHair(QPainter &painter, const PersonLook &look)
     QPainterPath hair;
     if (look.longHair) {
         // Parted in the middle, framing the face, down to the shoulders.
-        hair = mirroredPath({{55, 9},    {64, 11.5}, {71, 21},   {73.5, 38}, {74.5, 58}, {73, 76},
-                             {67.5, 80}, {64.5, 64}, {65.5, 44}, {63, 28},   {58, 22},   {55, 20.5}});
+        hair = mirroredPath({{55, 9},
+                             {64, 11.5},
+                             {71, 21},
+                             {73.5, 38},
+                             {74.5, 58},
+                             {73, 76},
+                             {67.5, 80},
+                             {64.5, 64},
+                             {65.5, 44},
+                             {63, 28},
+                             {58, 22},
+                             {55, 20.5}});
     } else {
         // Short, with a soft hairline above the forehead.
-        hair = mirroredPath({{55, 10},   {63.5, 12}, {69, 18.5}, {70.4, 28}, {68.6, 28.5},
-                             {66.5, 22.5}, {60, 20.5}, {55, 20.5}});
+        hair = mirroredPath(
+            {{55, 10}, {63.5, 12}, {69, 18.5}, {70.4, 28}, {68.6, 28.5}, {66.5, 22.5}, {60, 20.5}, {55, 20.5}});
     }
     fillShaded(painter, hair, look.hair);
 }
 
 } // namespace
 
-PersonLook gentlemanLook()
-{
-    return {};
-}
+PersonLook gentlemanLook() { return {}; }
 
 PersonLook ladyLook()
 {

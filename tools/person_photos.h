@@ -14,11 +14,11 @@ struct PersonLook {
     Outfit outfit = Outfit::Suit;
     QColor skin{224, 182, 150};
     QColor hair{72, 50, 34};
-    QColor garment{92, 102, 128};  // jacket or dress
+    QColor garment{92, 102, 128}; // jacket or dress
     QColor trousers{58, 62, 76};
-    QColor accent{150, 30, 40};    // tie or belt
+    QColor accent{150, 30, 40}; // tie or belt
     bool longHair = false;
-    bool faceDetails = true;       // eyes, brows, nose and mouth
+    bool faceDetails = true; // eyes, brows, nose and mouth
 };
 
 PersonLook gentlemanLook();

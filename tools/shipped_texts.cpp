@@ -24,7 +24,8 @@ QByteArray toProgramText(const QByteArray &utf8Source)
     QByteArray result;
     for (const QString &line : text.split(QLatin1Char('\n'))) {
         if (!velisto::fitsWindows1252(line))
-            throw velisto::Error(QStringLiteral("Die Zeile \"%1\" enthält Zeichen außerhalb von Windows-1252").arg(line));
+            throw velisto::Error(
+                QStringLiteral("Die Zeile \"%1\" enthält Zeichen außerhalb von Windows-1252").arg(line));
         result += velisto::toWindows1252(line);
         result += "\r\n";
     }

@@ -146,9 +146,9 @@ void drawBowl(QPainter &painter, QPointF centre, double radius)
 void drawCrystal(QPainter &painter, QPointF base, double height, const QColor &colour)
 {
     const double w = height * 0.32;
-    const std::array<QPointF, 6> points = {base + QPointF(-w, 0), base + QPointF(-w, -height * 0.7),
+    const std::array<QPointF, 6> points = {base + QPointF(-w, 0),      base + QPointF(-w, -height * 0.7),
                                            base + QPointF(0, -height), base + QPointF(w, -height * 0.7),
-                                           base + QPointF(w, 0), base};
+                                           base + QPointF(w, 0),       base};
     for (int face = 0; face < 2; ++face) {
         QPolygonF polygon;
         if (face == 0)
@@ -204,7 +204,8 @@ QImage waitingPicture()
     drawCandle(painter, QPointF(820, 600), 70, 230);
     // Three stones on the table.
     painter.setPen(Qt::NoPen);
-    for (const auto &[x, w, c] : {std::tuple{470.0, 60.0, QColor(90, 86, 80)}, {525.0, 44.0, QColor(120, 110, 96)},
+    for (const auto &[x, w, c] : {std::tuple{470.0, 60.0, QColor(90, 86, 80)},
+                                  {525.0, 44.0, QColor(120, 110, 96)},
                                   {160.0, 50.0, QColor(80, 90, 96)}}) {
         painter.setBrush(c);
         painter.drawEllipse(QPointF(x, 592), w / 2, w / 4);

@@ -1,10 +1,10 @@
 // Velisto-Fotografie: creates the windows and runs until the main window closes.
-#include "windows/main_window.h"
-#include "pictures/picture_io.h"
+#include "base/shared_state.h"
 #include "framework/program_font.h"
 #include "framework/program_windows.h"
 #include "framework/qt_dialogs.h"
-#include "base/shared_state.h"
+#include "pictures/picture_io.h"
+#include "windows/main_window.h"
 
 #include <QApplication>
 #include <QDir>

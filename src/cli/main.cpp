@@ -2,14 +2,13 @@
 // and saves each aura picture with its companion file, as the evaluation
 // view's save would, and on request the evaluation chart, for people who
 // render many photographs and for scripted checks.
-#include "render_job.h"
-#include "render_options.h"
-
 #include "aura/aura_renderer_fast.h"
 #include "base/error.h"
-#include "pictures/picture_io.h"
-#include "files/settings_file.h"
 #include "base/shared_state.h"
+#include "files/settings_file.h"
+#include "pictures/picture_io.h"
+#include "render_job.h"
+#include "render_options.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -35,10 +34,7 @@ void printTo(std::FILE *stream, const QString &text)
 }
 
 // Every message of the program, on its own line with the program's name.
-void report(const QString &message)
-{
-    printTo(stderr, QStringLiteral("velisto-render: %1\n").arg(message));
-}
+void report(const QString &message) { printTo(stderr, QStringLiteral("velisto-render: %1\n").arg(message)); }
 
 // The folder of a file to write must exist, as in the program's save dialog.
 QString missingFolderOf(const QString &path)

@@ -3,15 +3,15 @@
 #include "aura/aura_colours.h"
 #include "aura/aura_renderer.h"
 #include "aura/crop_frame.h"
-#include "datasets/data_set_file.h"
-#include "base/error.h"
-#include "charts/evaluation_chart.h"
-#include "charts/evaluation_page.h"
-#include "pictures/picture_io.h"
-#include "pictures/picture_writer.h"
 #include "aura/positioning.h"
+#include "base/error.h"
 #include "base/record_time.h"
 #include "base/windows1252.h"
+#include "charts/evaluation_chart.h"
+#include "charts/evaluation_page.h"
+#include "data_sets/data_set_file.h"
+#include "pictures/picture_io.h"
+#include "pictures/picture_writer.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -58,8 +58,8 @@ QString aboutFile(const QString &path, const QString &message)
 
 QString outputInFolder(const RenderOptions &options, const QString &photoPath)
 {
-    return QDir(options.output).filePath(QFileInfo(photoPath).completeBaseName() + QLatin1Char('.')
-                                         + pictureExtension(options.folderFormat));
+    return QDir(options.output)
+        .filePath(QFileInfo(photoPath).completeBaseName() + QLatin1Char('.') + pictureExtension(options.folderFormat));
 }
 
 QString pageInFolder(const QString &output)
@@ -69,8 +69,7 @@ QString pageInFolder(const QString &output)
 }
 
 void renderPhotograph(const RenderOptions &options, const SharedState &settings, bool haveSettings,
-                      const QString &photoPath, const QString &output, const QString &chart,
-                      const QString &page)
+                      const QString &photoPath, const QString &output, const QString &chart, const QString &page)
 {
     SharedState state = settings;
     if (options.colours) {

@@ -2,8 +2,8 @@
 // One photograph through velisto-render: load, place the chakras, colour,
 // render, and save the aura picture with its companion file (and the chart,
 // if wanted).
-#include "render_options.h"
 #include "base/shared_state.h"
+#include "render_options.h"
 
 #include <QString>
 
@@ -12,8 +12,7 @@
 // chakra colours and the question sets); `haveSettings` whether there was
 // one. Throws velisto::Error whose message names the file it is about.
 void renderPhotograph(const RenderOptions &options, const velisto::SharedState &settings, bool haveSettings,
-                      const QString &photoPath, const QString &output, const QString &chart,
-                      const QString &page);
+                      const QString &photoPath, const QString &output, const QString &chart, const QString &page);
 
 // The aura picture of a photograph in the output folder: the photograph's
 // name with the results' extension (Fotos/anna.jpg -> ORDNER/anna.bmp).

@@ -23,58 +23,71 @@ struct OptionText {
 const std::vector<OptionText> &optionTexts()
 {
     static const std::vector<OptionText> texts{
-        {{QStringLiteral("o"), QStringLiteral("output")}, QStringLiteral("AUSGABE"),
+        {{QStringLiteral("o"), QStringLiteral("output")},
+         QStringLiteral("AUSGABE"),
          QStringLiteral("das Aurabild: BMP (24 Bit), PNG oder JPEG nach der\n"
                         "Endung (.bmp, .png, .jpg, .jpeg); daneben entsteht\n"
                         "die Begleitdatei. Bei mehreren Fotos ein Ordner mit /\n"
                         "am Ende (er wird angelegt), in dem jedes Ergebnis\n"
                         "wie sein Foto heißt")},
-        {{QStringLiteral("chakra6")}, QStringLiteral("X,Y"), QStringLiteral("Chakra 6 (Nasenwurzel) in Bildpunkten des Fotos")},
-        {{QStringLiteral("chakra1")}, QStringLiteral("X,Y"), QStringLiteral("Chakra 1 (Beckenboden) in Bildpunkten des Fotos")},
-        {{QStringLiteral("crop")}, QStringLiteral("X,Y,W,H"),
+        {{QStringLiteral("chakra6")},
+         QStringLiteral("X,Y"),
+         QStringLiteral("Chakra 6 (Nasenwurzel) in Bildpunkten des Fotos")},
+        {{QStringLiteral("chakra1")},
+         QStringLiteral("X,Y"),
+         QStringLiteral("Chakra 1 (Beckenboden) in Bildpunkten des Fotos")},
+        {{QStringLiteral("crop")},
+         QStringLiteral("X,Y,W,H"),
          QStringLiteral("nur dieser Ausschnitt des Fotos (links, oben, Breite,\n"
                         "Höhe in Bildpunkten des aufrechten Fotos) wird gemalt;\n"
                         "die Chakren sind dann in Bildpunkten des Ausschnitts")},
-        {{QStringLiteral("intensities")}, QStringLiteral("I1,...,I7"),
+        {{QStringLiteral("intensities")},
+         QStringLiteral("I1,...,I7"),
          QStringLiteral("die Intensitäten der Chakren 1 bis 7, je 0 bis 100;\n"
                         "die Texte sind dann die Fragen des aktiven\n"
                         "Fragenkatalogs")},
         {{QStringLiteral("random")}, QString(), QStringLiteral("Aurafarben und Intensitäten nach dem Zufallsprinzip")},
-        {{QStringLiteral("seed")}, QStringLiteral("N"), QStringLiteral("fester Startwert des Zufallsgenerators\n"
-                                                                  "(nur mit --random)")},
-        {{QStringLiteral("colours")}, QStringLiteral("C1,...,C7"),
+        {{QStringLiteral("seed")},
+         QStringLiteral("N"),
+         QStringLiteral("fester Startwert des Zufallsgenerators\n"
+                        "(nur mit --random)")},
+        {{QStringLiteral("colours")},
+         QStringLiteral("C1,...,C7"),
          QStringLiteral("die Farben der Chakren 1 bis 7 als Dezimalzahlen\n"
                         "(0x00BBGGRR); ohne diese Angabe gelten die Farben\n"
                         "der Einstellungsdatei")},
-        {{QStringLiteral("data-root")}, QStringLiteral("ORDNER"),
+        {{QStringLiteral("data-root")},
+         QStringLiteral("ORDNER"),
          QStringLiteral("der Datenordner mit der Einstellungsdatei\n"
                         "data/bild8.bmp (sonst das aktuelle Verzeichnis)")},
         {{QStringLiteral("name")}, QStringLiteral("TEXT"), QStringLiteral("der Name der Person (sonst leer)")},
         {{QStringLiteral("date")}, QStringLiteral("TEXT"), QStringLiteral("das Datum (sonst heute, TT.MM.JJJJ)")},
         {{QStringLiteral("time")}, QStringLiteral("TEXT"), QStringLiteral("die Uhrzeit (sonst jetzt, hh:mm Uhr)")},
-        {{QStringLiteral("chart")}, QStringLiteral("AUSWERTUNG.bmp"),
+        {{QStringLiteral("chart")},
+         QStringLiteral("AUSWERTUNG.bmp"),
          QStringLiteral("dazu die Auswertung mit den Balken der Chakren\n"
                         "(640 x 480 Bildpunkte) im Format ihrer Endung;\n"
                         "nur bei einem Foto")},
-        {{QStringLiteral("page")}, QStringLiteral("SEITE.pdf"),
+        {{QStringLiteral("page")},
+         QStringLiteral("SEITE.pdf"),
          QStringLiteral("dazu die Druckseite (Aurabild über der Auswertung,\n"
                         "A4 hoch) als PDF; bei einem Ausgabeordner derselbe\n"
                         "Ordner wie bei -o (mit / am Ende): dann eine Seite je\n"
                         "Foto, benannt wie sein Ergebnis mit .pdf")},
-        {{QStringLiteral("format")}, QStringLiteral("FORMAT"),
+        {{QStringLiteral("format")},
+         QStringLiteral("FORMAT"),
          QStringLiteral("bmp, png oder jpg: das Format der Ergebnisse in einem\n"
                         "Ausgabeordner (sonst bmp)")},
-        {{QStringLiteral("quality")}, QStringLiteral("Q"), QStringLiteral("die Qualität der JPEG-Bilder, 1 bis 100 (sonst 90)")},
+        {{QStringLiteral("quality")},
+         QStringLiteral("Q"),
+         QStringLiteral("die Qualität der JPEG-Bilder, 1 bis 100 (sonst 90)")},
         {{QStringLiteral("h"), QStringLiteral("help")}, QString(), QStringLiteral("diese Hilfe")},
         {{QStringLiteral("version")}, QString(), QStringLiteral("die Version und der Rechenkern des Renderers")},
     };
     return texts;
 }
 
-QString dashed(const QString &name)
-{
-    return (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
-}
+QString dashed(const QString &name) { return (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name; }
 
 const OptionText *optionNamed(const QString &name)
 {
@@ -190,8 +203,7 @@ QString pageProblem(const RenderOptions &options)
             return QString();
         return QStringLiteral("--page gibt bei einem Ausgabeordner denselben Ordner mit / am Ende an "
                               "(--page %1), nicht \"%2\".")
-            .arg(options.output.endsWith(QLatin1Char('/')) ? options.output : options.output + QLatin1Char('/'),
-                 page);
+            .arg(options.output.endsWith(QLatin1Char('/')) ? options.output : options.output + QLatin1Char('/'), page);
     }
     if (!page.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
         return QStringLiteral("Die Seite \"%1\" braucht die Endung .pdf.").arg(page);
@@ -202,23 +214,22 @@ QString pageProblem(const RenderOptions &options)
 
 QString renderUsage()
 {
-    QString usage = QStringLiteral(
-        "Aufruf: velisto-render FOTO -o AUSGABE.bmp --chakra6 X,Y --chakra1 X,Y\n"
-        "                       (--intensities I1,...,I7 | --random [--seed N])\n"
-        "                       [--crop X,Y,W,H]\n"
-        "                       [--colours C1,...,C7] [--data-root ORDNER]\n"
-        "                       [--name TEXT] [--date TEXT] [--time TEXT]\n"
-        "                       [--chart AUSWERTUNG.bmp] [--page SEITE.pdf]\n"
-        "                       [--quality Q]\n"
-        "        velisto-render FOTO... -o ORDNER/ [--format FORMAT] [--page ORDNER/]\n"
-        "                       (weiter wie oben)\n"
-        "\n"
-        "Malt die Aura in ein Foto (BMP oder JPEG) und speichert das Aurabild mit\n"
-        "seiner Begleitdatei (gleicher Name, die letzten drei Zeichen durch \"dat\"\n"
-        "ersetzt: anna.bmp -> anna.dat). Mehrere Fotos werden nacheinander mit\n"
-        "denselben Angaben gemalt; misslingt eines, geht es mit den übrigen weiter.\n"
-        "\n"
-        "  FOTO                   das Foto, BMP oder JPEG\n");
+    QString usage = QStringLiteral("Aufruf: velisto-render FOTO -o AUSGABE.bmp --chakra6 X,Y --chakra1 X,Y\n"
+                                   "                       (--intensities I1,...,I7 | --random [--seed N])\n"
+                                   "                       [--crop X,Y,W,H]\n"
+                                   "                       [--colours C1,...,C7] [--data-root ORDNER]\n"
+                                   "                       [--name TEXT] [--date TEXT] [--time TEXT]\n"
+                                   "                       [--chart AUSWERTUNG.bmp] [--page SEITE.pdf]\n"
+                                   "                       [--quality Q]\n"
+                                   "        velisto-render FOTO... -o ORDNER/ [--format FORMAT] [--page ORDNER/]\n"
+                                   "                       (weiter wie oben)\n"
+                                   "\n"
+                                   "Malt die Aura in ein Foto (BMP oder JPEG) und speichert das Aurabild mit\n"
+                                   "seiner Begleitdatei (gleicher Name, die letzten drei Zeichen durch \"dat\"\n"
+                                   "ersetzt: anna.bmp -> anna.dat). Mehrere Fotos werden nacheinander mit\n"
+                                   "denselben Angaben gemalt; misslingt eines, geht es mit den übrigen weiter.\n"
+                                   "\n"
+                                   "  FOTO                   das Foto, BMP oder JPEG\n");
     constexpr int kColumn = 25;
     for (const OptionText &option : optionTexts()) {
         QStringList names;
@@ -231,17 +242,17 @@ QString renderUsage()
         if (left.size() < kColumn)
             usage += left.leftJustified(kColumn) + lines.constFirst() + QLatin1Char('\n');
         else
-            usage += left + QLatin1Char('\n') + QString(kColumn, QLatin1Char(' ')) + lines.constFirst() + QLatin1Char('\n');
+            usage += left + QLatin1Char('\n') + QString(kColumn, QLatin1Char(' ')) + lines.constFirst()
+                     + QLatin1Char('\n');
         for (qsizetype i = 1; i < lines.size(); ++i)
             usage += QString(kColumn, QLatin1Char(' ')) + lines[i] + QLatin1Char('\n');
     }
-    usage += QStringLiteral(
-        "\n"
-        "Ein Wert steht nach seiner Angabe oder mit = daran (--name=Anna).\n"
-        "Die Einstellungsdatei ist data/bild8.bmp im Datenordner; sie gibt die Farben\n"
-        "der Chakren, wenn weder --colours noch --random angegeben ist.\n"
-        "Rückgabewert: 0, wenn alle Fotos gelungen sind; 1, wenn ein Foto oder eine\n"
-        "Datei misslang; 2 bei einem falschen Aufruf.\n");
+    usage += QStringLiteral("\n"
+                            "Ein Wert steht nach seiner Angabe oder mit = daran (--name=Anna).\n"
+                            "Die Einstellungsdatei ist data/bild8.bmp im Datenordner; sie gibt die Farben\n"
+                            "der Chakren, wenn weder --colours noch --random angegeben ist.\n"
+                            "Rückgabewert: 0, wenn alle Fotos gelungen sind; 1, wenn ein Foto oder eine\n"
+                            "Datei misslang; 2 bei einem falschen Aufruf.\n");
     return usage;
 }
 
@@ -292,8 +303,8 @@ std::optional<RenderOptions> parseRenderOptions(const QStringList &arguments, QS
     options.time = value("time");
     options.chartPath = value("chart");
     options.pagePath = value("page");
-    for (const auto &[text, option] : {std::pair{options.name, "name"}, std::pair{options.date, "date"},
-                                       std::pair{options.time, "time"}}) {
+    for (const auto &[text, option] :
+         {std::pair{options.name, "name"}, std::pair{options.date, "date"}, std::pair{options.time, "time"}}) {
         problem = storedTextProblem(text, option);
         if (!problem.isEmpty())
             return std::nullopt;
@@ -429,8 +440,8 @@ std::optional<RenderOptions> parseRenderOptions(const QStringList &arguments, QS
                                      "Endung das Format.");
             return std::nullopt;
         }
-        const std::optional<PictureFormat> outputFormat =
-            formatOfFile(options.output, QStringLiteral("Die Ausgabedatei"), problem);
+        const std::optional<PictureFormat> outputFormat = formatOfFile(options.output,
+                                                                       QStringLiteral("Die Ausgabedatei"), problem);
         if (!outputFormat)
             return std::nullopt;
         jpegWritten = *outputFormat == PictureFormat::Jpeg;
@@ -440,8 +451,8 @@ std::optional<RenderOptions> parseRenderOptions(const QStringList &arguments, QS
             problem = QStringLiteral("--chart gilt nur für ein einzelnes Foto.");
             return std::nullopt;
         }
-        const std::optional<PictureFormat> chartFormat =
-            formatOfFile(*options.chartPath, QStringLiteral("Die Auswertung"), problem);
+        const std::optional<PictureFormat> chartFormat = formatOfFile(*options.chartPath,
+                                                                      QStringLiteral("Die Auswertung"), problem);
         if (!chartFormat)
             return std::nullopt;
         jpegWritten = jpegWritten || *chartFormat == PictureFormat::Jpeg;

@@ -15,13 +15,13 @@ struct RenderOptions {
     enum class Request { Render, Help, Version };
     Request request = Request::Render;
 
-    QStringList photoPaths;       // one or more photographs, in the given order
-    QString output;               // the aura picture, or the folder for all results
-    bool outputIsFolder = false;  // "-o ORDNER/" or an existing folder
+    QStringList photoPaths;      // one or more photographs, in the given order
+    QString output;              // the aura picture, or the folder for all results
+    bool outputIsFolder = false; // "-o ORDNER/" or an existing folder
     velisto::PictureFormat folderFormat = velisto::PictureFormat::Bmp; // the results' format in a folder
     int jpegQuality = velisto::kDefaultJpegQuality;
-    QString dataRoot;             // absolute; the current folder unless given
-    std::optional<QRect> crop;    // the part of the photograph to render; the chakras are in its pixels
+    QString dataRoot;          // absolute; the current folder unless given
+    std::optional<QRect> crop; // the part of the photograph to render; the chakras are in its pixels
     QPoint chakra6;
     QPoint chakra1;
     std::optional<std::array<int, 7>> intensities;      // chakras 1..7

@@ -7,16 +7,16 @@
 #include "aura/aura_colours.h"
 #include "aura/aura_renderer.h"
 #include "aura/aura_renderer_fast.h"
-#include "datasets/data_set_file.h"
-#include "charts/evaluation_chart.h"
-#include "support/pdf_text.h"
-#include "pictures/picture_io.h"
 #include "aura/positioning.h"
 #include "base/record_time.h"
-#include "files/settings_file.h"
-#include "support/test_data.h"
-#include "files/text_file.h"
 #include "base/windows1252.h"
+#include "charts/evaluation_chart.h"
+#include "data_sets/data_set_file.h"
+#include "files/settings_file.h"
+#include "files/text_file.h"
+#include "pictures/picture_io.h"
+#include "support/pdf_text.h"
+#include "support/test_data.h"
 
 #include <QBuffer>
 #include <QImageReader>
@@ -81,8 +81,8 @@ SharedState writeSettings(const QString &root)
     for (int set = 1; set <= kQuestionSetCount; ++set) {
         settings.QuestionSets[set].Title = "Katalog " + QByteArray::number(set);
         for (int k = 1; k <= kChakraCount; ++k)
-            settings.QuestionSets[set].Questions[k] =
-                toWindows1252(QStringLiteral("Frage %1 zu Chakra %2: wie fühlst du dich?").arg(set).arg(k));
+            settings.QuestionSets[set].Questions[k] = toWindows1252(
+                QStringLiteral("Frage %1 zu Chakra %2: wie fühlst du dich?").arg(set).arg(k));
     }
     Speichern(settings);
     return settings;
@@ -101,13 +101,20 @@ SharedState placed(const SharedState &base, int x6, int y6, int y1, int height)
 QStringList juergensArguments(const QString &photoPath, const QString &output)
 {
     return {photoPath,
-            QStringLiteral("-o"), output,
-            QStringLiteral("--chakra6"), QStringLiteral("31,20"),
-            QStringLiteral("--chakra1"), QStringLiteral("29,70"),
-            QStringLiteral("--intensities"), QStringLiteral("100,90,80,70,60,50,0"),
-            QStringLiteral("--name"), QStringLiteral("Jürgen Weiß"),
-            QStringLiteral("--date"), QStringLiteral("01.02.2026"),
-            QStringLiteral("--time"), QStringLiteral("09:30 Uhr")};
+            QStringLiteral("-o"),
+            output,
+            QStringLiteral("--chakra6"),
+            QStringLiteral("31,20"),
+            QStringLiteral("--chakra1"),
+            QStringLiteral("29,70"),
+            QStringLiteral("--intensities"),
+            QStringLiteral("100,90,80,70,60,50,0"),
+            QStringLiteral("--name"),
+            QStringLiteral("Jürgen Weiß"),
+            QStringLiteral("--date"),
+            QStringLiteral("01.02.2026"),
+            QStringLiteral("--time"),
+            QStringLiteral("09:30 Uhr")};
 }
 
 // The state the program holds for Jürgen's data set.
@@ -142,11 +149,13 @@ void compareDataSet(const SharedState &actual, const SharedState &expected)
 QStringList givenColours(const QStringList &photosAndOutput)
 {
     return photosAndOutput
-        + QStringList{QStringLiteral("--chakra6"), QStringLiteral("20,20"), QStringLiteral("--chakra1"),
-                      QStringLiteral("20,60"), QStringLiteral("--intensities"), QStringLiteral("90,80,70,60,50,40,30"),
-                      QStringLiteral("--colours"), QStringLiteral("255,42495,65535,32768,16711680,8519755,15631086"),
-                      QStringLiteral("--date"), QStringLiteral("01.02.2026"), QStringLiteral("--time"),
-                      QStringLiteral("09:30 Uhr")};
+           + QStringList{
+               QStringLiteral("--chakra6"),     QStringLiteral("20,20"),
+               QStringLiteral("--chakra1"),     QStringLiteral("20,60"),
+               QStringLiteral("--intensities"), QStringLiteral("90,80,70,60,50,40,30"),
+               QStringLiteral("--colours"),     QStringLiteral("255,42495,65535,32768,16711680,8519755,15631086"),
+               QStringLiteral("--date"),        QStringLiteral("01.02.2026"),
+               QStringLiteral("--time"),        QStringLiteral("09:30 Uhr")};
 }
 
 // The reference picture for givenColours() on a photograph 100 high.
@@ -216,7 +225,8 @@ private slots:
                  QStringLiteral("velisto-render: Der Ordner AuraEval für AuraEval/anna.bmp existiert nicht.\n"));
         QVERIFY(!QFileInfo::exists(root.filePath(QStringLiteral("AuraEval"))));
         QVERIFY(QDir(root.path()).mkpath(QStringLiteral("AuraEval")));
-        const RunResult second = runRender(root.path(), juergensArguments(photoPath, QStringLiteral("AuraEval/anna.bmp")));
+        const RunResult second = runRender(root.path(),
+                                           juergensArguments(photoPath, QStringLiteral("AuraEval/anna.bmp")));
         QVERIFY2(second.exitCode == 0, qPrintable(second.errorOutput));
 
         SharedState expected = juergensState(settings);
@@ -240,9 +250,9 @@ private slots:
         const QImage photo = photograph(60, 100);
         const QString photoPath = root.filePath(QStringLiteral("foto.bmp"));
         savePictureBmp(photo, photoPath);
-        const RunResult run = runRender(
-            root.path(), juergensArguments(photoPath, QStringLiteral("anna.bmp"))
-                             + QStringList{QStringLiteral("--chart"), QStringLiteral("anna-auswertung.bmp")});
+        const RunResult run = runRender(root.path(), juergensArguments(photoPath, QStringLiteral("anna.bmp"))
+                                                         + QStringList{QStringLiteral("--chart"),
+                                                                       QStringLiteral("anna-auswertung.bmp")});
         QVERIFY2(run.exitCode == 0, qPrintable(run.errorOutput));
 
         SharedState expected = juergensState(settings);
@@ -311,12 +321,12 @@ private slots:
         const QImage photo = loadPicture(photoPath);
 
         const QDateTime before = QDateTime::currentDateTime();
-        const RunResult run = runRender(root.path(), {photoPath, QStringLiteral("-o"), QStringLiteral("out.bmp"),
-                                                      QStringLiteral("--chakra6"), QStringLiteral("40,30"),
-                                                      QStringLiteral("--chakra1"), QStringLiteral("40,90"),
-                                                      QStringLiteral("--intensities"), QStringLiteral("50,50,50,50,50,50,50"),
-                                                      QStringLiteral("--colours"),
-                                                      QStringLiteral("255,42495,65535,32768,16711680,8519755,15631086")});
+        const RunResult run = runRender(
+            root.path(),
+            {photoPath, QStringLiteral("-o"), QStringLiteral("out.bmp"), QStringLiteral("--chakra6"),
+             QStringLiteral("40,30"), QStringLiteral("--chakra1"), QStringLiteral("40,90"),
+             QStringLiteral("--intensities"), QStringLiteral("50,50,50,50,50,50,50"), QStringLiteral("--colours"),
+             QStringLiteral("255,42495,65535,32768,16711680,8519755,15631086")});
         const QDateTime after = QDateTime::currentDateTime();
         QVERIFY2(run.exitCode == 0, qPrintable(run.errorOutput));
 
@@ -407,11 +417,11 @@ private slots:
         out.close();
         QCOMPARE(loadPicture(photoPath), photo);
 
-        const RunResult run = runRender(root.path(), {photoPath, QStringLiteral("-o"), QStringLiteral("aura.bmp"),
-                                                      QStringLiteral("--chakra6"), QStringLiteral("10,10"),
-                                                      QStringLiteral("--chakra1"), QStringLiteral("10,40"),
-                                                      QStringLiteral("--intensities"), QStringLiteral("70,70,70,70,70,70,70"),
-                                                      QStringLiteral("--colours"), QStringLiteral("1,2,3,4,5,6,16777215")});
+        const RunResult run = runRender(
+            root.path(), {photoPath, QStringLiteral("-o"), QStringLiteral("aura.bmp"), QStringLiteral("--chakra6"),
+                          QStringLiteral("10,10"), QStringLiteral("--chakra1"), QStringLiteral("10,40"),
+                          QStringLiteral("--intensities"), QStringLiteral("70,70,70,70,70,70,70"),
+                          QStringLiteral("--colours"), QStringLiteral("1,2,3,4,5,6,16777215")});
         QVERIFY2(run.exitCode == 0, qPrintable(run.errorOutput));
         SharedState expected = placed(SharedState(), 10, 10, 40, 60);
         const std::int32_t colours[8] = {0, 1, 2, 3, 4, 5, 6, 16777215};
@@ -429,12 +439,22 @@ private slots:
         QTest::addColumn<QString>("chakra1");
         QTest::addColumn<QString>("message");
         // A picture 100 high: chakra 6 from row 9 to 50, chakra 1 from chakra 6 + 33 to row 91.
-        QTest::newRow("chakra 6 too high") << "20,8" << "20,60" << "Chakra 6 liegt wohl zu hoch, bitte neu festlegen!";
-        QTest::newRow("chakra 6 too low") << "20,51" << "20,95" << "Chakra 6 liegt wohl zu tief, bitte neu festlegen!";
-        QTest::newRow("chakra 1 too high") << "20,20" << "20,52" << "Chakra 1 liegt wohl zu hoch, bitte neu festlegen!";
-        QTest::newRow("chakra 1 too low") << "20,20" << "20,92" << "Chakra 1 liegt wohl zu tief, bitte neu festlegen!";
-        QTest::newRow("chakra 7 above the top edge") << "20,9" << "20,91" << chakra7OutsideMessage();
-        QTest::newRow("click beside the picture") << "40,20" << "20,60"
+        QTest::newRow("chakra 6 too high") << "20,8"
+                                           << "20,60"
+                                           << "Chakra 6 liegt wohl zu hoch, bitte neu festlegen!";
+        QTest::newRow("chakra 6 too low") << "20,51"
+                                          << "20,95"
+                                          << "Chakra 6 liegt wohl zu tief, bitte neu festlegen!";
+        QTest::newRow("chakra 1 too high") << "20,20"
+                                           << "20,52"
+                                           << "Chakra 1 liegt wohl zu hoch, bitte neu festlegen!";
+        QTest::newRow("chakra 1 too low") << "20,20"
+                                          << "20,92"
+                                          << "Chakra 1 liegt wohl zu tief, bitte neu festlegen!";
+        QTest::newRow("chakra 7 above the top edge") << "20,9"
+                                                     << "20,91" << chakra7OutsideMessage();
+        QTest::newRow("click beside the picture") << "40,20"
+                                                  << "20,60"
                                                   << "--chakra6 40,20 liegt außerhalb des Fotos (40 x 100 Bildpunkte).";
     }
     void rejectedClicks()
@@ -463,22 +483,31 @@ private slots:
         QTest::addColumn<QString>("chakra1");
         QTest::addColumn<QString>("message");
         // The photograph is 90 x 140.
-        QTest::newRow("4:3 part") << QRect(10, 30, 80, 60) << "40,10" << "40,45" << QString();
-        QTest::newRow("tall part") << QRect(5, 0, 40, 140) << "20,20" << "20,100" << QString();
-        QTest::newRow("whole photograph") << QRect(0, 0, 90, 140) << "45,20" << "45,100" << QString();
-        QTest::newRow("16 rows") << QRect(0, 100, 20, 16) << "10,4" << "10,14" << QString();
-        QTest::newRow("chakra beside the part") << QRect(10, 30, 80, 60) << "85,10" << "40,45"
+        QTest::newRow("4:3 part") << QRect(10, 30, 80, 60) << "40,10"
+                                  << "40,45" << QString();
+        QTest::newRow("tall part") << QRect(5, 0, 40, 140) << "20,20"
+                                   << "20,100" << QString();
+        QTest::newRow("whole photograph") << QRect(0, 0, 90, 140) << "45,20"
+                                          << "45,100" << QString();
+        QTest::newRow("16 rows") << QRect(0, 100, 20, 16) << "10,4"
+                                 << "10,14" << QString();
+        QTest::newRow("chakra beside the part") << QRect(10, 30, 80, 60) << "85,10"
+                                                << "40,45"
                                                 << "--chakra6 85,10 liegt außerhalb des Fotos (80 x 60 Bildpunkte).";
-        QTest::newRow("chakra 6 too low in the part") << QRect(0, 40, 80, 60) << "40,40" << "40,55"
+        QTest::newRow("chakra 6 too low in the part") << QRect(0, 40, 80, 60) << "40,40"
+                                                      << "40,55"
                                                       << "Chakra 6 liegt wohl zu tief, bitte neu festlegen!";
         QTest::newRow("wider than the photograph")
-            << QRect(20, 0, 80, 60) << "40,10" << "40,45"
+            << QRect(20, 0, 80, 60) << "40,10"
+            << "40,45"
             << "Der Ausschnitt 20,0,80,60 liegt nicht ganz im Foto (90 x 140 Bildpunkte).";
         QTest::newRow("below the photograph")
-            << QRect(0, 100, 80, 60) << "40,10" << "40,45"
+            << QRect(0, 100, 80, 60) << "40,10"
+            << "40,45"
             << "Der Ausschnitt 0,100,80,60 liegt nicht ganz im Foto (90 x 140 Bildpunkte).";
         QTest::newRow("too low for the chakras")
-            << QRect(0, 0, 80, 15) << "40,2" << "40,13"
+            << QRect(0, 0, 80, 15) << "40,2"
+            << "40,13"
             << "Der Ausschnitt 0,0,80,15 ist zu klein: zum Positionieren der Chakren braucht er mindestens 16 "
                "Bildpunkte Höhe.";
     }
@@ -547,7 +576,7 @@ private slots:
     {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QString>("problem");
-        const QStringList good{QStringLiteral("foto.bmp"), QStringLiteral("-o"), QStringLiteral("out.bmp"),
+        const QStringList good{QStringLiteral("foto.bmp"),  QStringLiteral("-o"),    QStringLiteral("out.bmp"),
                                QStringLiteral("--chakra6"), QStringLiteral("20,20"), QStringLiteral("--chakra1"),
                                QStringLiteral("20,60")};
         QTest::newRow("nothing") << QStringList() << "Das Foto fehlt.";
@@ -557,39 +586,54 @@ private slots:
                                      << "Beide Chakren müssen angegeben sein";
         QTest::newRow("neither intensities nor random") << good << "Genau eine der Angaben";
         QTest::newRow("both intensities and random")
-            << good + QStringList{QStringLiteral("--random"), QStringLiteral("--intensities"), QStringLiteral("1,2,3,4,5,6,7")}
+            << good
+                   + QStringList{QStringLiteral("--random"), QStringLiteral("--intensities"),
+                                 QStringLiteral("1,2,3,4,5,6,7")}
             << "Genau eine der Angaben";
-        QTest::newRow("six intensities") << good + QStringList{QStringLiteral("--intensities"), QStringLiteral("1,2,3,4,5,6")}
-                                         << "--intensities erwartet sieben ganze Zahlen";
-        QTest::newRow("intensity 101") << good + QStringList{QStringLiteral("--intensities"), QStringLiteral("1,2,3,4,5,6,101")}
-                                       << "--intensities erwartet sieben ganze Zahlen";
+        QTest::newRow("six intensities")
+            << good + QStringList{QStringLiteral("--intensities"), QStringLiteral("1,2,3,4,5,6")}
+            << "--intensities erwartet sieben ganze Zahlen";
+        QTest::newRow("intensity 101")
+            << good + QStringList{QStringLiteral("--intensities"), QStringLiteral("1,2,3,4,5,6,101")}
+            << "--intensities erwartet sieben ganze Zahlen";
         QTest::newRow("colour above 0x00FFFFFF")
-            << good + QStringList{QStringLiteral("--random"), QStringLiteral("--colours"), QStringLiteral("1,2,3,4,5,6,16777216")}
+            << good
+                   + QStringList{QStringLiteral("--random"), QStringLiteral("--colours"),
+                                 QStringLiteral("1,2,3,4,5,6,16777216")}
             << "--colours erwartet sieben ganze Zahlen";
-        QTest::newRow("point not a number") << QStringList{QStringLiteral("foto.bmp"), QStringLiteral("--chakra6"), QStringLiteral("a,b")}
-                                            << "--chakra6 erwartet X,Y";
-        QTest::newRow("negative point") << QStringList{QStringLiteral("foto.bmp"), QStringLiteral("--chakra1"), QStringLiteral("-3,5")}
+        QTest::newRow("point not a number")
+            << QStringList{QStringLiteral("foto.bmp"), QStringLiteral("--chakra6"), QStringLiteral("a,b")}
+            << "--chakra6 erwartet X,Y";
+        QTest::newRow("negative point") << QStringList{QStringLiteral("foto.bmp"), QStringLiteral("--chakra1"),
+                                                       QStringLiteral("-3,5")}
                                         << "--chakra1 erwartet X,Y";
-        QTest::newRow("crop with three numbers") << good + QStringList{QStringLiteral("--random"), QStringLiteral("--crop=0,0,40")}
-                                                 << "--crop erwartet X,Y,W,H mit vier ganzen Zahlen (X und Y ab 0, "
-                                                    "Breite und Höhe ab 1), nicht \"0,0,40\".";
-        QTest::newRow("crop without width") << good + QStringList{QStringLiteral("--random"), QStringLiteral("--crop"), QStringLiteral("0,0,0,30")}
-                                            << "--crop erwartet X,Y,W,H";
-        QTest::newRow("crop at a negative place") << good + QStringList{QStringLiteral("--random"), QStringLiteral("--crop"), QStringLiteral("-1,0,40,30")}
-                                                  << "--crop erwartet X,Y,W,H";
-        QTest::newRow("crop not a number") << good + QStringList{QStringLiteral("--random"), QStringLiteral("--crop"), QStringLiteral("a,0,40,30")}
-                                           << "--crop erwartet X,Y,W,H";
+        QTest::newRow("crop with three numbers")
+            << good + QStringList{QStringLiteral("--random"), QStringLiteral("--crop=0,0,40")}
+            << "--crop erwartet X,Y,W,H mit vier ganzen Zahlen (X und Y ab 0, "
+               "Breite und Höhe ab 1), nicht \"0,0,40\".";
+        QTest::newRow("crop without width")
+            << good + QStringList{QStringLiteral("--random"), QStringLiteral("--crop"), QStringLiteral("0,0,0,30")}
+            << "--crop erwartet X,Y,W,H";
+        QTest::newRow("crop at a negative place")
+            << good + QStringList{QStringLiteral("--random"), QStringLiteral("--crop"), QStringLiteral("-1,0,40,30")}
+            << "--crop erwartet X,Y,W,H";
+        QTest::newRow("crop not a number")
+            << good + QStringList{QStringLiteral("--random"), QStringLiteral("--crop"), QStringLiteral("a,0,40,30")}
+            << "--crop erwartet X,Y,W,H";
         QTest::newRow("seed without random")
-            << good + QStringList{QStringLiteral("--intensities"), QStringLiteral("1,2,3,4,5,6,7"), QStringLiteral("--seed"), QStringLiteral("3")}
+            << good
+                   + QStringList{QStringLiteral("--intensities"), QStringLiteral("1,2,3,4,5,6,7"),
+                                 QStringLiteral("--seed"), QStringLiteral("3")}
             << "--seed gilt nur zusammen mit --random.";
         QTest::newRow("unknown option") << good + QStringList{QStringLiteral("--random"), QStringLiteral("--farbe")}
                                         << "Unbekannte Angabe: --farbe";
         QTest::newRow("value missing") << good + QStringList{QStringLiteral("--random"), QStringLiteral("--name")}
                                        << "Nach --name fehlt der Wert.";
         QTest::newRow("chart without a file name")
-            << good + QStringList{QStringLiteral("--random"), QStringLiteral("--chart=")} << "--chart erwartet einen Dateinamen.";
-        QTest::newRow("value given to --random") << good + QStringList{QStringLiteral("--random=ja")}
-                                                 << "--random hat keinen Wert.";
+            << good + QStringList{QStringLiteral("--random"), QStringLiteral("--chart=")}
+            << "--chart erwartet einen Dateinamen.";
+        QTest::newRow("value given to --random")
+            << good + QStringList{QStringLiteral("--random=ja")} << "--random hat keinen Wert.";
         QTest::newRow("option given twice")
             << good + QStringList{QStringLiteral("--random"), QStringLiteral("--chakra6=1,1")}
             << "Die Angabe --chakra6 steht mehrfach da.";
@@ -597,40 +641,41 @@ private slots:
             << good + QStringList{QStringLiteral("b.bmp"), QStringLiteral("--random")}
             << "Mehrere Fotos brauchen einen Ausgabeordner mit / am Ende (-o ORDNER/), nicht \"out.bmp\".";
         QTest::newRow("unknown output extension")
-            << QStringList{QStringLiteral("foto.bmp"), QStringLiteral("-o"), QStringLiteral("out.gif"),
-                           QStringLiteral("--chakra6"), QStringLiteral("20,20"), QStringLiteral("--chakra1"),
-                           QStringLiteral("20,60"), QStringLiteral("--random")}
+            << QStringList{QStringLiteral("foto.bmp"),  QStringLiteral("-o"),      QStringLiteral("out.gif"),
+                           QStringLiteral("--chakra6"), QStringLiteral("20,20"),   QStringLiteral("--chakra1"),
+                           QStringLiteral("20,60"),     QStringLiteral("--random")}
             << "Die Ausgabedatei \"out.gif\" hat keine bekannte Bild-Endung: möglich sind .bmp, .png, .jpg und .jpeg.";
         QTest::newRow("output without extension")
-            << QStringList{QStringLiteral("foto.bmp"), QStringLiteral("-o"), QStringLiteral("out"),
-                           QStringLiteral("--chakra6"), QStringLiteral("20,20"), QStringLiteral("--chakra1"),
-                           QStringLiteral("20,60"), QStringLiteral("--random")}
+            << QStringList{QStringLiteral("foto.bmp"),  QStringLiteral("-o"),      QStringLiteral("out"),
+                           QStringLiteral("--chakra6"), QStringLiteral("20,20"),   QStringLiteral("--chakra1"),
+                           QStringLiteral("20,60"),     QStringLiteral("--random")}
             << "Die Ausgabedatei \"out\" hat keine bekannte Bild-Endung";
         QTest::newRow("unknown chart extension")
             << good + QStringList{QStringLiteral("--random"), QStringLiteral("--chart"), QStringLiteral("chart.tif")}
             << "Die Auswertung \"chart.tif\" hat keine bekannte Bild-Endung";
         QTest::newRow("chart for several photographs")
-            << QStringList{QStringLiteral("foto.bmp"), QStringLiteral("foto2.bmp"), QStringLiteral("-o"),
+            << QStringList{QStringLiteral("foto.bmp"),    QStringLiteral("foto2.bmp"), QStringLiteral("-o"),
                            QStringLiteral("ergebnisse/"), QStringLiteral("--chakra6"), QStringLiteral("20,20"),
-                           QStringLiteral("--chakra1"), QStringLiteral("20,60"), QStringLiteral("--random"),
-                           QStringLiteral("--chart"), QStringLiteral("chart.bmp")}
+                           QStringLiteral("--chakra1"),   QStringLiteral("20,60"),     QStringLiteral("--random"),
+                           QStringLiteral("--chart"),     QStringLiteral("chart.bmp")}
             << "--chart gilt nur für ein einzelnes Foto.";
         QTest::newRow("page without a file name")
-            << good + QStringList{QStringLiteral("--random"), QStringLiteral("--page=")} << "--page erwartet einen Dateinamen.";
+            << good + QStringList{QStringLiteral("--random"), QStringLiteral("--page=")}
+            << "--page erwartet einen Dateinamen.";
         QTest::newRow("page not a PDF")
             << good + QStringList{QStringLiteral("--random"), QStringLiteral("--page"), QStringLiteral("seite.png")}
             << "Die Seite \"seite.png\" braucht die Endung .pdf.";
         QTest::newRow("page as a file beside an output folder")
-            << QStringList{QStringLiteral("foto.bmp"), QStringLiteral("foto2.bmp"), QStringLiteral("-o"),
+            << QStringList{QStringLiteral("foto.bmp"),    QStringLiteral("foto2.bmp"), QStringLiteral("-o"),
                            QStringLiteral("ergebnisse/"), QStringLiteral("--chakra6"), QStringLiteral("20,20"),
-                           QStringLiteral("--chakra1"), QStringLiteral("20,60"), QStringLiteral("--random"),
-                           QStringLiteral("--page"), QStringLiteral("seite.pdf")}
+                           QStringLiteral("--chakra1"),   QStringLiteral("20,60"),     QStringLiteral("--random"),
+                           QStringLiteral("--page"),      QStringLiteral("seite.pdf")}
             << "--page gibt bei einem Ausgabeordner denselben Ordner mit / am Ende an (--page ergebnisse/), nicht "
                "\"seite.pdf\".";
         QTest::newRow("page into another folder")
-            << QStringList{QStringLiteral("foto.bmp"), QStringLiteral("-o"), QStringLiteral("ergebnisse/"),
-                           QStringLiteral("--chakra6"), QStringLiteral("20,20"), QStringLiteral("--chakra1"),
-                           QStringLiteral("20,60"), QStringLiteral("--random"), QStringLiteral("--page"),
+            << QStringList{QStringLiteral("foto.bmp"),  QStringLiteral("-o"),       QStringLiteral("ergebnisse/"),
+                           QStringLiteral("--chakra6"), QStringLiteral("20,20"),    QStringLiteral("--chakra1"),
+                           QStringLiteral("20,60"),     QStringLiteral("--random"), QStringLiteral("--page"),
                            QStringLiteral("seiten/")}
             << "--page gibt bei einem Ausgabeordner denselben Ordner mit / am Ende an";
         QTest::newRow("format with an output file")
@@ -686,8 +731,9 @@ private slots:
         QTest::newRow("png") << "aura.png" << QStringList() << QByteArray("png") << 0 << "aura.dat";
         QTest::newRow("PNG in capitals") << "AURA.PNG" << QStringList() << QByteArray("png") << 0 << "AURA.dat";
         QTest::newRow("jpg") << "aura.jpg" << QStringList() << QByteArray("jpeg") << 90 << "aura.dat";
-        QTest::newRow("jpeg at quality 35") << "aura.jpeg" << QStringList{QStringLiteral("--quality"), QStringLiteral("35")}
-                                            << QByteArray("jpeg") << 35 << "aura.jdat";
+        QTest::newRow("jpeg at quality 35")
+            << "aura.jpeg" << QStringList{QStringLiteral("--quality"), QStringLiteral("35")} << QByteArray("jpeg") << 35
+            << "aura.jdat";
     }
     void outputFormats()
     {
@@ -699,7 +745,8 @@ private slots:
         QTemporaryDir root;
         const QImage photo = photograph(40, 100);
         savePictureBmp(photo, root.filePath(QStringLiteral("foto.bmp")));
-        const RunResult run = runRender(root.path(), givenColours({QStringLiteral("foto.bmp"), QStringLiteral("-o"), output}) + extra);
+        const RunResult run = runRender(
+            root.path(), givenColours({QStringLiteral("foto.bmp"), QStringLiteral("-o"), output}) + extra);
         QVERIFY2(run.exitCode == 0, qPrintable(run.errorOutput));
         QCOMPARE(run.errorOutput, QString());
 
@@ -735,14 +782,16 @@ private slots:
         const RunResult missing = runRender(elsewhere.path(), juergensArguments(photoPath, QStringLiteral("anna.bmp")));
         QCOMPARE(missing.exitCode, 1);
         QCOMPARE(missing.errorOutput,
-                 QStringLiteral("velisto-render: Die Einstellungsdatei %1/data/bild8.bmp fehlt; sie gibt die Farben der "
-                                "Chakren. Geben Sie den Datenordner mit --data-root ORDNER an, die Farben mit --colours "
-                                "C1,...,C7 oder --random.\n")
+                 QStringLiteral(
+                     "velisto-render: Die Einstellungsdatei %1/data/bild8.bmp fehlt; sie gibt die Farben der "
+                     "Chakren. Geben Sie den Datenordner mit --data-root ORDNER an, die Farben mit --colours "
+                     "C1,...,C7 oder --random.\n")
                      .arg(QDir(elsewhere.path()).absolutePath()));
         QVERIFY(!QFile::exists(elsewhere.filePath(QStringLiteral("anna.bmp"))));
 
-        const RunResult given = runRender(elsewhere.path(), juergensArguments(photoPath, QStringLiteral("anna.bmp"))
-                                                                + QStringList{QStringLiteral("--data-root"), root.path()});
+        const RunResult given = runRender(elsewhere.path(),
+                                          juergensArguments(photoPath, QStringLiteral("anna.bmp"))
+                                              + QStringList{QStringLiteral("--data-root"), root.path()});
         QVERIFY2(given.exitCode == 0, qPrintable(given.errorOutput));
         SharedState expected = juergensState(settings);
         QCOMPARE(loadPicture(elsewhere.filePath(QStringLiteral("anna.bmp"))), renderAuraReference(photo, expected));
@@ -770,20 +819,21 @@ private slots:
         savePictureBmp(first, root.filePath(QStringLiteral("noch/eins.bmp")));
         const QStringList photos{QStringLiteral("eins.bmp"), QStringLiteral("kaputt.bmp"), QStringLiteral("zwei.jpg"),
                                  QStringLiteral("klein.bmp"), QStringLiteral("noch/eins.bmp")};
-        const QStringList arguments =
-            givenColours(photos + QStringList{QStringLiteral("-o"), QStringLiteral("neu/aura/"), QStringLiteral("--format"),
-                                              QStringLiteral("png")});
+        const QStringList arguments = givenColours(photos
+                                                   + QStringList{QStringLiteral("-o"), QStringLiteral("neu/aura/"),
+                                                                 QStringLiteral("--format"), QStringLiteral("png")});
 
         // The output folder is made, with its parents.
         const RunResult run = runRender(root.path(), arguments);
         QCOMPARE(run.exitCode, 1);
         QCOMPARE(run.errorOutput,
-                 QStringLiteral("velisto-render: Datei kaputt.bmp kann nicht geöffnet werden\n"
-                                "velisto-render: klein.bmp: --chakra1 20,60 liegt außerhalb des Fotos (40 x 50 "
-                                "Bildpunkte).\n"
-                                "velisto-render: noch/eins.bmp: ein anderes Foto hat neu/aura/eins.png schon geschrieben; "
-                                "dieses Foto bleibt ungemalt.\n"
-                                "velisto-render: 3 von 5 Fotos sind misslungen.\n"));
+                 QStringLiteral(
+                     "velisto-render: Datei kaputt.bmp kann nicht geöffnet werden\n"
+                     "velisto-render: klein.bmp: --chakra1 20,60 liegt außerhalb des Fotos (40 x 50 "
+                     "Bildpunkte).\n"
+                     "velisto-render: noch/eins.bmp: ein anderes Foto hat neu/aura/eins.png schon geschrieben; "
+                     "dieses Foto bleibt ungemalt.\n"
+                     "velisto-render: 3 von 5 Fotos sind misslungen.\n"));
         QCOMPARE(QDir(root.filePath(QStringLiteral("neu/aura"))).entryList(QDir::Files),
                  (QStringList{QStringLiteral("eins.dat"), QStringLiteral("eins.png"), QStringLiteral("zwei.dat"),
                               QStringLiteral("zwei.png")}));
@@ -793,16 +843,17 @@ private slots:
                  givenColoursPicture(loadPicture(root.filePath(QStringLiteral("zwei.jpg")))));
 
         // One failure is told in the singular.
-        const RunResult one = runRender(root.path(), givenColours({QStringLiteral("eins.bmp"), QStringLiteral("kaputt.bmp"),
-                                                                   QStringLiteral("-o"), QStringLiteral("eins/")}));
+        const RunResult one = runRender(root.path(),
+                                        givenColours({QStringLiteral("eins.bmp"), QStringLiteral("kaputt.bmp"),
+                                                      QStringLiteral("-o"), QStringLiteral("eins/")}));
         QCOMPARE(one.exitCode, 1);
         QCOMPARE(one.errorOutput, QStringLiteral("velisto-render: Datei kaputt.bmp kann nicht geöffnet werden\n"
                                                  "velisto-render: 1 von 2 Fotos ist misslungen.\n"));
 
         // All good: status 0 and not a word; an existing folder needs no slash.
-        const RunResult good = runRender(
-            root.path(), givenColours({QStringLiteral("eins.bmp"), QStringLiteral("zwei.jpg"), QStringLiteral("-o"),
-                                       QStringLiteral("neu/aura")}));
+        const RunResult good = runRender(root.path(),
+                                         givenColours({QStringLiteral("eins.bmp"), QStringLiteral("zwei.jpg"),
+                                                       QStringLiteral("-o"), QStringLiteral("neu/aura")}));
         QCOMPARE(good.exitCode, 0);
         QCOMPARE(good.errorOutput, QString());
         QCOMPARE(loadPicture(root.filePath(QStringLiteral("neu/aura/zwei.bmp"))),
@@ -834,8 +885,9 @@ private slots:
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
         const RunResult run = runRender(root.path(),
-                                        givenColours({QStringLiteral("eins.bmp"), QStringLiteral("-o"), QStringLiteral("a.bmp"),
-                                                      QStringLiteral("--chart"), QStringLiteral("c.png")}),
+                                        givenColours({QStringLiteral("eins.bmp"), QStringLiteral("-o"),
+                                                      QStringLiteral("a.bmp"), QStringLiteral("--chart"),
+                                                      QStringLiteral("c.png")}),
                                         environment);
         QCOMPARE(run.errorOutput, QString());
         QCOMPARE(run.exitCode, 0);
@@ -910,9 +962,9 @@ private slots:
         write("anna.bmp", "altes Bild");
         write("anna.dat", "alte Daten");
         QVERIFY(QDir(root.path()).mkdir(QStringLiteral("auswertung.bmp")));
-        const RunResult run = runRender(root.path(), juergensArguments(photoPath, QStringLiteral("anna.bmp"))
-                                                         + QStringList{QStringLiteral("--chart"),
-                                                                       QStringLiteral("auswertung.bmp")});
+        const RunResult run = runRender(root.path(),
+                                        juergensArguments(photoPath, QStringLiteral("anna.bmp"))
+                                            + QStringList{QStringLiteral("--chart"), QStringLiteral("auswertung.bmp")});
         QCOMPARE(run.exitCode, 1);
         QCOMPARE(run.errorOutput, QStringLiteral("velisto-render: auswertung.bmp ist ein Ordner, keine Datei. Es wurde "
                                                  "nichts geändert.\n"));

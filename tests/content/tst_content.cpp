@@ -2,16 +2,15 @@
 // names exists and loads through the program's own loaders, the texts are
 // Windows-1252 with CR LF and equal their UTF-8 sources, and texts and
 // pictures fit the places the windows show them in.
-#include "test_paths.h"
-
-#include "datasets/data_set_file.h"
 #include "base/error.h"
-#include "pictures/picture_io.h"
-#include "framework/program_font.h"
-#include "files/settings_file.h"
 #include "base/shared_state.h"
-#include "files/text_file.h"
 #include "base/windows1252.h"
+#include "data_sets/data_set_file.h"
+#include "files/settings_file.h"
+#include "files/text_file.h"
+#include "framework/program_font.h"
+#include "pictures/picture_io.h"
+#include "test_paths.h"
 
 #include <QDir>
 #include <QFile>
@@ -71,10 +70,7 @@ int pixelWidth(const QString &line, int pixelSize)
     return QFontMetrics(programFont(pixelSize)).horizontalAdvance(line);
 }
 
-bool isLineColour(QRgb pixel)
-{
-    return qGray(pixel) > 150;
-}
+bool isLineColour(QRgb pixel) { return qGray(pixel) > 150; }
 
 } // namespace
 

@@ -1,9 +1,9 @@
 #pragma once
 // Files for the tests of data-set lists: small pictures, companions written
 // as the program writes them, and file times set by hand.
-#include "datasets/data_set_file.h"
-#include "pictures/picture_io.h"
 #include "base/shared_state.h"
+#include "data_sets/data_set_file.h"
+#include "pictures/picture_io.h"
 
 #include <QDateTime>
 #include <QFile>

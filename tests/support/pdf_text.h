@@ -19,12 +19,9 @@ inline QString popplerOutput(const QString &tool, const QStringList &arguments)
 // The text of every page, laid out in reading order.
 inline QString pdfText(const QString &path)
 {
-    return popplerOutput(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), path,
-                                                       QStringLiteral("-")});
+    return popplerOutput(QStringLiteral("pdftotext"),
+                         {QStringLiteral("-enc"), QStringLiteral("UTF-8"), path, QStringLiteral("-")});
 }
 
 // pdfinfo's "Pages:" and "Page size:" lines and the rest.
-inline QString pdfInfo(const QString &path)
-{
-    return popplerOutput(QStringLiteral("pdfinfo"), {path});
-}
+inline QString pdfInfo(const QString &path) { return popplerOutput(QStringLiteral("pdfinfo"), {path}); }

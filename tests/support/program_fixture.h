@@ -1,14 +1,14 @@
 #pragma once
 // A program for window tests: a fresh data root (with an empty data folder),
 // a fixed random seed, and scripted dialogs.
-#include "windows/help_window.h"
-#include "windows/main_window.h"
+#include "base/shared_state.h"
+#include "files/settings_file.h"
+#include "framework/program_windows.h"
 #include "photo/photo_window.h"
 #include "pictures/picture_io.h"
-#include "framework/program_windows.h"
 #include "support/scripted_dialogs.h"
-#include "files/settings_file.h"
-#include "base/shared_state.h"
+#include "windows/help_window.h"
+#include "windows/main_window.h"
 
 #include <QDir>
 #include <QFile>

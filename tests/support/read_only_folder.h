@@ -3,8 +3,8 @@
 // bits): chattr +i where needed. Undone when the object goes away.
 #include <QProcess>
 #include <QString>
-#include <unistd.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace velisto {
 

@@ -1,8 +1,8 @@
 #pragma once
 // Dialogs for window tests: records every message and answers questions and
 // file dialogs from queues the test fills in advance.
-#include "framework/dialogs.h"
 #include "base/error.h"
+#include "framework/dialogs.h"
 
 #include <QImage>
 #include <QPainter>
@@ -19,8 +19,8 @@ public:
     QQueue<QString> fileAnswers; // an empty text cancels the dialog
     QStringList fileDialogInitialPaths;
     QList<DataSetChoice> dataSetChoices; // what each data-set picker was asked
-    QQueue<bool> printAnswers; // empty: the print dialog is confirmed
-    QString printFailure;      // not empty: the print job fails with this message
+    QQueue<bool> printAnswers;           // empty: the print dialog is confirmed
+    QString printFailure;                // not empty: the print job fails with this message
     QSize printPageSize{1240, 1754};
     QList<QImage> printedPages;
 

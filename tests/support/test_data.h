@@ -7,12 +7,9 @@
 #include <QString>
 #include <QTest>
 
-inline QString testData(const char *name)
-{
-    return QStringLiteral(VELISTO_FIXTURE_DIR "/") + QLatin1String(name);
-}
+inline QString testData(const char *name) { return QStringLiteral(VELISTO_FIXTURE_DIR "/") + QLatin1String(name); }
 
 // Fails the test, naming the file, when a test file is missing: a clone
 // alone holds every file a test reads.
-#define REQUIRE_TEST_DATA(path)                                                                             \
+#define REQUIRE_TEST_DATA(path)                                                                                        \
     QVERIFY2(QFile::exists(path), qPrintable(QStringLiteral("test data missing: %1").arg(path)))

@@ -185,7 +185,7 @@ ByteWeights byteWeights(const GlowJob &job)
 // (the processor's default rounding, as Round), and the saturating narrowing
 // to bytes stores a sum above 255 as 255.
 __attribute__((target("avx2,avx512f,avx512vl"))) void paintGlowAvx512(const GlowJob &job, const ByteWeights &weights,
-                                                                        int rowBegin, int rowEnd)
+                                                                      int rowBegin, int rowEnd)
 {
     const PictureView &view = job.view;
     constexpr int kBlockBytes = 3 * 128; // 128 pixels: 6 KB of weights stay in the nearest cache
@@ -209,10 +209,14 @@ __attribute__((target("avx2,avx512f,avx512vl"))) void paintGlowAvx512(const Glow
             uchar *out = view.work + y * view.workStride + 3 * job.first;
             int b = blockBegin;
             for (; b + 8 <= blockEnd; b += 8) {
-                const __m512d pixel = _mm512_cvtepi32_pd(_mm256_cvtepu8_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i *>(in + b))));
-                const __m256i photoPart = _mm512_cvtpd_epi32(_mm512_mul_pd(pixel, _mm512_loadu_pd(weights.t.data() + b)));
-                const __m256i glowPart = _mm512_cvtpd_epi32(_mm512_mul_pd(rowColour[b % 3], _mm512_loadu_pd(weights.u.data() + b)));
-                _mm_storel_epi64(reinterpret_cast<__m128i *>(out + b), _mm256_cvtusepi32_epi8(_mm256_add_epi32(photoPart, glowPart)));
+                const __m512d pixel = _mm512_cvtepi32_pd(
+                    _mm256_cvtepu8_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i *>(in + b))));
+                const __m256i photoPart = _mm512_cvtpd_epi32(
+                    _mm512_mul_pd(pixel, _mm512_loadu_pd(weights.t.data() + b)));
+                const __m256i glowPart = _mm512_cvtpd_epi32(
+                    _mm512_mul_pd(rowColour[b % 3], _mm512_loadu_pd(weights.u.data() + b)));
+                _mm_storel_epi64(reinterpret_cast<__m128i *>(out + b),
+                                 _mm256_cvtusepi32_epi8(_mm256_add_epi32(photoPart, glowPart)));
             }
             for (; b < blockEnd; ++b) {
                 const long long sum = Round(channel[b % 3] * weights.u[b]) + Round(in[b] * weights.t[b]);
@@ -225,7 +229,7 @@ __attribute__((target("avx2,avx512f,avx512vl"))) void paintGlowAvx512(const Glow
 bool avx512GlowAvailable()
 {
     static const bool available = __builtin_cpu_supports("avx2") && __builtin_cpu_supports("avx512f")
-        && __builtin_cpu_supports("avx512vl");
+                                  && __builtin_cpu_supports("avx512vl");
     return available;
 }
 #endif
@@ -292,7 +296,7 @@ composePassVbmi(const std::uint8_t *later, std::uint8_t *current, const std::uin
 bool vbmiAvailable()
 {
     static const bool available = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw")
-        && __builtin_cpu_supports("avx512vbmi");
+                                  && __builtin_cpu_supports("avx512vbmi");
     return available;
 }
 #endif
@@ -430,7 +434,7 @@ private:
 QImage renderAuraFast(const QImage &photoIn, SharedState &state, unsigned threadCount, RenderKernel kernel)
 {
     const QImage photo = photoIn.format() == QImage::Format_RGB888 ? photoIn
-                                                                  : photoIn.convertToFormat(QImage::Format_RGB888);
+                                                                   : photoIn.convertToFormat(QImage::Format_RGB888);
     const int W = prepareAuraPoints(state, photo.width(), photo.height());
     const auto &point = state.AuraPoint;
     const int Xm = point[6].X;
@@ -438,8 +442,8 @@ QImage renderAuraFast(const QImage &photoIn, SharedState &state, unsigned thread
     QImage work = newRgb888Picture(photo.width(), photo.height());
     if (work.isNull())
         throw Error(QStringLiteral("Für das Aurabild reicht der Arbeitsspeicher nicht."));
-    const PictureView view{photo.constBits(), photo.bytesPerLine(), work.bits(), work.bytesPerLine(),
-                           photo.width(), photo.height()};
+    const PictureView view{photo.constBits(),   photo.bytesPerLine(), work.bits(),
+                           work.bytesPerLine(), photo.width(),        photo.height()};
 
     const std::vector<GlowRow> rows = planGlowRows(state, photo.height());
     const GlowJob glow{view, &rows, Xm, W, std::max(0, Xm - W), std::min(photo.width() - 1, Xm + W)};

@@ -1,7 +1,7 @@
 #include "aura/crop_frame.h"
 
-#include "base/arithmetic.h"
 #include "aura/positioning.h"
+#include "base/arithmetic.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,10 +13,7 @@ namespace {
 constexpr int kUnitWidth = 4;
 constexpr int kUnitHeight = 3;
 
-int minimumUnits()
-{
-    return (kFewestPictureRows + kUnitHeight - 1) / kUnitHeight;
-}
+int minimumUnits() { return (kFewestPictureRows + kUnitHeight - 1) / kUnitHeight; }
 
 // The most units that fit in a width and a height.
 int unitsFitting(int width, int height) { return std::max(0, std::min(width / kUnitWidth, height / kUnitHeight)); }
@@ -43,7 +40,8 @@ bool differsFromFourThree(QSize photo)
 {
     if (photo.isEmpty())
         return false;
-    const double ratio = static_cast<double>(photo.width()) * kUnitHeight / (static_cast<double>(photo.height()) * kUnitWidth);
+    const double ratio = static_cast<double>(photo.width()) * kUnitHeight
+                         / (static_cast<double>(photo.height()) * kUnitWidth);
     return std::abs(ratio - 1.0) > 0.01;
 }
 
@@ -93,7 +91,8 @@ int arrowStep(QSize photo) { return std::max(1, std::max(photo.width(), photo.he
 
 std::optional<QString> cropProblem(const QRect &part, QSize photo)
 {
-    const QString named = QStringLiteral("%1,%2,%3,%4").arg(part.x()).arg(part.y()).arg(part.width()).arg(part.height());
+    const QString named =
+        QStringLiteral("%1,%2,%3,%4").arg(part.x()).arg(part.y()).arg(part.width()).arg(part.height());
     if (part.x() < 0 || part.y() < 0 || part.width() < 1 || part.height() < 1
         || static_cast<long long>(part.x()) + part.width() > photo.width()
         || static_cast<long long>(part.y()) + part.height() > photo.height())

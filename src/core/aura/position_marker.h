@@ -14,8 +14,8 @@ class QPainter;
 namespace velisto {
 
 struct PositionMarker {
-    AuraPointXY point;    // the marked pixel of the photograph
-    QSizeF size;          // in screen pixels
+    AuraPointXY point; // the marked pixel of the photograph
+    QSizeF size;       // in screen pixels
     QRgb colour = 0;
 };
 

@@ -49,7 +49,7 @@ std::array<long long, 9> interpolatedRows(int y6, int y1)
 }
 
 std::array<AuraPointXY, 9> interpolateAuraPoints(std::uint16_t x6, std::uint16_t y6, std::uint16_t y1,
-                                                  int pictureHeight)
+                                                 int pictureHeight)
 {
     const std::array<long long, 9> rows = interpolatedRows(y6, y1);
     std::array<AuraPointXY, 9> points{};
@@ -109,8 +109,8 @@ void ChakraPositioning::nameChanged(const QString &name)
 
 void ChakraPositioning::start() { m_clickState = WaitChakra6; }
 
-ChakraPositioning::Outcome ChakraPositioning::click(int displayX, int displayY, int displayWidth,
-                                                    int displayHeight, int pictureWidth, int pictureHeight,
+ChakraPositioning::Outcome ChakraPositioning::click(int displayX, int displayY, int displayWidth, int displayHeight,
+                                                    int pictureWidth, int pictureHeight,
                                                     std::array<AuraPointXY, 9> &auraPoint)
 {
     Outcome outcome;

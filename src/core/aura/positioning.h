@@ -46,7 +46,7 @@ QString chakra7OutsideMessage();
 // row 0, point 0 at the picture height, chakras 7 and 5 to 2 spaced by
 // d = (y1 - y6) / 5 and rounded each on its own.
 std::array<AuraPointXY, 9> interpolateAuraPoints(std::uint16_t x6, std::uint16_t y6, std::uint16_t y1,
-                                                  int pictureHeight);
+                                                 int pictureHeight);
 
 // The rows of chakras 7 to 2 before they are stored as 16-bit values (chakra 7
 // may lie above the picture): index k holds chakra k, for k = 2..7.
@@ -67,14 +67,14 @@ std::optional<QString> checkChakra1(int y6, int y1, int pictureHeight);
 class ChakraPositioning {
 public:
     enum : std::int16_t {
-        NameTyped = 33,     // the next click starts the positioning, then counts as chakra 6
+        NameTyped = 33, // the next click starts the positioning, then counts as chakra 6
         WaitChakra6 = 6,
         WaitChakra1 = 1,
-        Complete = 0,       // complete, or not started
+        Complete = 0, // complete, or not started
     };
 
     enum class Step {
-        Ignored,          // no positioning under way
+        Ignored, // no positioning under way
         Chakra6Rejected,
         Chakra6Accepted,
         Chakra1Rejected,
@@ -98,8 +98,8 @@ public:
     // A click at display position (x, y). Writes the clicked point (also when
     // rejected, as the next click overwrites it), the edge rows and, when
     // chakra 1 is accepted, all nine points.
-    Outcome click(int displayX, int displayY, int displayWidth, int displayHeight, int pictureWidth,
-                  int pictureHeight, std::array<AuraPointXY, 9> &auraPoint);
+    Outcome click(int displayX, int displayY, int displayWidth, int displayHeight, int pictureWidth, int pictureHeight,
+                  std::array<AuraPointXY, 9> &auraPoint);
 
 private:
     std::int16_t m_clickState = Complete;

@@ -20,10 +20,7 @@ public:
         seed(value);
     }
     // A number from 0 to n - 1, every value equally likely (n >= 1).
-    int below(int n)
-    {
-        return static_cast<int>(std::uniform_int_distribution<std::uint32_t>(0, n - 1)(m_engine));
-    }
+    int below(int n) { return static_cast<int>(std::uniform_int_distribution<std::uint32_t>(0, n - 1)(m_engine)); }
 
 private:
     std::mt19937_64 m_engine{5489u};

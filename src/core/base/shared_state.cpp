@@ -6,9 +6,9 @@ namespace velisto {
 
 QByteArray RandomNotice()
 {
-    return toWindows1252(QStringLiteral(
-        "Diese Aura und ihre Intensität wurden nach einem Zufallsprinzip ermittelt und haben "
-        "daher lediglich eine anschauliche, aber keinerlei weitere Bedeutung!"));
+    return toWindows1252(
+        QStringLiteral("Diese Aura und ihre Intensität wurden nach einem Zufallsprinzip ermittelt und haben "
+                       "daher lediglich eine anschauliche, aber keinerlei weitere Bedeutung!"));
 }
 
 QuestionSet &SharedState::activeQuestionSet()

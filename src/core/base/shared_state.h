@@ -39,9 +39,9 @@ struct Rgb {
 QByteArray RandomNotice();
 
 struct SharedState {
-    QString AppDir;                    // data root, no trailing separator
-    QByteArray PhotoFileName;          // settings line 1 as read
-    std::array<std::int32_t, kChakraCount + 1> ChakraColor{};   // 0x00BBGGRR
+    QString AppDir;                                           // data root, no trailing separator
+    QByteArray PhotoFileName;                                 // settings line 1 as read
+    std::array<std::int32_t, kChakraCount + 1> ChakraColor{}; // 0x00BBGGRR
     std::array<AuraPointXY, kAuraPointCount> AuraPoint{};
     std::array<Rgb, kAuraPointCount> AuraColor{};
     std::uint8_t QuestionSetNo = 0;

@@ -111,7 +111,8 @@ void ChartCanvas::rectangle(int x1, int y1, int x2, int y2)
 {
     if (x2 <= x1 || y2 <= y1)
         return;
-    m_drawing.m_steps.emplace_back(ChartDrawing::Rectangle{QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1)), m_pen, m_brush});
+    m_drawing.m_steps.emplace_back(
+        ChartDrawing::Rectangle{QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1)), m_pen, m_brush});
 }
 
 void ChartCanvas::addText(qreal x, int y, qreal scale, const QString &text, qreal cellLeft, qreal cellWidth)
@@ -119,8 +120,8 @@ void ChartCanvas::addText(qreal x, int y, qreal scale, const QString &text, qrea
     // A smaller number keeps the row's baseline and the height of its cell.
     const QFontMetrics metrics(m_font);
     m_drawing.m_steps.emplace_back(ChartDrawing::Text{QPointF(x, y + metrics.ascent()),
-                                                      QRectF(cellLeft, y, cellWidth, metrics.height()), m_brush,
-                                                      m_font, scale, m_fontColour, text});
+                                                      QRectF(cellLeft, y, cellWidth, metrics.height()), m_brush, m_font,
+                                                      scale, m_fontColour, text});
 }
 
 void ChartCanvas::textOut(int x, int y, const QString &text)

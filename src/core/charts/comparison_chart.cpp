@@ -1,10 +1,10 @@
-#include "charts/text_lines.h"
 #include "charts/comparison_chart.h"
 
 #include "base/arithmetic.h"
 #include "base/chakra_names.h"
-#include "charts/evaluation_chart.h"
 #include "base/windows1252.h"
+#include "charts/evaluation_chart.h"
+#include "charts/text_lines.h"
 
 namespace velisto {
 namespace {
@@ -26,10 +26,7 @@ int rowOffset(int chakra) { return 40 * (kChakraCount - chakra); }
 QString percent(long long value) { return QString::number(value) + QLatin1Char('%'); }
 
 // A number in the column that starts at x.
-void columnOut(ChartCanvas &canvas, int x, int y, const QString &number)
-{
-    canvas.numberOut(x, x + 30, y, number);
-}
+void columnOut(ChartCanvas &canvas, int x, int y, const QString &number) { canvas.numberOut(x, x + 30, y, number); }
 
 void clearWhite(ChartCanvas &canvas)
 {

@@ -4,8 +4,8 @@
 // the second set's question; a last row for the overall intensity. Only one
 // data set is in the shared state at a time, so the chart is drawn in two
 // passes, and the first keeps what the second needs in a ComparisonState.
-#include "charts/chart_canvas.h"
 #include "base/shared_state.h"
+#include "charts/chart_canvas.h"
 
 #include <QByteArray>
 #include <QImage>

@@ -5,8 +5,7 @@
 #include "charts/evaluation_page.h"
 
 namespace velisto {
-ComparisonViewRects HandleSize(const QSize &windowSize, const QRect &button, bool fullScreen,
-                               std::uint8_t EvalOnlyView)
+ComparisonViewRects HandleSize(const QSize &windowSize, const QRect &button, bool fullScreen, std::uint8_t EvalOnlyView)
 {
     const int top = fullScreen ? 45 : 30;
     const int w = int(Round((button.left() - 90) / 2.0));

@@ -1,9 +1,9 @@
-#include "charts/text_lines.h"
 #include "charts/evaluation_chart.h"
 
 #include "base/arithmetic.h"
 #include "base/chakra_names.h"
 #include "base/windows1252.h"
+#include "charts/text_lines.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 #pragma once
 // The evaluation chart of one aura photo: a bar per chakra with its value,
 // name and question, and the overall intensity, drawn on a 640 x 480 picture.
-#include "charts/chart_canvas.h"
 #include "base/shared_state.h"
+#include "charts/chart_canvas.h"
 
 #include <QByteArray>
 #include <QImage>

@@ -22,23 +22,16 @@ QString fileErrorMessage(const QString &path, int systemError)
                 .arg(QDir::toNativeSeparators(info.absolutePath()), shown);
         return cannotOpenMessage(shown);
     }
-    case ENOTDIR:
-        return QStringLiteral("Der Pfad %1 führt durch eine Datei, die kein Ordner ist.").arg(shown);
-    case EISDIR:
-        return QStringLiteral("%1 ist ein Ordner, keine Datei.").arg(shown);
-    case ENAMETOOLONG:
-        return QStringLiteral("Der Dateiname %1 ist zu lang für das Dateisystem.").arg(shown);
+    case ENOTDIR: return QStringLiteral("Der Pfad %1 führt durch eine Datei, die kein Ordner ist.").arg(shown);
+    case EISDIR: return QStringLiteral("%1 ist ein Ordner, keine Datei.").arg(shown);
+    case ENAMETOOLONG: return QStringLiteral("Der Dateiname %1 ist zu lang für das Dateisystem.").arg(shown);
     case EACCES:
     case EPERM:
-    case EROFS:
-        return QStringLiteral("Dateizugriff verweigert: %1").arg(shown);
+    case EROFS: return QStringLiteral("Dateizugriff verweigert: %1").arg(shown);
     case ENOSPC:
-    case EDQUOT:
-        return QStringLiteral("Kein Speicherplatz mehr auf dem Datenträger für %1").arg(shown);
-    case EFBIG:
-        return QStringLiteral("Die Datei %1 wird zu groß für den Datenträger").arg(shown);
-    default:
-        return QStringLiteral("E/A-Fehler %1 bei %2").arg(systemError).arg(shown);
+    case EDQUOT: return QStringLiteral("Kein Speicherplatz mehr auf dem Datenträger für %1").arg(shown);
+    case EFBIG: return QStringLiteral("Die Datei %1 wird zu groß für den Datenträger").arg(shown);
+    default: return QStringLiteral("E/A-Fehler %1 bei %2").arg(systemError).arg(shown);
     }
 }
 

@@ -176,10 +176,7 @@ private:
     bool m_replaced = false;
 };
 
-QString nothingChanged(const QString &message)
-{
-    return message + QStringLiteral(" Es wurde nichts geändert.");
-}
+QString nothingChanged(const QString &message) { return message + QStringLiteral(" Es wurde nichts geändert."); }
 
 } // namespace
 

@@ -51,8 +51,9 @@ QString settingsLoadMessage(const SharedState &state, int line, const QString &c
     if (!state.SettingsKeptCopy.isEmpty())
         message += QStringLiteral("\nEin früherer Inhalt ist in %1 aufbewahrt.")
                        .arg(QDir::toNativeSeparators(state.SettingsKeptCopy));
-    return message + QStringLiteral("\nBevor die Einstellungen gespeichert werden, bleibt der jetzige Inhalt der "
-                                    "Datei in einer Kopie daneben erhalten.");
+    return message
+           + QStringLiteral("\nBevor die Einstellungen gespeichert werden, bleibt der jetzige Inhalt der "
+                            "Datei in einer Kopie daneben erhalten.");
 }
 
 // Copies the file's bytes to "NAME.beschaedigt-N", N the first number not
@@ -63,7 +64,8 @@ QString keepCopy(const QString &path)
     const QByteArray content = readRegularFile(path, std::numeric_limits<qint64>::max());
     for (int number = 1;; ++number) {
         const QString copy = path + QStringLiteral(".beschaedigt-") + QString::number(number);
-        const int descriptor = ::open(QFile::encodeName(copy).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        const int descriptor = ::open(QFile::encodeName(copy).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
+                                      0666);
         if (descriptor < 0 && errno == EEXIST)
             continue;
         if (descriptor < 0)
@@ -81,10 +83,7 @@ QString keepCopy(const QString &path)
 
 } // namespace
 
-QString settingsFilePath(const QString &appDir)
-{
-    return dataFilePath(appDir, QStringLiteral("bild8.bmp"));
-}
+QString settingsFilePath(const QString &appDir) { return dataFilePath(appDir, QStringLiteral("bild8.bmp")); }
 
 bool Laden(SharedState &state)
 {

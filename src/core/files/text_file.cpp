@@ -1,9 +1,9 @@
 #include "files/text_file.h"
 
 #include "base/error.h"
+#include "base/windows1252.h"
 #include "files/file_reading.h"
 #include "files/save_file.h"
-#include "base/windows1252.h"
 
 #include <QFile>
 #include <algorithm>

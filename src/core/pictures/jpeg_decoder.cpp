@@ -11,8 +11,8 @@
 #include <vector>
 
 extern "C" {
-#include <jpeglib.h>
 #include <jerror.h>
+#include <jpeglib.h>
 }
 
 namespace velisto {
@@ -47,7 +47,8 @@ QString messageFor(int code, const QString &path)
 {
     switch (code) {
     case JERR_BAD_PRECISION:
-        return QStringLiteral("Das JPEG-Bild %1 hat mehr als 8 Bit je Farbwert und kann nicht gelesen werden.").arg(path);
+        return QStringLiteral("Das JPEG-Bild %1 hat mehr als 8 Bit je Farbwert und kann nicht gelesen werden.")
+            .arg(path);
     case JWRN_JPEG_EOF:
     case JWRN_HIT_MARKER:
     case JERR_INPUT_EOF:

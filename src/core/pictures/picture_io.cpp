@@ -2,9 +2,9 @@
 
 #include "base/error.h"
 #include "files/file_reading.h"
+#include "files/save_file.h"
 #include "pictures/jpeg_decoder.h"
 #include "pictures/picture_allocation.h"
-#include "files/save_file.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -41,10 +41,7 @@ quint32 littleEndian32(const uchar *bytes)
     return quint32(bytes[0]) | quint32(bytes[1]) << 8 | quint32(bytes[2]) << 16 | quint32(bytes[3]) << 24;
 }
 
-quint32 littleEndian16(const uchar *bytes)
-{
-    return quint32(bytes[0]) | quint32(bytes[1]) << 8;
-}
+quint32 littleEndian16(const uchar *bytes) { return quint32(bytes[0]) | quint32(bytes[1]) << 8; }
 
 // Refuses a BMP by its header alone, before any picture is allocated: a side
 // above kMaxPictureSide, or a file too short for the uncompressed pixel rows
@@ -112,9 +109,8 @@ QImage readTwentyFourBitBmp(QFile &file, const QString &path)
     const int planes = header[26] | header[27] << 8;
     const int bitsPerPixel = header[28] | header[29] << 8;
     const quint32 compression = littleEndian32(header + 30);
-    if (header[0] != 'B' || header[1] != 'M' || infoSize < 40 || planes != 1 || bitsPerPixel != 24
-        || compression != 0 || width <= 0 || signedHeight == 0 || signedHeight == INT_MIN
-        || pixelOffset < 14 + infoSize)
+    if (header[0] != 'B' || header[1] != 'M' || infoSize < 40 || planes != 1 || bitsPerPixel != 24 || compression != 0
+        || width <= 0 || signedHeight == 0 || signedHeight == INT_MIN || pixelOffset < 14 + infoSize)
         return QImage();
     const bool bottomUp = signedHeight > 0;
     const int height = bottomUp ? signedHeight : -signedHeight;
@@ -127,7 +123,8 @@ QImage readTwentyFourBitBmp(QFile &file, const QString &path)
     if (picture.isNull() || picture.bytesPerLine() != fileRowBytes)
         return QImage();
     uchar *pixels = picture.bits();
-    if (!file.seek(pixelOffset) || file.read(reinterpret_cast<char *>(pixels), fileRowBytes * height) != fileRowBytes * height)
+    if (!file.seek(pixelOffset)
+        || file.read(reinterpret_cast<char *>(pixels), fileRowBytes * height) != fileRowBytes * height)
         throw Error(cannotOpenMessage(path));
     auto toRgb = [width](uchar *row) {
         for (int x = 0; x < width; ++x)
@@ -241,7 +238,7 @@ QImage loadPicture(const QString &path)
 ContentWriter bmpContent(const QImage &picture)
 {
     const QImage rgb = picture.format() == QImage::Format_RGB888 ? picture
-                                                                   : picture.convertToFormat(QImage::Format_RGB888);
+                                                                 : picture.convertToFormat(QImage::Format_RGB888);
     return [rgb](QIODevice &file) { return writeTwentyFourBitBmp(file, rgb); };
 }
 

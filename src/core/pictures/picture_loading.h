@@ -27,7 +27,7 @@ public:
 private:
     QSize m_size;
     QImage m_preview;
-    QImage m_picture;           // set once decoded
+    QImage m_picture; // set once decoded
     // Valid while a JPEG is decoded; like every future of std::async, its
     // destruction waits for the worker.
     std::future<QImage> m_full;

@@ -1,8 +1,8 @@
 #include "pictures/picture_writer.h"
 
 #include "base/error.h"
-#include "pictures/picture_io.h"
 #include "files/save_file.h"
+#include "pictures/picture_io.h"
 
 #include <QFileInfo>
 #include <QImageWriter>
@@ -24,12 +24,9 @@ std::optional<PictureFormat> pictureFormatFor(const QString &path)
 QString pictureExtension(PictureFormat format)
 {
     switch (format) {
-    case PictureFormat::Bmp:
-        return QStringLiteral("bmp");
-    case PictureFormat::Png:
-        return QStringLiteral("png");
-    case PictureFormat::Jpeg:
-        break;
+    case PictureFormat::Bmp: return QStringLiteral("bmp");
+    case PictureFormat::Png: return QStringLiteral("png");
+    case PictureFormat::Jpeg: break;
     }
     return QStringLiteral("jpg");
 }
@@ -40,7 +37,7 @@ ContentWriter pictureContent(const QImage &picture, PictureFormat format, int jp
         return bmpContent(picture);
     const QByteArray qtFormat = format == PictureFormat::Png ? QByteArrayLiteral("png") : QByteArrayLiteral("jpeg");
     const QImage rgb = picture.format() == QImage::Format_RGB888 ? picture
-                                                                   : picture.convertToFormat(QImage::Format_RGB888);
+                                                                 : picture.convertToFormat(QImage::Format_RGB888);
     return [rgb, qtFormat, format, jpegQuality](QIODevice &file) {
         QImageWriter writer(&file, qtFormat);
         if (!writer.canWrite())

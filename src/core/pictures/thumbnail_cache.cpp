@@ -1,8 +1,8 @@
 #include "pictures/thumbnail_cache.h"
 
 #include "base/error.h"
-#include "pictures/picture_io.h"
 #include "files/save_file.h"
+#include "pictures/picture_io.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>

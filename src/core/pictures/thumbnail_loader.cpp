@@ -74,10 +74,11 @@ void ThumbnailLoader::work()
             m_working.insert(request.picturePath);
         }
         // Converted here to the format the screen paints fastest.
-        const QImage picture =
-            cachedThumbnail(m_thumbnailFolder, request.picturePath).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        const QImage picture = cachedThumbnail(m_thumbnailFolder, request.picturePath)
+                                   .convertToFormat(QImage::Format_ARGB32_Premultiplied);
         // Handed to the user-interface thread; dropped there if the loader is gone.
-        QMetaObject::invokeMethod(this, [this, request, picture] { deliver(request, picture); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, request, picture] { deliver(request, picture); }, Qt::QueuedConnection);
     }
 }
 

@@ -54,7 +54,7 @@ private:
     QHash<QString, Made> m_made; // user-interface thread only
     QMutex m_mutex;              // guards the four below
     QList<Request> m_waiting;
-    QSet<QString> m_working;     // pictures being made now
+    QSet<QString> m_working; // pictures being made now
     int m_workers = 0;
     bool m_stopping = false;
     QThreadPool m_pool;

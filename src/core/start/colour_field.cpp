@@ -21,31 +21,30 @@ using S = Source;
 // Patterns 1..48 (entry 0 unused). 13..16 repeat 7, 8, 5 and 6 on purpose,
 // so those four gradients come up twice as often.
 constexpr std::array<Pattern, kColourPatternCount + 1> kPatterns{{
-    {S::Zero, S::Zero, S::Zero},
-    {S::X, S::Full, S::Y},        {S::X, S::Full, S::InvY},       // 1, 2
-    {S::InvX, S::Full, S::Y},     {S::InvX, S::Full, S::InvY},    // 3, 4
-    {S::InvX, S::X, S::Y},        {S::InvX, S::X, S::InvY},       // 5, 6
-    {S::X, S::InvX, S::Y},        {S::X, S::InvX, S::InvY},       // 7, 8
-    {S::Full, S::X, S::Y},        {S::Full, S::X, S::InvY},       // 9, 10
-    {S::Full, S::InvX, S::Y},     {S::Full, S::InvX, S::InvY},    // 11, 12
-    {S::X, S::InvX, S::Y},        {S::X, S::InvX, S::InvY},       // 13, 14
-    {S::InvX, S::X, S::Y},        {S::InvX, S::X, S::InvY},       // 15, 16
-    {S::X, S::Y, S::Full},        {S::X, S::InvY, S::Full},       // 17, 18
-    {S::InvX, S::Y, S::Full},     {S::InvX, S::InvY, S::Full},    // 19, 20
-    {S::InvX, S::Y, S::X},        {S::InvX, S::InvY, S::X},       // 21, 22
-    {S::X, S::Y, S::InvX},        {S::X, S::InvY, S::InvX},       // 23, 24
-    {S::InvX, S::Y, S::Zero},     {S::InvX, S::InvY, S::Zero},    // 25, 26
-    {S::X, S::Y, S::Zero},        {S::X, S::InvY, S::Zero},       // 27, 28
-    {S::InvX, S::Zero, S::Y},     {S::InvX, S::Zero, S::InvY},    // 29, 30
-    {S::X, S::Zero, S::Y},        {S::X, S::Zero, S::InvY},       // 31, 32
-    {S::Zero, S::InvX, S::Y},     {S::Zero, S::InvX, S::InvY},    // 33, 34
-    {S::Zero, S::X, S::Y},        {S::Zero, S::X, S::InvY},       // 35, 36
-    {S::InvX, S::Zero, S::Zero},  {S::X, S::Zero, S::Zero},       // 37, 38
-    {S::Zero, S::InvX, S::Zero},  {S::Zero, S::X, S::Zero},       // 39, 40
-    {S::Zero, S::Zero, S::InvX},  {S::Zero, S::Zero, S::X},       // 41, 42
-    {S::InvX, S::InvX, S::Zero},  {S::X, S::X, S::Zero},          // 43, 44
-    {S::InvX, S::Zero, S::InvX},  {S::X, S::Zero, S::X},          // 45, 46
-    {S::Zero, S::InvX, S::InvX},  {S::Zero, S::X, S::X},          // 47, 48
+    {S::Zero, S::Zero, S::Zero}, {S::X, S::Full, S::Y},       {S::X, S::Full, S::InvY}, // 1, 2
+    {S::InvX, S::Full, S::Y},    {S::InvX, S::Full, S::InvY},                           // 3, 4
+    {S::InvX, S::X, S::Y},       {S::InvX, S::X, S::InvY},                              // 5, 6
+    {S::X, S::InvX, S::Y},       {S::X, S::InvX, S::InvY},                              // 7, 8
+    {S::Full, S::X, S::Y},       {S::Full, S::X, S::InvY},                              // 9, 10
+    {S::Full, S::InvX, S::Y},    {S::Full, S::InvX, S::InvY},                           // 11, 12
+    {S::X, S::InvX, S::Y},       {S::X, S::InvX, S::InvY},                              // 13, 14
+    {S::InvX, S::X, S::Y},       {S::InvX, S::X, S::InvY},                              // 15, 16
+    {S::X, S::Y, S::Full},       {S::X, S::InvY, S::Full},                              // 17, 18
+    {S::InvX, S::Y, S::Full},    {S::InvX, S::InvY, S::Full},                           // 19, 20
+    {S::InvX, S::Y, S::X},       {S::InvX, S::InvY, S::X},                              // 21, 22
+    {S::X, S::Y, S::InvX},       {S::X, S::InvY, S::InvX},                              // 23, 24
+    {S::InvX, S::Y, S::Zero},    {S::InvX, S::InvY, S::Zero},                           // 25, 26
+    {S::X, S::Y, S::Zero},       {S::X, S::InvY, S::Zero},                              // 27, 28
+    {S::InvX, S::Zero, S::Y},    {S::InvX, S::Zero, S::InvY},                           // 29, 30
+    {S::X, S::Zero, S::Y},       {S::X, S::Zero, S::InvY},                              // 31, 32
+    {S::Zero, S::InvX, S::Y},    {S::Zero, S::InvX, S::InvY},                           // 33, 34
+    {S::Zero, S::X, S::Y},       {S::Zero, S::X, S::InvY},                              // 35, 36
+    {S::InvX, S::Zero, S::Zero}, {S::X, S::Zero, S::Zero},                              // 37, 38
+    {S::Zero, S::InvX, S::Zero}, {S::Zero, S::X, S::Zero},                              // 39, 40
+    {S::Zero, S::Zero, S::InvX}, {S::Zero, S::Zero, S::X},                              // 41, 42
+    {S::InvX, S::InvX, S::Zero}, {S::X, S::X, S::Zero},                                 // 43, 44
+    {S::InvX, S::Zero, S::InvX}, {S::X, S::Zero, S::X},                                 // 45, 46
+    {S::Zero, S::InvX, S::InvX}, {S::Zero, S::X, S::X},                                 // 47, 48
 }};
 
 std::uint16_t component(Source source, int x, int y)
@@ -65,8 +64,7 @@ bool isPatternNumber(int p) { return p >= 1 && p <= kColourPatternCount; }
 
 } // namespace
 
-ColourField::ColourField()
-    : m_surface(kColourFieldWidth, kColourFieldHeight, QImage::Format_RGB32)
+ColourField::ColourField() : m_surface(kColourFieldWidth, kColourFieldHeight, QImage::Format_RGB32)
 {
     m_surface.fill(Qt::black);
 }

@@ -33,7 +33,7 @@ QRgb bandColour(int band, int t, int y)
 QImage PaintColors()
 {
     const int s = static_cast<int>(Round(kPaletteWidth / 6.0));
-    const std::array<int, 13> edges{0,         s,         s + 1,     2 * s - 5, 2 * s - 4,  3 * s - 1,    3 * s,
+    const std::array<int, 13> edges{0,          s,         s + 1,      2 * s - 5, 2 * s - 4, 3 * s - 1,    3 * s,
                                     4 * s - 10, 4 * s - 9, 5 * s - 10, 5 * s - 9, 6 * s - 5, kPaletteWidth};
     QImage palette(kPaletteWidth, kPaletteHeight, QImage::Format_RGB32);
     palette.fill(Qt::black);
@@ -97,8 +97,8 @@ void paintChakraCircle(QImage &figure, int k, std::int32_t colour, int radius)
     painter.setBrush(QColor(rgbFromBgr(colour)));
     // QPainter's outline covers width + 1 pixels: one less than the edges
     // whose right and bottom lie outside.
-    painter.drawEllipse(QRect(edges.left(), edges.top(), edges.right() - edges.left() - 1,
-                              edges.bottom() - edges.top() - 1));
+    painter.drawEllipse(
+        QRect(edges.left(), edges.top(), edges.right() - edges.left() - 1, edges.bottom() - edges.top() - 1));
 }
 
 QImage colourStrip(const QImage &palette, int percent)

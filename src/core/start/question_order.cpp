@@ -20,9 +20,6 @@ int QuestionOrder::next(RandomGenerator &random)
     return k;
 }
 
-QString QuestionOrder::counterText() const
-{
-    return QStringLiteral(" Frage %1  von  7 ").arg(QuestionCount);
-}
+QString QuestionOrder::counterText() const { return QStringLiteral(" Frage %1  von  7 ").arg(QuestionCount); }
 
 } // namespace velisto

@@ -1,7 +1,7 @@
 #include "controls/centred_lines.h"
 
-#include "framework/program_font.h"
 #include "charts/shown_text.h"
+#include "framework/program_font.h"
 
 #include <QTextBlockFormat>
 #include <QTextCursor>

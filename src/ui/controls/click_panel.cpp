@@ -15,10 +15,7 @@ ClickPanel::ClickPanel(const QString &caption, QWidget *parent) : QLabel(caption
     setFocusPolicy(Qt::NoFocus);
 }
 
-void ClickPanel::setColour(const QColor &colour)
-{
-    velisto::setColour(this, QPalette::Window, colour);
-}
+void ClickPanel::setColour(const QColor &colour) { velisto::setColour(this, QPalette::Window, colour); }
 
 QColor ClickPanel::colour() const { return palette().color(QPalette::Window); }
 

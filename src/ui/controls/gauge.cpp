@@ -6,7 +6,8 @@
 
 namespace velisto {
 
-Gauge::Gauge(Kind kind, const QColor &barColour, QWidget *parent) : QWidget(parent), m_kind(kind), m_barColour(barColour)
+Gauge::Gauge(Kind kind, const QColor &barColour, QWidget *parent)
+    : QWidget(parent), m_kind(kind), m_barColour(barColour)
 {
     setAutoFillBackground(true);
     setColour(this, QPalette::Window, Qt::black);

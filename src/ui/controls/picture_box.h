@@ -6,8 +6,8 @@
 // A chart is drawn afresh for the control's size instead, smooth and sharp.
 // Mouse presses (any button) and releases are reported. Markers are drawn
 // over the picture at a fixed size on the screen; a new picture has none.
-#include "charts/chart_canvas.h"
 #include "aura/position_marker.h"
+#include "charts/chart_canvas.h"
 
 #include <QImage>
 #include <QWidget>
@@ -46,7 +46,7 @@ private:
 
     QImage m_picture;
     std::vector<PositionMarker> m_markers;
-    QImage m_scaled; // m_picture or m_chart at the control's size, when worth keeping
+    QImage m_scaled;      // m_picture or m_chart at the control's size, when worth keeping
     ChartDrawing m_chart; // null unless a chart is shown
 };
 

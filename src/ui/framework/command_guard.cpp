@@ -1,7 +1,7 @@
 #include "framework/command_guard.h"
 
-#include "framework/dialogs.h"
 #include "base/error.h"
+#include "framework/dialogs.h"
 
 #include <QString>
 #include <new>

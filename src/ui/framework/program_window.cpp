@@ -13,8 +13,7 @@
 
 namespace velisto {
 
-ProgramWindow::ProgramWindow(SharedState &state, Dialogs &dialogs, WindowRegistry &windows,
-                             const QSize &designClient)
+ProgramWindow::ProgramWindow(SharedState &state, Dialogs &dialogs, WindowRegistry &windows, const QSize &designClient)
     : QWidget(nullptr), m_state(state), m_dialogs(dialogs), m_windows(windows), m_anchors(designClient)
 {
 }
@@ -45,8 +44,7 @@ QPushButton *ProgramWindow::addButton(const char *name, const QString &caption, 
     return placeControl(button, name, place, anchors);
 }
 
-QFrame *ProgramWindow::addBlackPanel(const char *name, const QRect &place, Anchors anchors, Bevel bevel,
-                                     int bevelWidth)
+QFrame *ProgramWindow::addBlackPanel(const char *name, const QRect &place, Anchors anchors, Bevel bevel, int bevelWidth)
 {
     auto *panel = placeControl(new QFrame(this), name, place, anchors);
     panel->setFrameStyle(QFrame::Panel | (bevel == Bevel::Lowered ? QFrame::Sunken : QFrame::Raised));

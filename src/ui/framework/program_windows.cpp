@@ -1,13 +1,13 @@
 #include "framework/program_windows.h"
 
-#include "windows/colour_chooser_window.h"
-#include "windows/comparison_window.h"
 #include "base/shared_state.h"
 #include "photo/crop_window.h"
+#include "photo/photo_window.h"
+#include "windows/colour_chooser_window.h"
+#include "windows/comparison_window.h"
 #include "windows/evaluation_window.h"
 #include "windows/help_window.h"
 #include "windows/main_window.h"
-#include "photo/photo_window.h"
 #include "windows/question_set_editor_window.h"
 #include "windows/questionnaire_window.h"
 

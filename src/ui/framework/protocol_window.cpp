@@ -1,19 +1,19 @@
 #include "framework/protocol_window.h"
 
-#include "framework/command_guard.h"
-#include "windows/help_window.h"
-#include "windows/main_window.h"
-#include "framework/program_font.h"
 #include "base/shared_state.h"
+#include "framework/command_guard.h"
+#include "framework/program_font.h"
 #include "framework/window_geometry.h"
 #include "framework/window_registry.h"
+#include "windows/help_window.h"
+#include "windows/main_window.h"
 
 #include <QCloseEvent>
 
 namespace velisto {
 
-ProtocolWindow::ProtocolWindow(SharedState &state, Dialogs &dialogs, WindowRegistry &windows,
-                               const QString &objectName, const QString &caption, const QSize &clientSize)
+ProtocolWindow::ProtocolWindow(SharedState &state, Dialogs &dialogs, WindowRegistry &windows, const QString &objectName,
+                               const QString &caption, const QSize &clientSize)
     : ProgramWindow(state, dialogs, windows, clientSize)
 {
     setObjectName(objectName);

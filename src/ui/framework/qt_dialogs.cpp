@@ -1,7 +1,7 @@
 #include "framework/qt_dialogs.h"
 
-#include "picker/data_set_picker.h"
 #include "base/error.h"
+#include "picker/data_set_picker.h"
 #include "pictures/thumbnail_cache.h"
 #include "pictures/thumbnail_loader.h"
 
@@ -58,10 +58,7 @@ protected:
     }
 };
 
-void openLargeEnough(QDialog &dialog)
-{
-    dialog.resize(dialog.size().expandedTo(kDialogMinimumSize));
-}
+void openLargeEnough(QDialog &dialog) { dialog.resize(dialog.size().expandedTo(kDialogMinimumSize)); }
 
 // The file dialog the program shows: German details, every column of the
 // detail list as wide as its texts and the name taking the rest.

@@ -17,8 +17,8 @@ public:
     bool question(QWidget *parent, const QString &text) override;
     QString openFileName(QWidget *parent, const QString &caption, const QString &initialPath,
                          const QString &filter) override;
-    QString saveFileName(QWidget *parent, const QString &caption, const QString &initialPath,
-                         const QString &filter, const QString &defaultSuffix) override;
+    QString saveFileName(QWidget *parent, const QString &caption, const QString &initialPath, const QString &filter,
+                         const QString &defaultSuffix) override;
     QString chooseDataSet(QWidget *parent, const DataSetChoice &choice) override;
     bool printPage(QWidget *parent, QPageLayout::Orientation orientation, const PagePainter &paint) override;
 

@@ -1,7 +1,7 @@
 #include "framework/settings_saving.h"
 
-#include "framework/dialogs.h"
 #include "files/settings_file.h"
+#include "framework/dialogs.h"
 
 #include <QDir>
 

@@ -1,9 +1,9 @@
 #include "framework/window_opening.h"
 
-#include "windows/help_window.h"
-#include "windows/main_window.h"
 #include "base/shared_state.h"
 #include "framework/window_registry.h"
+#include "windows/help_window.h"
+#include "windows/main_window.h"
 
 namespace velisto {
 

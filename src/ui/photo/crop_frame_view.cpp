@@ -10,11 +10,11 @@
 namespace velisto {
 namespace {
 
-constexpr int kHandleHalf = 4;    // the corner squares are 9 screen pixels across
-constexpr int kHandleReach = 10;  // how near a corner a press grabs it
+constexpr int kHandleHalf = 4;   // the corner squares are 9 screen pixels across
+constexpr int kHandleReach = 10; // how near a corner a press grabs it
 const QColor kDimmed(0, 0, 0, 150);
 const QColor kFrameColour(255, 255, 255);
-constexpr int kWheelNotch = 120;  // eighths of a degree in one notch
+constexpr int kWheelNotch = 120; // eighths of a degree in one notch
 
 // A corner of a frame: of a QRectF, its edge point (photograph pixels); of
 // a QRect, its corner pixel (on screen, where the handle is centred).
@@ -94,7 +94,8 @@ QRect CropFrameView::frameOnScreen() const
     const double scale = static_cast<double>(m_placed.width()) / m_photoSize.width();
     const auto at = [scale](double value) { return static_cast<int>(Round(value * scale)); };
     const QPoint topLeft(m_placed.x() + at(m_frame.x()), m_placed.y() + at(m_frame.y()));
-    const QPoint end(m_placed.x() + at(m_frame.x() + m_frame.width()), m_placed.y() + at(m_frame.y() + m_frame.height()));
+    const QPoint end(m_placed.x() + at(m_frame.x() + m_frame.width()),
+                     m_placed.y() + at(m_frame.y() + m_frame.height()));
     return QRect(topLeft, end - QPoint(1, 1));
 }
 
@@ -187,7 +188,8 @@ void CropFrameView::mouseMoveEvent(QMouseEvent *event)
     const QPointF point = event->position();
     if (m_drag == Drag::Move) {
         const QPointF offset = toPhoto(point) - toPhoto(m_pressPoint);
-        setFrame(movedFrame(m_frameAtPress, QPoint(static_cast<int>(Round(offset.x())), static_cast<int>(Round(offset.y()))),
+        setFrame(movedFrame(m_frameAtPress,
+                            QPoint(static_cast<int>(Round(offset.x())), static_cast<int>(Round(offset.y()))),
                             m_photoSize));
     } else if (m_drag == Drag::Corner) {
         setFrame(cornerDraggedFrame(m_frameAtPress, m_corner, toPhoto(point) + m_grabOffset, m_photoSize));

@@ -55,10 +55,10 @@ private:
     enum class Drag { None, Move, Corner };
     Drag m_drag = Drag::None;
     FrameCorner m_corner = FrameCorner::BottomRight;
-    QPointF m_pressPoint;  // in the view
-    QPointF m_grabOffset;  // from the pointer to the grabbed corner, in photograph pixels
+    QPointF m_pressPoint; // in the view
+    QPointF m_grabOffset; // from the pointer to the grabbed corner, in photograph pixels
     QRect m_frameAtPress;
-    int m_wheelAngle = 0;  // eighths of a degree not yet turned into a step
+    int m_wheelAngle = 0; // eighths of a degree not yet turned into a step
 };
 
 } // namespace velisto

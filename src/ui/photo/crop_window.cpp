@@ -1,10 +1,10 @@
 #include "photo/crop_window.h"
 
 #include "controls/centred_lines.h"
-#include "photo/crop_frame_view.h"
-#include "windows/help_window.h"
 #include "framework/window_geometry.h"
 #include "framework/window_registry.h"
+#include "photo/crop_frame_view.h"
+#include "windows/help_window.h"
 
 #include <QFrame>
 #include <QKeyEvent>
@@ -60,8 +60,10 @@ CropWindow::CropWindow(SharedState &state, Dialogs &dialogs, WindowRegistry &win
 
     // The buttons would take the arrow keys to move the focus among
     // themselves: as shortcuts of the window they move the frame instead.
-    const std::pair<Qt::Key, QPoint> arrows[] = {
-        {Qt::Key_Left, QPoint(-1, 0)}, {Qt::Key_Right, QPoint(1, 0)}, {Qt::Key_Up, QPoint(0, -1)}, {Qt::Key_Down, QPoint(0, 1)}};
+    const std::pair<Qt::Key, QPoint> arrows[] = {{Qt::Key_Left, QPoint(-1, 0)},
+                                                 {Qt::Key_Right, QPoint(1, 0)},
+                                                 {Qt::Key_Up, QPoint(0, -1)},
+                                                 {Qt::Key_Down, QPoint(0, 1)}};
     for (const auto &[key, direction] : arrows)
         connect(new QShortcut(QKeySequence(key), this), &QShortcut::activated, this,
                 [this, step = direction] { Image1->moveFrame(step * arrowStep(Image1->photoSize())); });
@@ -111,12 +113,8 @@ void CropWindow::keyPressEvent(QKeyEvent *event)
 {
     switch (event->key()) {
     case Qt::Key_Return:
-    case Qt::Key_Enter:
-        runCommand(this, m_dialogs, [this] { Button1Click(); });
-        return;
-    case Qt::Key_Escape:
-        runCommand(this, m_dialogs, [this] { Button2Click(); });
-        return;
+    case Qt::Key_Enter: runCommand(this, m_dialogs, [this] { Button1Click(); }); return;
+    case Qt::Key_Escape: runCommand(this, m_dialogs, [this] { Button2Click(); }); return;
     case Qt::Key_Plus: Image1->stepFrame(1); return;
     case Qt::Key_Minus: Image1->stepFrame(-1); return;
     default: ProgramWindow::keyPressEvent(event);

@@ -2,32 +2,32 @@
 
 #include "aura/aura_colours.h"
 #include "aura/aura_renderer.h"
-#include "controls/centred_lines.h"
-#include "start/chakra_figure.h"
-#include "base/colour_value.h"
-#include "framework/control_colours.h"
 #include "aura/crop_frame.h"
-#include "photo/crop_window.h"
+#include "aura/photo_template.h"
+#include "aura/position_marker.h"
+#include "base/colour_value.h"
 #include "base/data_root.h"
-#include "framework/dialogs.h"
 #include "base/error.h"
+#include "base/record_time.h"
+#include "base/shared_state.h"
+#include "base/windows1252.h"
+#include "controls/centred_lines.h"
+#include "controls/picture_box.h"
+#include "controls/prompt_field.h"
+#include "controls/windows1252_validator.h"
+#include "framework/control_colours.h"
+#include "framework/dialogs.h"
+#include "framework/settings_saving.h"
+#include "framework/window_geometry.h"
+#include "framework/window_registry.h"
+#include "photo/crop_window.h"
+#include "photo/photo_hints.h"
+#include "pictures/picture_io.h"
+#include "pictures/picture_loading.h"
+#include "start/chakra_figure.h"
 #include "windows/evaluation_window.h"
 #include "windows/help_window.h"
 #include "windows/main_window.h"
-#include "controls/picture_box.h"
-#include "pictures/picture_io.h"
-#include "pictures/picture_loading.h"
-#include "aura/position_marker.h"
-#include "photo/photo_hints.h"
-#include "aura/photo_template.h"
-#include "controls/prompt_field.h"
-#include "base/record_time.h"
-#include "framework/settings_saving.h"
-#include "base/shared_state.h"
-#include "framework/window_geometry.h"
-#include "framework/window_registry.h"
-#include "base/windows1252.h"
-#include "controls/windows1252_validator.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -185,7 +185,8 @@ void TForm5::Button1Click()
     // or the name it opened with.
     m_state.PhotoDialogFileName = m_state.PhotoFileName;
     const QString chosen = m_dialogs.openFileName(this, QStringLiteral("Bild (*bmp/*jpg) laden"), offered,
-                                                  QStringLiteral("Bitmap-Dateien (*.bmp *.jpg *.jpeg *.BMP *.JPG *.JPEG)"));
+                                                  QStringLiteral(
+                                                      "Bitmap-Dateien (*.bmp *.jpg *.jpeg *.BMP *.JPG *.JPEG)"));
     std::shared_ptr<PictureLoading> loading;
     if (!chosen.isEmpty()) {
         m_state.PhotoDialogFileName = toWindows1252(chosen);
@@ -297,15 +298,13 @@ void TForm5::Image1MouseDown(QPoint position)
     if (m_positioning.clickState() == ChakraPositioning::NameTyped)
         Button2Click();
     const QImage &photo = Image1->picture();
-    const ChakraPositioning::Outcome outcome = m_positioning.click(
-        position.x(), position.y(), Image1->width(), Image1->height(), photo.width(), photo.height(), m_state.AuraPoint);
+    const ChakraPositioning::Outcome outcome = m_positioning.click(position.x(), position.y(), Image1->width(),
+                                                                   Image1->height(), photo.width(), photo.height(),
+                                                                   m_state.AuraPoint);
     switch (outcome.step) {
-    case ChakraPositioning::Step::Ignored:
-        return;
+    case ChakraPositioning::Step::Ignored: return;
     case ChakraPositioning::Step::Chakra6Rejected:
-    case ChakraPositioning::Step::Chakra1Rejected:
-        m_dialogs.information(this, outcome.message);
-        return;
+    case ChakraPositioning::Step::Chakra1Rejected: m_dialogs.information(this, outcome.message); return;
     case ChakraPositioning::Step::Chakra6Accepted:
         m_chakraPlaced = true;
         markChakra(6);

@@ -31,11 +31,11 @@ public:
     QPushButton *Button5; // "?"
     QTextEdit *Memo1;     // guidance of the current step
     QFrame *Panel1;
-    PictureBox *Image1;   // the displayed picture, with the chakra markers
-    PictureBox *Image0;   // the photograph as loaded, never shown
-    PictureBox *Image2;   // the positioning template
-    PictureBox *Image3;   // the waiting picture
-    QTimer *Timer1;       // starts the computation once the waiting picture shows
+    PictureBox *Image1; // the displayed picture, with the chakra markers
+    PictureBox *Image0; // the photograph as loaded, never shown
+    PictureBox *Image2; // the positioning template
+    PictureBox *Image3; // the waiting picture
+    QTimer *Timer1;     // starts the computation once the waiting picture shows
 
     void EnableButtons();
     void Button1Click();

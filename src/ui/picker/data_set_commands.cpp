@@ -1,15 +1,15 @@
 #include "picker/data_set_commands.h"
 
-#include "windows/comparison_window.h"
 #include "base/data_root.h"
-#include "datasets/data_set_summary.h"
-#include "datasets/data_set_file.h"
-#include "framework/dialogs.h"
-#include "windows/evaluation_window.h"
-#include "pictures/picture_io.h"
 #include "base/shared_state.h"
+#include "data_sets/data_set_file.h"
+#include "data_sets/data_set_summary.h"
+#include "framework/dialogs.h"
 #include "framework/window_opening.h"
 #include "framework/window_registry.h"
+#include "pictures/picture_io.h"
+#include "windows/comparison_window.h"
+#include "windows/evaluation_window.h"
 
 #include <QDir>
 
@@ -32,10 +32,10 @@ QImage DataSetCommands::loadDataSet(const QString &path)
 {
     QImage picture = loadPicture(path);
     if (!EvalLaden(path, m_state)) {
-        m_dialogs.information(&m_owner, QStringLiteral("Zu dem Bild %1 fehlt die Datendatei %2; der Datensatz kann "
-                                                       "nicht angezeigt werden.")
-                                            .arg(QDir::toNativeSeparators(path),
-                                                 QDir::toNativeSeparators(companionName(path))));
+        m_dialogs.information(&m_owner,
+                              QStringLiteral("Zu dem Bild %1 fehlt die Datendatei %2; der Datensatz kann "
+                                             "nicht angezeigt werden.")
+                                  .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(companionName(path))));
         return QImage();
     }
     return picture;
@@ -78,11 +78,10 @@ void DataSetCommands::compareTwo()
     comparison.Evaluation(2);
 
     if (!sameQuestions(firstQuestions, m_state.ChakraText)
-        && !m_dialogs.question(&m_owner,
-                               QStringLiteral("Die Fragen zum 1.Datensatz stimmen nicht mit den Fragen des "
-                                              "2.Datensatzes überein, ein Vergleich ist daher nicht sinnvoll "
-                                              "und es wird nur der zweite Datensatz angezeigt. Möchten Sie "
-                                              "dennoch fortfahren?")))
+        && !m_dialogs.question(&m_owner, QStringLiteral("Die Fragen zum 1.Datensatz stimmen nicht mit den Fragen des "
+                                                        "2.Datensatzes überein, ein Vergleich ist daher nicht sinnvoll "
+                                                        "und es wird nur der zweite Datensatz angezeigt. Möchten Sie "
+                                                        "dennoch fortfahren?")))
         return;
     openWindow(m_state, m_windows, comparison, 7, QStringLiteral("Hilfe zu 2 Datensätze vergleichen"));
 }

@@ -1,12 +1,12 @@
 #include "picker/data_set_picker.h"
 
+#include "data_sets/data_set_trash.h"
 #include "framework/command_guard.h"
 #include "framework/control_colours.h"
-#include "picker/data_set_tile_delegate.h"
-#include "picker/data_set_tile_model.h"
-#include "datasets/data_set_trash.h"
 #include "framework/dialogs.h"
 #include "framework/program_font.h"
+#include "picker/data_set_tile_delegate.h"
+#include "picker/data_set_tile_model.h"
 #include "pictures/thumbnail_loader.h"
 
 #include <QApplication>
@@ -38,10 +38,8 @@ bool movesSelection(const QKeyEvent *key)
     case Qt::Key_Left:
     case Qt::Key_Right:
     case Qt::Key_PageUp:
-    case Qt::Key_PageDown:
-        return true;
-    default:
-        return false;
+    case Qt::Key_PageDown: return true;
+    default: return false;
     }
 }
 
@@ -117,7 +115,8 @@ void DataSetPicker::createControls()
                                   AnchorLeft | AnchorBottom);
     trashButton = addButton("trashButton", QStringLiteral("In den Papierkorb …"), QRect(170, 526, 150, 26),
                             AnchorLeft | AnchorBottom);
-    openButton = addButton("openButton", QStringLiteral("Öffnen"), QRect(560, 526, 120, 26), AnchorRight | AnchorBottom);
+    openButton = addButton("openButton", QStringLiteral("Öffnen"), QRect(560, 526, 120, 26),
+                           AnchorRight | AnchorBottom);
     cancelButton = addButton("cancelButton", QStringLiteral("Abbrechen"), QRect(688, 526, 120, 26),
                              AnchorRight | AnchorBottom);
     openButton->setDefault(true);
@@ -166,9 +165,7 @@ bool DataSetPicker::eventFilter(QObject *watched, QEvent *event)
     auto *key = static_cast<QKeyEvent *>(event);
     switch (key->key()) {
     case Qt::Key_Return:
-    case Qt::Key_Enter:
-        run(&DataSetPicker::openChosen);
-        return true;
+    case Qt::Key_Enter: run(&DataSetPicker::openChosen); return true;
     case Qt::Key_Delete:
         // In the search field Delete still deletes the character after the
         // cursor; at the end of the text it means the data set.
@@ -177,8 +174,7 @@ bool DataSetPicker::eventFilter(QObject *watched, QEvent *event)
             return false;
         run(&DataSetPicker::moveChosenToTrash);
         return true;
-    default:
-        break;
+    default: break;
     }
     if (watched == searchField && movesSelection(key)) {
         QApplication::sendEvent(tiles, key);
@@ -310,7 +306,8 @@ void DataSetPicker::moveChosenToTrash()
         return;
     selectRow(row);
     const DataSetSummary set = m_model->summary(row);
-    const QString companion = QFileInfo::exists(set.companionPath) ? native(set.companionPath) : QStringLiteral("keine");
+    const QString companion = QFileInfo::exists(set.companionPath) ? native(set.companionPath)
+                                                                   : QStringLiteral("keine");
     if (!m_dialogs.question(this, QStringLiteral("Soll der Datensatz „%1, %2“ in den Papierkorb verschoben werden?\n\n"
                                                  "Bild: %3\nDatendatei: %4")
                                       .arg(set.displayName(), set.displayMoment(), native(set.picturePath), companion)))
@@ -318,7 +315,8 @@ void DataSetPicker::moveChosenToTrash()
     moveDataSetToTrash(set.picturePath);
     rescanFolder();
     selectRow(std::min(row, m_model->rowCount() - 1));
-    showStatus(QStringLiteral("Der Datensatz „%1, %2“ liegt jetzt im Papierkorb.").arg(set.displayName(), set.displayMoment()));
+    showStatus(QStringLiteral("Der Datensatz „%1, %2“ liegt jetzt im Papierkorb.")
+                   .arg(set.displayName(), set.displayMoment()));
 }
 
 void DataSetPicker::rescanFolder()

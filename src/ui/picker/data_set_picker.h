@@ -74,7 +74,7 @@ private:
     DataSetTileModel *m_model;
     AnchorKeeper m_anchors;
     QFileSystemWatcher m_watcher;
-    QTimer m_rescanDelay; // a copy of many files changes the folder many times
+    QTimer m_rescanDelay;      // a copy of many files changes the folder many times
     QString m_selectedPicture; // kept selected when the list changes
     QString m_chosen;
 };

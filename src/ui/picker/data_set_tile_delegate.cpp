@@ -1,7 +1,7 @@
 #include "picker/data_set_tile_delegate.h"
 
-#include "picker/data_set_tile_model.h"
 #include "framework/program_font.h"
+#include "picker/data_set_tile_model.h"
 #include "pictures/thumbnail_cache.h"
 
 #include <QPainter>

@@ -70,7 +70,8 @@ QList<TileBadge> DataSetTileModel::badges(const DataSetSummary &summary) const
         badges.append({QStringLiteral("Datendatei beschädigt"), kProblemColour});
     if (samePicture(m_choice.firstPicture, summary.picturePath))
         badges.append({QStringLiteral("1. Datensatz"), kFirstChosenColour});
-    else if (m_choice.firstQuestions && summary.canOpen() && !sameQuestions(*m_choice.firstQuestions, summary.questions))
+    else if (m_choice.firstQuestions && summary.canOpen()
+             && !sameQuestions(*m_choice.firstQuestions, summary.questions))
         badges.append({QStringLiteral("andere Fragen"), kOtherQuestionsColour});
     return badges;
 }
@@ -81,12 +82,9 @@ QVariant DataSetTileModel::data(const QModelIndex &index, int role) const
         return {};
     const DataSetSummary &set = summary(index.row());
     switch (role) {
-    case Qt::DisplayRole:
-        return set.displayName();
-    case MomentRole:
-        return set.displayMoment();
-    case BadgesRole:
-        return QVariant::fromValue(badges(set));
+    case Qt::DisplayRole: return set.displayName();
+    case MomentRole: return set.displayMoment();
+    case BadgesRole: return QVariant::fromValue(badges(set));
     case Qt::AccessibleTextRole: {
         QStringList parts{set.displayName(), set.displayMoment()};
         for (const TileBadge &badge : badges(set))
@@ -105,16 +103,15 @@ QVariant DataSetTileModel::data(const QModelIndex &index, int role) const
     case Qt::DecorationRole:
     case ThumbnailStateRole: {
         // Asked for while painting: this tile is on screen.
-        const ThumbnailLoader::Thumbnail thumbnail =
-            m_thumbnails.thumbnail(set.picturePath, set.pictureModified, ThumbnailLoader::Urgency::Now);
+        const ThumbnailLoader::Thumbnail thumbnail = m_thumbnails.thumbnail(set.picturePath, set.pictureModified,
+                                                                            ThumbnailLoader::Urgency::Now);
         if (role == Qt::DecorationRole)
             return thumbnail.picture.isNull() ? QVariant() : QVariant(thumbnail.picture);
         if (!thumbnail.known)
             return ThumbnailComing;
         return thumbnail.picture.isNull() ? ThumbnailUnreadable : ThumbnailShown;
     }
-    default:
-        return {};
+    default: return {};
     }
 }
 

@@ -2,8 +2,8 @@
 // The saved data sets of a folder as tiles for the data-set picker: newest
 // first, filtered by a typed name, each with its thumbnail (asked for from
 // the loader when the tile is shown) and its marks.
+#include "data_sets/data_set_summary.h"
 #include "picker/data_set_choice.h"
-#include "datasets/data_set_summary.h"
 
 #include <QAbstractListModel>
 #include <QColor>

@@ -1,16 +1,16 @@
 #include "windows/colour_chooser_window.h"
 
-#include "start/colour_palette.h"
 #include "base/colour_value.h"
-#include "framework/control_colours.h"
+#include "base/shared_state.h"
 #include "controls/figure_picture.h"
 #include "controls/gauge.h"
-#include "windows/help_window.h"
 #include "controls/picture_box.h"
+#include "framework/control_colours.h"
 #include "framework/program_font.h"
 #include "framework/settings_saving.h"
-#include "base/shared_state.h"
 #include "framework/window_registry.h"
+#include "start/colour_palette.h"
+#include "windows/help_window.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -25,7 +25,8 @@ constexpr QSize kFigureShown(100, 320);
 } // namespace
 
 TForm2::TForm2(SharedState &state, Dialogs &dialogs, WindowRegistry &windows)
-    : ProtocolWindow(state, dialogs, windows, QStringLiteral("Form2"), QStringLiteral("Chakrenfarbe auswählen"), kClientSize),
+    : ProtocolWindow(state, dialogs, windows, QStringLiteral("Form2"), QStringLiteral("Chakrenfarbe auswählen"),
+                     kClientSize),
       m_figure(loadFigurePicture())
 {
     setBackgroundColour(Qt::black);
@@ -38,7 +39,8 @@ void TForm2::createControls()
     const Anchors fixed = AnchorLeft | AnchorTop;
     Image1 = placeControl(new PictureBox(this), "Image1", QRect(12, 12, 775, 255), fixed);
     Image1->setCursor(Qt::CrossCursor);
-    Image2 = placeControl(new PictureBox(this), "Image2", QRect(798, 6, kFigureShown.width(), kFigureShown.height()), fixed);
+    Image2 = placeControl(new PictureBox(this), "Image2", QRect(798, 6, kFigureShown.width(), kFigureShown.height()),
+                          fixed);
     showFigure();
 
     const std::array<const char *, 3> names{"Gauge1", "Gauge2", "Gauge3"};

@@ -18,13 +18,13 @@ class TForm2 : public ProtocolWindow {
 public:
     TForm2(SharedState &state, Dialogs &dialogs, WindowRegistry &windows);
 
-    PictureBox *Image1; // the palette
-    PictureBox *Image2; // the chakra figure with its circles
-    Gauge *Gauge1;      // red part of the picked colour, percent
-    Gauge *Gauge2;      // green
-    Gauge *Gauge3;      // blue
-    QLabel *Label1;     // first half of the instruction
-    QLabel *Label2;     // second half
+    PictureBox *Image1;   // the palette
+    PictureBox *Image2;   // the chakra figure with its circles
+    Gauge *Gauge1;        // red part of the picked colour, percent
+    Gauge *Gauge2;        // green
+    Gauge *Gauge3;        // blue
+    QLabel *Label1;       // first half of the instruction
+    QLabel *Label2;       // second half
     QPushButton *Button1; // "Speichern"
     QPushButton *Button2; // "?"
 

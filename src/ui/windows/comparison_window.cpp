@@ -1,13 +1,13 @@
-#include "charts/comparison_page.h"
 #include "windows/comparison_window.h"
 
-#include "charts/comparison_layout.h"
-#include "framework/dialogs.h"
-#include "windows/help_window.h"
-#include "controls/picture_box.h"
 #include "base/shared_state.h"
+#include "charts/comparison_layout.h"
+#include "charts/comparison_page.h"
+#include "controls/picture_box.h"
+#include "framework/dialogs.h"
 #include "framework/window_geometry.h"
 #include "framework/window_registry.h"
+#include "windows/help_window.h"
 
 #include <QPushButton>
 
@@ -54,8 +54,8 @@ void TForm7::createControls()
     Button7 = addButton("Button7", QStringLiteral("Bild 2"), QRect(772, 136, 60, 30), AnchorRight, 11, true);
     Button8 = addButton("Button8", QStringLiteral("Evaluation"), QRect(706, 174, 125, 30), AnchorRight, 11, true);
     Button9 = addButton("Button9", QStringLiteral("Alles"), QRect(706, 246, 127, 65), AnchorRight, 11, true);
-    Button5 = addButton("Button5", QStringLiteral("Bild und Daten drucken"), QRect(687, 376, 165, 30), bottomRight,
-                        11, true);
+    Button5 = addButton("Button5", QStringLiteral("Bild und Daten drucken"), QRect(687, 376, 165, 30), bottomRight, 11,
+                        true);
     Button2 = addButton("Button2", QStringLiteral("Startseite"), QRect(687, 418, 126, 30), bottomRight, 13, true);
     Button3 = addButton("Button3", QStringLiteral("?"), QRect(821, 417, 30, 30), bottomRight, 16, true);
 
@@ -87,8 +87,8 @@ void TForm7::Evaluation(int which)
 void TForm7::HandleSize()
 {
     // The layout is reckoned on the outer size, frame included.
-    const ComparisonViewRects rects =
-        velisto::HandleSize(frameGeometry().size(), Button1->geometry(), isFullScreenMode(this), EvalOnlyView);
+    const ComparisonViewRects rects = velisto::HandleSize(frameGeometry().size(), Button1->geometry(),
+                                                          isFullScreenMode(this), EvalOnlyView);
     Image1->setGeometry(rects.Image1);
     Image2->setGeometry(rects.Image2);
     ImageEval->setGeometry(rects.ImageEval);

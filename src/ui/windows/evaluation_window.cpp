@@ -1,22 +1,22 @@
 #include "windows/evaluation_window.h"
 
-#include "controls/centred_lines.h"
-#include "start/chakra_figure.h"
-#include "framework/control_colours.h"
 #include "base/data_root.h"
-#include "datasets/data_set_file.h"
-#include "framework/dialogs.h"
+#include "base/shared_state.h"
+#include "base/windows1252.h"
 #include "charts/evaluation_chart.h"
 #include "charts/evaluation_page.h"
-#include "windows/help_window.h"
+#include "controls/centred_lines.h"
 #include "controls/picture_box.h"
-#include "pictures/picture_io.h"
+#include "data_sets/data_set_file.h"
+#include "framework/control_colours.h"
+#include "framework/dialogs.h"
 #include "framework/program_font.h"
-#include "base/shared_state.h"
 #include "framework/window_geometry.h"
 #include "framework/window_opening.h"
 #include "framework/window_registry.h"
-#include "base/windows1252.h"
+#include "pictures/picture_io.h"
+#include "start/chakra_figure.h"
+#include "windows/help_window.h"
 
 #include <QFileInfo>
 #include <QFrame>
@@ -75,7 +75,8 @@ void TForm6::createControls()
 
     Panel2 = addBlackPanel("Panel2", QRect(680, 132, 120, 70), topRight, Bevel::Raised, 1);
     ImageBild = addPicture(Panel2, "ImageBild", QRect(2, 2, 114, 64), topRight, QString());
-    Image3 = addPicture(this, "Image3", QRect(798, 132, 45, 61), topRight, QStringLiteral(":/pictures/arrow_right.png"));
+    Image3 = addPicture(this, "Image3", QRect(798, 132, 45, 61), topRight,
+                        QStringLiteral(":/pictures/arrow_right.png"));
     Image2 = addPicture(this, "Image2", QRect(678, 214, 49, 65), topRight, QStringLiteral(":/pictures/arrow_left.png"));
     Panel3 = addBlackPanel("Panel3", QRect(726, 212, 120, 70), topRight, Bevel::Raised, 1);
     ImageShow = addPicture(Panel3, "ImageShow", QRect(2, 2, 114, 64), topRight, QString());
@@ -83,8 +84,8 @@ void TForm6::createControls()
 
     Button1 = addButton("Button1", QStringLiteral("Bild und Daten speichern"), QRect(680, 310, 165, 30), bottomRight,
                         11, true);
-    Button2 = addButton("Button2", QStringLiteral("Bild und Daten drucken"), QRect(680, 364, 165, 30), bottomRight,
-                        11, true);
+    Button2 = addButton("Button2", QStringLiteral("Bild und Daten drucken"), QRect(680, 364, 165, 30), bottomRight, 11,
+                        true);
     Button3 = addButton("Button3", QStringLiteral("Startseite"), QRect(680, 420, 127, 30), bottomRight, 11, true);
     Button5 = addButton("Button5", QStringLiteral("?"), QRect(814, 420, 30, 30), bottomRight, 16, true);
 
@@ -170,8 +171,9 @@ void TForm6::Button1Click()
     // extension; without a real one the companion's name would eat into it.
     const QString path = dataSetPictureName(chosen);
     if (path != chosen && QFileInfo::exists(path)
-        && !m_dialogs.question(this, QStringLiteral("Die Datei %1 gibt es schon. Soll sie ersetzt werden?")
-                                         .arg(QFileInfo(path).fileName())))
+        && !m_dialogs.question(
+            this,
+            QStringLiteral("Die Datei %1 gibt es schon. Soll sie ersetzt werden?").arg(QFileInfo(path).fileName())))
         return;
     // Picture and data file together: either both are replaced or neither.
     saveDataSet(ImageBild->picture(), path, m_state);

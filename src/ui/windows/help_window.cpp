@@ -1,18 +1,18 @@
 #include "windows/help_window.h"
 
+#include "base/error.h"
+#include "base/shared_state.h"
 #include "controls/centred_lines.h"
+#include "controls/picture_box.h"
+#include "files/help_texts.h"
 #include "framework/command_guard.h"
 #include "framework/control_colours.h"
 #include "framework/dialogs.h"
-#include "base/error.h"
-#include "files/help_texts.h"
-#include "windows/main_window.h"
-#include "controls/picture_box.h"
-#include "pictures/picture_io.h"
 #include "framework/program_font.h"
-#include "base/shared_state.h"
 #include "framework/window_geometry.h"
 #include "framework/window_registry.h"
+#include "pictures/picture_io.h"
+#include "windows/main_window.h"
 
 #include <QCloseEvent>
 #include <QTextEdit>

@@ -1,30 +1,30 @@
 #include "windows/main_window.h"
 
-#include "start/animation_speed.h"
 #include "aura/aura_colours.h"
-#include "start/chakra_figure.h"
+#include "base/error.h"
+#include "base/shared_state.h"
 #include "controls/click_panel.h"
-#include "windows/colour_chooser_window.h"
+#include "controls/figure_picture.h"
+#include "controls/picture_box.h"
+#include "files/file_errors.h"
+#include "files/help_texts.h"
+#include "files/settings_file.h"
 #include "framework/command_guard.h"
 #include "framework/control_colours.h"
-#include "picker/data_set_commands.h"
 #include "framework/dialogs.h"
-#include "controls/figure_picture.h"
-#include "files/file_errors.h"
-#include "base/error.h"
-#include "files/help_texts.h"
-#include "windows/help_window.h"
-#include "photo/photo_window.h"
-#include "controls/picture_box.h"
 #include "framework/program_font.h"
-#include "windows/question_set_editor_window.h"
-#include "windows/questionnaire_window.h"
-#include "files/settings_file.h"
 #include "framework/settings_saving.h"
-#include "base/shared_state.h"
 #include "framework/window_geometry.h"
 #include "framework/window_opening.h"
 #include "framework/window_registry.h"
+#include "photo/photo_window.h"
+#include "picker/data_set_commands.h"
+#include "start/animation_speed.h"
+#include "start/chakra_figure.h"
+#include "windows/colour_chooser_window.h"
+#include "windows/help_window.h"
+#include "windows/question_set_editor_window.h"
+#include "windows/questionnaire_window.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -270,10 +270,7 @@ void TForm1::ScreenColor(std::uint8_t p)
     m_field.advanceLevels();
 }
 
-void TForm1::GetHilfeText(std::uint8_t n)
-{
-    m_windows.FormHilfe->setHelpLines(helpTextLines(m_state.AppDir, n));
-}
+void TForm1::GetHilfeText(std::uint8_t n) { m_windows.FormHilfe->setHelpLines(helpTextLines(m_state.AppDir, n)); }
 
 void TForm1::suspendForOtherWindow()
 {

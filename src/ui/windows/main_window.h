@@ -1,10 +1,10 @@
 #pragma once
 // TForm1: the start page and the way into every other window; shows the
 // breathing colour field and the chakra figure in the user's colours.
+#include "framework/program_window.h"
+#include "picker/data_set_commands.h"
 #include "start/animation_speed.h"
 #include "start/colour_field.h"
-#include "picker/data_set_commands.h"
-#include "framework/program_window.h"
 
 #include <QImage>
 #include <cstdint>

@@ -1,21 +1,21 @@
 #include "windows/question_set_editor_window.h"
 
 #include "base/colour_value.h"
-#include "framework/control_colours.h"
 #include "base/data_root.h"
-#include "windows/explanation_boxes.h"
 #include "base/error.h"
-#include "windows/help_window.h"
+#include "base/shared_state.h"
+#include "base/windows1252.h"
 #include "controls/long_text_box.h"
 #include "controls/picture_box.h"
-#include "pictures/picture_io.h"
-#include "framework/program_font.h"
 #include "controls/set_number_field.h"
-#include "framework/settings_saving.h"
-#include "base/shared_state.h"
-#include "framework/window_registry.h"
-#include "base/windows1252.h"
 #include "controls/windows1252_validator.h"
+#include "framework/control_colours.h"
+#include "framework/program_font.h"
+#include "framework/settings_saving.h"
+#include "framework/window_registry.h"
+#include "pictures/picture_io.h"
+#include "windows/explanation_boxes.h"
+#include "windows/help_window.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -58,7 +58,8 @@ constexpr std::array<int, 8> kMemoTops{0, 452, 400, 348, 294, 242, 188, 136};
 } // namespace
 
 TForm3::TForm3(SharedState &state, Dialogs &dialogs, WindowRegistry &windows)
-    : ProtocolWindow(state, dialogs, windows, QStringLiteral("Form3"), QStringLiteral("Fragenset wählen/abändern"), kClientSize)
+    : ProtocolWindow(state, dialogs, windows, QStringLiteral("Form3"), QStringLiteral("Fragenset wählen/abändern"),
+                     kClientSize)
 {
     setBackgroundColour(Qt::black);
     createControls();
@@ -80,7 +81,8 @@ void TForm3::createControls()
     for (int k = 1; k <= kChakraCount; ++k) {
         const ChakraLabels &captions = kChakraLabels[static_cast<std::size_t>(k)];
         const QByteArray number = QByteArray::number(k);
-        QLabel *name = addLabel("Label" + number + "a", QString::fromLatin1(captions.name), QPoint(0, captions.nameTop), 13, false);
+        QLabel *name = addLabel("Label" + number + "a", QString::fromLatin1(captions.name), QPoint(0, captions.nameTop),
+                                13, false);
         QLabel *word = addLabel("Label" + number + "b", QString::fromLatin1(captions.word),
                                 QPoint(0, captions.nameTop + captions.wordOffset), 13, false);
         for (QLabel *label : {name, word}) {
@@ -96,7 +98,8 @@ void TForm3::createControls()
                       QPoint(22, 514), 13, true);
     setColour(Label1, QPalette::WindowText, Qt::white);
     setColour(Label1, QPalette::Window, Qt::black);
-    Label0a = addLabel("Label0a", QStringLiteral(" Fragenset  Nr.                    von 7 "), QPoint(20, 548), 15, false);
+    Label0a = addLabel("Label0a", QStringLiteral(" Fragenset  Nr.                    von 7 "), QPoint(20, 548), 15,
+                       false);
     Label0a->setAutoFillBackground(true);
     setColour(Label0a, QPalette::WindowText, Qt::white);
     setColour(Label0a, QPalette::Window, Qt::black);
@@ -114,8 +117,8 @@ void TForm3::createControls()
     for (int k = kChakraCount; k >= 1; --k) {
         const QByteArray name = "Memo" + QByteArray::number(k);
         QPlainTextEdit *memo = addDarkTextBox(
-            name.constData(), QRect(kMemoLeft, kMemoTops[static_cast<std::size_t>(k)], kClientSize.width() - kMemoLeft, 36),
-            Qt::white);
+            name.constData(),
+            QRect(kMemoLeft, kMemoTops[static_cast<std::size_t>(k)], kClientSize.width() - kMemoLeft, 36), Qt::white);
         memo->setFont(programFont(13));
         // Tab moves on to the next field: questions are one line of text.
         memo->setTabChangesFocus(true);

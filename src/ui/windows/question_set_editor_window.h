@@ -20,12 +20,12 @@ class TForm3 : public ProtocolWindow {
 public:
     TForm3(SharedState &state, Dialogs &dialogs, WindowRegistry &windows);
 
-    PictureBox *Image1; // background picture m1..m9.bmp
-    QLineEdit *Edit1;   // title of the shown set
-    QPlainTextEdit *Memo8; // the explanation text of the shown set
-    std::array<QPlainTextEdit *, 8> Memos{};    // Memo1..Memo7 at 1..7: question k
-    std::array<QLabel *, 8> NameLabels{};       // Label1a..Label7a at 1..7
-    std::array<QLabel *, 8> WordLabels{};       // Label1b..Label7b at 1..7
+    PictureBox *Image1;                      // background picture m1..m9.bmp
+    QLineEdit *Edit1;                        // title of the shown set
+    QPlainTextEdit *Memo8;                   // the explanation text of the shown set
+    std::array<QPlainTextEdit *, 8> Memos{}; // Memo1..Memo7 at 1..7: question k
+    std::array<QLabel *, 8> NameLabels{};    // Label1a..Label7a at 1..7
+    std::array<QLabel *, 8> WordLabels{};    // Label1b..Label7b at 1..7
     QLabel *Label1;
     QLabel *Label0a;
     SetNumberField *SpinEdit1; // number of the shown and active set

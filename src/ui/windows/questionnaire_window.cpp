@@ -1,20 +1,20 @@
 #include "windows/questionnaire_window.h"
 
 #include "aura/aura_colours.h"
-#include "start/chakra_figure.h"
-#include "start/colour_palette.h"
-#include "framework/control_colours.h"
-#include "windows/explanation_boxes.h"
-#include "controls/gauge.h"
-#include "windows/help_window.h"
-#include "windows/main_window.h"
-#include "photo/photo_window.h"
-#include "controls/picture_box.h"
-#include "framework/program_font.h"
 #include "base/shared_state.h"
 #include "charts/shown_text.h"
+#include "controls/gauge.h"
+#include "controls/picture_box.h"
+#include "framework/control_colours.h"
+#include "framework/program_font.h"
 #include "framework/window_opening.h"
 #include "framework/window_registry.h"
+#include "photo/photo_window.h"
+#include "start/chakra_figure.h"
+#include "start/colour_palette.h"
+#include "windows/explanation_boxes.h"
+#include "windows/help_window.h"
+#include "windows/main_window.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -57,7 +57,8 @@ QRect figurinePlace(int k)
 } // namespace
 
 TForm4::TForm4(SharedState &state, Dialogs &dialogs, WindowRegistry &windows)
-    : ProtocolWindow(state, dialogs, windows, QStringLiteral("Form4"), QStringLiteral("Start mit Fragenkatalog"), kClientSize),
+    : ProtocolWindow(state, dialogs, windows, QStringLiteral("Form4"), QStringLiteral("Start mit Fragenkatalog"),
+                     kClientSize),
       m_palette(PaintColors())
 {
     setBackgroundColour(Qt::black);
@@ -153,31 +154,16 @@ bool TForm4::eventFilter(QObject *watched, QEvent *event)
     const auto *key = static_cast<QKeyEvent *>(event);
     switch (key->key()) {
     case Qt::Key_Right:
-    case Qt::Key_Up:
-        ScrollBar1->triggerAction(QAbstractSlider::SliderSingleStepAdd);
-        return true;
+    case Qt::Key_Up: ScrollBar1->triggerAction(QAbstractSlider::SliderSingleStepAdd); return true;
     case Qt::Key_Left:
-    case Qt::Key_Down:
-        ScrollBar1->triggerAction(QAbstractSlider::SliderSingleStepSub);
-        return true;
-    case Qt::Key_PageUp:
-        ScrollBar1->triggerAction(QAbstractSlider::SliderPageStepAdd);
-        return true;
-    case Qt::Key_PageDown:
-        ScrollBar1->triggerAction(QAbstractSlider::SliderPageStepSub);
-        return true;
-    case Qt::Key_Home:
-        ScrollBar1->triggerAction(QAbstractSlider::SliderToMinimum);
-        return true;
-    case Qt::Key_End:
-        ScrollBar1->triggerAction(QAbstractSlider::SliderToMaximum);
-        return true;
+    case Qt::Key_Down: ScrollBar1->triggerAction(QAbstractSlider::SliderSingleStepSub); return true;
+    case Qt::Key_PageUp: ScrollBar1->triggerAction(QAbstractSlider::SliderPageStepAdd); return true;
+    case Qt::Key_PageDown: ScrollBar1->triggerAction(QAbstractSlider::SliderPageStepSub); return true;
+    case Qt::Key_Home: ScrollBar1->triggerAction(QAbstractSlider::SliderToMinimum); return true;
+    case Qt::Key_End: ScrollBar1->triggerAction(QAbstractSlider::SliderToMaximum); return true;
     case Qt::Key_Return:
-    case Qt::Key_Enter:
-        Button1->click();
-        return true;
-    default:
-        return ProtocolWindow::eventFilter(watched, event);
+    case Qt::Key_Enter: Button1->click(); return true;
+    default: return ProtocolWindow::eventFilter(watched, event);
     }
 }
 
@@ -260,8 +246,8 @@ void TForm4::ScrollBar1Change()
 
 void TForm4::Button1Click()
 {
-    m_state.ChakraIntensity[static_cast<std::size_t>(m_order.currentChakra())] =
-        static_cast<std::uint8_t>(ScrollBar1->value());
+    m_state.ChakraIntensity[static_cast<std::size_t>(m_order.currentChakra())] = static_cast<std::uint8_t>(
+        ScrollBar1->value());
     if (!m_order.lastQuestion()) {
         NextQuestion();
         return;

@@ -22,20 +22,20 @@ class TForm4 : public ProtocolWindow {
 public:
     TForm4(SharedState &state, Dialogs &dialogs, WindowRegistry &windows);
 
-    QLineEdit *Edit1;        // title of the active set
-    QPlainTextEdit *Memo3;   // the explanation text of the active set
-    PictureBox *Image8;      // left chakra figure
-    PictureBox *Image9;      // right chakra figure
-    QPlainTextEdit *Memo2;   // the fixed instructions
-    PictureBox *Image0;      // the 775 x 1 colour line, never shown
-    QPlainTextEdit *Memo1;   // the current question
-    PictureBox *ImageBack;   // the colour strip behind the figurines
+    QLineEdit *Edit1;                     // title of the active set
+    QPlainTextEdit *Memo3;                // the explanation text of the active set
+    PictureBox *Image8;                   // left chakra figure
+    PictureBox *Image9;                   // right chakra figure
+    QPlainTextEdit *Memo2;                // the fixed instructions
+    PictureBox *Image0;                   // the 775 x 1 colour line, never shown
+    QPlainTextEdit *Memo1;                // the current question
+    PictureBox *ImageBack;                // the colour strip behind the figurines
     std::array<PictureBox *, 8> Images{}; // Image1..Image7 at 1..7: the chakra figurines
-    Gauge *Gauge1;           // the slider position in percent
-    QScrollBar *ScrollBar1;  // the answer
-    QLabel *Label1;          // " Frage n  von  7 "
-    QPushButton *Button1;    // "Nächste Frage" / "Weiter"
-    QPushButton *Button2;    // "?"
+    Gauge *Gauge1;                        // the slider position in percent
+    QScrollBar *ScrollBar1;               // the answer
+    QLabel *Label1;                       // " Frage n  von  7 "
+    QPushButton *Button1;                 // "Nächste Frage" / "Weiter"
+    QPushButton *Button2;                 // "?"
 
     // The explanation text shown above the questions.
     void setExplanation(const QStringList &lines);

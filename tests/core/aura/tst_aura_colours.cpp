@@ -51,9 +51,9 @@ private slots:
             state.ChakraIntensity[k] = std::uint8_t(10 * k);
         }
         SelectColors(state);
-        QCOMPARE(state.AuraColor[7], (Rgb{147, 98, 49}));  // 210, 140, 70 at 70
-        QCOMPARE(state.AuraColor[1], (Rgb{3, 2, 1}));      // 30, 20, 10 at 10
-        QCOMPARE(state.AuraColor[4], (Rgb{48, 32, 16}));   // 120, 80, 40 at 40
+        QCOMPARE(state.AuraColor[7], (Rgb{147, 98, 49})); // 210, 140, 70 at 70
+        QCOMPARE(state.AuraColor[1], (Rgb{3, 2, 1}));     // 30, 20, 10 at 10
+        QCOMPARE(state.AuraColor[4], (Rgb{48, 32, 16}));  // 120, 80, 40 at 40
     }
 
     void edgesAreFixed()

@@ -1,10 +1,10 @@
 // The aura renderer's worked examples: half-width, band rows and colours, the
 // glow's weights, the head disc, and what the renderer writes back.
-#include "base/arithmetic.h"
 #include "aura/aura_renderer.h"
 #include "aura/aura_renderer_fast.h"
 #include "aura/aura_renderer_reference.h"
 #include "aura/aura_renderer_rules.h"
+#include "base/arithmetic.h"
 #include "base/error.h"
 
 #include <QTest>
@@ -110,7 +110,8 @@ private slots:
         renderer.prepare();
         renderer.paintBands();
         // On the axis the glow is the row colour alone.
-        QCOMPARE(pixelAt(renderer.picture(), 4, row), (Rgb{std::uint8_t(red), std::uint8_t(green), std::uint8_t(blue)}));
+        QCOMPARE(pixelAt(renderer.picture(), 4, row),
+                 (Rgb{std::uint8_t(red), std::uint8_t(green), std::uint8_t(blue)}));
     }
 
     // Each of rows 0..99 is painted exactly once: a row painted twice would
@@ -209,10 +210,7 @@ private slots:
         QVERIFY(std::abs(headKeepWeight(pass, R2) - expected) < 5e-7);
     }
 
-    void lastHeadPassChangesNothing()
-    {
-        QCOMPARE(headKeepWeight(60, 60), 1.0);
-    }
+    void lastHeadPassChangesNothing() { QCOMPARE(headKeepWeight(60, 60), 1.0); }
 
     // A disc around a chakra 6 near the left edge loses its part left of the
     // picture; what remains is exactly the visible part of the whole disc.

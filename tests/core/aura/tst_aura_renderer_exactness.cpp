@@ -6,9 +6,9 @@
 #include "aura/aura_renderer.h"
 #include "aura/aura_renderer_fast.h"
 #include "aura/aura_renderer_rules.h"
+#include "aura/positioning.h"
 #include "base/error.h"
 #include "pictures/picture_allocation.h"
-#include "aura/positioning.h"
 
 #include <QTest>
 #include <cstring>
@@ -23,10 +23,7 @@ struct RandomCase {
     SharedState state;
 };
 
-int between(std::mt19937 &random, int low, int high)
-{
-    return std::uniform_int_distribution<int>(low, high)(random);
-}
+int between(std::mt19937 &random, int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); }
 
 // A picture of random bytes with a random placement that the positioning
 // accepts, random colours and intensities.
@@ -52,7 +49,9 @@ RandomCase makeCase(unsigned seed, int maxWidth, int maxHeight)
     // Some pictures and colours mostly white, where glow sums reach 256 and
     // must be stored as 255.
     const bool white = between(random, 0, 3) == 0;
-    auto component = [&] { return static_cast<std::uint8_t>(white && between(random, 0, 4) > 0 ? 255 : between(random, 0, 255)); };
+    auto component = [&] {
+        return static_cast<std::uint8_t>(white && between(random, 0, 4) > 0 ? 255 : between(random, 0, 255));
+    };
     QImage &photo = result.photo;
     for (int y = 0; y < photo.height(); ++y) {
         uchar *line = photo.scanLine(y);
@@ -68,7 +67,7 @@ RandomCase makeCase(unsigned seed, int maxWidth, int maxHeight)
         colour = Rgb{component(), component(), component()};
     const int intensityKind = between(random, 0, 5);
     for (int k = 1; k <= kChakraCount; ++k)
-        result.state.ChakraIntensity[k] = std::uint8_t(intensityKind == 0 ? 0
+        result.state.ChakraIntensity[k] = std::uint8_t(intensityKind == 0   ? 0
                                                        : intensityKind == 1 ? 255
                                                                             : between(random, 0, 100));
     return result;

@@ -95,19 +95,19 @@ private slots:
         QTest::addColumn<QPointF>("pointer");
         QTest::addColumn<QRect>("frame");
         // The opposite corner stays; the direction that needs more wins.
-        QTest::newRow("bottom right, wider") << FrameCorner::BottomRight << QPointF(600, 800)
-                                             << QRect(100, 500, 500, 375);
-        QTest::newRow("bottom right, lower") << FrameCorner::BottomRight << QPointF(300, 1000)
-                                             << QRect(100, 500, 668, 501);
-        QTest::newRow("bottom right, beyond the photo") << FrameCorner::BottomRight << QPointF(5000, 5000)
-                                                        << QRect(100, 500, 1100, 825);
-        QTest::newRow("bottom right, across the anchor") << FrameCorner::BottomRight << QPointF(50, 400)
-                                                         << QRect(100, 500, 24, 18);
+        QTest::newRow("bottom right, wider")
+            << FrameCorner::BottomRight << QPointF(600, 800) << QRect(100, 500, 500, 375);
+        QTest::newRow("bottom right, lower")
+            << FrameCorner::BottomRight << QPointF(300, 1000) << QRect(100, 500, 668, 501);
+        QTest::newRow("bottom right, beyond the photo")
+            << FrameCorner::BottomRight << QPointF(5000, 5000) << QRect(100, 500, 1100, 825);
+        QTest::newRow("bottom right, across the anchor")
+            << FrameCorner::BottomRight << QPointF(50, 400) << QRect(100, 500, 24, 18);
         QTest::newRow("top left to the corner") << FrameCorner::TopLeft << QPointF(0, 0) << QRect(0, 425, 500, 375);
         QTest::newRow("top left, smaller") << FrameCorner::TopLeft << QPointF(300, 650) << QRect(300, 650, 200, 150);
         QTest::newRow("top right") << FrameCorner::TopRight << QPointF(700, 350) << QRect(100, 350, 600, 450);
-        QTest::newRow("bottom left to the edge") << FrameCorner::BottomLeft << QPointF(-20, 900)
-                                                 << QRect(0, 500, 500, 375);
+        QTest::newRow("bottom left to the edge")
+            << FrameCorner::BottomLeft << QPointF(-20, 900) << QRect(0, 500, 500, 375);
         QTest::newRow("fraction rounds") << FrameCorner::BottomRight << QPointF(502.1, 600)
                                          << QRect(100, 500, 404, 303);
     }
@@ -159,14 +159,11 @@ private slots:
                 const QPointF pointer(random.bounded(-100, photo.width() + 100),
                                       random.bounded(-100, photo.height() + 100));
                 switch (random.bounded(3)) {
-                case 0:
-                    frame = velisto::movedFrame(frame, (pointer - frame.center()).toPoint(), photo);
-                    break;
+                case 0: frame = velisto::movedFrame(frame, (pointer - frame.center()).toPoint(), photo); break;
                 case 1:
                     frame = velisto::cornerDraggedFrame(frame, FrameCorner(random.bounded(4)), pointer, photo);
                     break;
-                default:
-                    frame = velisto::steppedFrame(frame, random.bounded(-5, 6), photo);
+                default: frame = velisto::steppedFrame(frame, random.bounded(-5, 6), photo);
                 }
                 const QString where = QStringLiteral("%1 x %2, step %3").arg(photo.width()).arg(photo.height()).arg(i);
                 QVERIFY2(isFourThree(frame), qPrintable(where));
@@ -184,8 +181,10 @@ private slots:
         QTest::newRow("whole photo") << QRect(0, 0, 1200, 1800) << QString();
         QTest::newRow("any proportion") << QRect(10, 20, 30, 16) << QString();
         QTest::newRow("at the far edges") << QRect(1199, 1784, 1, 16) << QString();
-        QTest::newRow("one too wide") << QRect(1, 0, 1200, 900) << QStringLiteral("Der Ausschnitt 1,0,1200,900 ") + outside;
-        QTest::newRow("one too low") << QRect(0, 901, 1200, 900) << QStringLiteral("Der Ausschnitt 0,901,1200,900 ") + outside;
+        QTest::newRow("one too wide") << QRect(1, 0, 1200, 900)
+                                      << QStringLiteral("Der Ausschnitt 1,0,1200,900 ") + outside;
+        QTest::newRow("one too low") << QRect(0, 901, 1200, 900)
+                                     << QStringLiteral("Der Ausschnitt 0,901,1200,900 ") + outside;
         QTest::newRow("negative") << QRect(-1, 0, 10, 20) << QStringLiteral("Der Ausschnitt -1,0,10,20 ") + outside;
         QTest::newRow("no width") << QRect(0, 0, 0, 20) << QStringLiteral("Der Ausschnitt 0,0,0,20 ") + outside;
         QTest::newRow("15 rows") << QRect(0, 0, 100, 15)

@@ -115,8 +115,8 @@ private slots:
                                                "über dem Kopf nehmen!");
         const QString tooLow = QStringLiteral("Chakra 1 liegt wohl zu tief, bitte neu festlegen!");
         QTest::newRow("chakra 7 above the picture (Round(54 - 96.6) = -43)") << 54 << 537 << 591 << outside;
-        QTest::newRow("chakra 7 on row 1") << 54 << 320 << 591 << outside; // Round(54 - 53.2) = 1
-        QTest::newRow("chakra 7 on row 2") << 54 << 315 << 591 << QString(); // Round(54 - 52.2) = 2
+        QTest::newRow("chakra 7 on row 1") << 54 << 320 << 591 << outside;         // Round(54 - 53.2) = 1
+        QTest::newRow("chakra 7 on row 2") << 54 << 315 << 591 << QString();       // Round(54 - 52.2) = 2
         QTest::newRow("chakras 7 and 6 one row apart") << 5 << 12 << 20 << tooLow; // 4, 5, 6, ...
         QTest::newRow("chakra 1 one row above the bottom edge") << 4 << 10 << 11 << tooLow;
         QTest::newRow("smallest spacing of two rows") << 5 << 15 << 20 << QString(); // 3, 5, 7, 9, 11, 13, 15

@@ -17,7 +17,7 @@ const QRgb kWhite = qRgb(255, 255, 255);
 const QRgb kBlack = qRgb(0, 0, 0);
 const QRgb kGrey = qRgb(128, 128, 128);
 constexpr int kTextPixels = 11; // 8 pt on a 96-dpi screen
-constexpr int kCellHeight = 13;  // rows of text lie 13 pixels apart
+constexpr int kCellHeight = 13; // rows of text lie 13 pixels apart
 
 // Top of the value texts of chakra c.
 int rowTop(int chakra) { return 50 + 40 * (7 - chakra); }
@@ -50,10 +50,7 @@ QImage numberCell(const QString &number)
 bool isInk(QRgb pixel) { return pixel != kWhite; }
 
 // The chart's cell at (x, y) of the given width, one line high.
-QImage chartCell(const QImage &chart, int x, int y, int width)
-{
-    return chart.copy(x, y, width, kCellHeight);
-}
+QImage chartCell(const QImage &chart, int x, int y, int width) { return chart.copy(x, y, width, kCellHeight); }
 
 SharedState dataSet(const QByteArray &name, const std::array<int, 8> &intensities)
 {
@@ -61,8 +58,8 @@ SharedState dataSet(const QByteArray &name, const std::array<int, 8> &intensitie
     state.PersonName = name;
     state.RecordDate = "15.12.2026";
     state.RecordTime = "14:05 Uhr";
-    const Rgb colours[8] = {{}, {200, 0, 0}, {230, 120, 0}, {210, 210, 0}, {0, 150, 0},
-                            {0, 60, 220}, {90, 0, 140}, {220, 100, 220}};
+    const Rgb colours[8] = {{},          {200, 0, 0},  {230, 120, 0}, {210, 210, 0},
+                            {0, 150, 0}, {0, 60, 220}, {90, 0, 140},  {220, 100, 220}};
     for (int c = 1; c <= kChakraCount; ++c) {
         state.ChakraIntensity[c] = std::uint8_t(intensities[c]);
         state.AuraColor[c] = colours[c];
@@ -121,8 +118,7 @@ private slots:
         QFETCH(int, firstSum);
         QFETCH(int, secondSum);
         QFETCH(int, difference);
-        QCOMPARE(velisto::overallDifference(std::uint16_t(firstSum), std::uint16_t(secondSum)),
-                 (long long)difference);
+        QCOMPARE(velisto::overallDifference(std::uint16_t(firstSum), std::uint16_t(secondSum)), (long long)difference);
     }
 
     // The figures of each row: the first and second set's values, the
@@ -134,14 +130,16 @@ private slots:
         QTest::addColumn<QStringList>("differences"); // chakras 1..7, then overall
         QTest::addColumn<QString>("firstOverall");
         QTest::addColumn<QString>("secondOverall");
-        QTest::newRow("identical sets") << Values{0, 10, 20, 30, 40, 50, 60, 70} << Values{0, 10, 20, 30, 40, 50, 60, 70}
-                                        << QStringList(8, "0%") << "40%" << "40%";
+        QTest::newRow("identical sets") << Values{0, 10, 20, 30, 40, 50, 60, 70}
+                                        << Values{0, 10, 20, 30, 40, 50, 60, 70} << QStringList(8, "0%") << "40%"
+                                        << "40%";
         QTest::newRow("10 higher everywhere") << Values{0, 10, 20, 30, 40, 50, 60, 70}
-                                              << Values{0, 20, 30, 40, 50, 60, 70, 80} << QStringList(8, "10%")
-                                              << "40%" << "50%";
+                                              << Values{0, 20, 30, 40, 50, 60, 70, 80} << QStringList(8, "10%") << "40%"
+                                              << "50%";
         QTest::newRow("one lower, one higher")
             << Values{0, 50, 50, 50, 50, 50, 50, 50} << Values{0, 50, 43, 50, 50, 50, 57, 50}
-            << QStringList{"0%", "-7%", "0%", "0%", "0%", "7%", "0%", "0%"} << "50%" << "50%";
+            << QStringList{"0%", "-7%", "0%", "0%", "0%", "7%", "0%", "0%"} << "50%"
+            << "50%";
         QTest::newRow("sums 4 and 10") << Values{0, 1, 1, 1, 1, 0, 0, 0} << Values{0, 4, 3, 3, 0, 0, 0, 0}
                                        << QStringList{"3%", "2%", "2%", "-1%", "0%", "0%", "0%", "1%"} << "1%"
                                        << "1%";
@@ -232,8 +230,9 @@ private slots:
             int top;
             int value;
             QRgb colour;
-        } bars[] = {{55 + k, firstValue, qRgb(firstSet.AuraColor[chakra].red, firstSet.AuraColor[chakra].green,
-                                              firstSet.AuraColor[chakra].blue)},
+        } bars[] = {{55 + k, firstValue,
+                     qRgb(firstSet.AuraColor[chakra].red, firstSet.AuraColor[chakra].green,
+                          firstSet.AuraColor[chakra].blue)},
                     {63 + k, secondValue, qRgb(1, 2, 3)}};
         for (const auto &bar : bars) {
             QVERIFY(allPixels(chart, QRect(0, bar.top - 1, 140, 1), kWhite));

@@ -1,8 +1,8 @@
 // The comparison window's layout (both views, halves rounded to even, the
 // chart never wider than itself) and the printed landscape page.
-#include "charts/comparison_page.h"
-#include "charts/comparison_layout.h"
 #include "charts/comparison_chart.h"
+#include "charts/comparison_layout.h"
+#include "charts/comparison_page.h"
 #include "support/filled_chart.h"
 
 #include <QTest>
@@ -38,8 +38,7 @@ private slots:
         QTest::addColumn<QRect>("image0");
         // 298.5 -> 298 and 202.5 -> 202.
         QTest::newRow("normal size") << QSize(894, 525) << QRect(687, 40, 165, 30) << false << QRect(30, 30, 298, 202)
-                                     << QRect(358, 30, 298, 202) << QRect(30, 262, 626, 202)
-                                     << QRect(30, 30, 626, 434);
+                                     << QRect(358, 30, 298, 202) << QRect(30, 262, 626, 202) << QRect(30, 30, 626, 434);
         // 184.5 -> 184.
         QTest::newRow("odd width: 597 -> 298")
             << QSize(894, 489) << QRect(687, 40, 165, 30) << false << QRect(30, 30, 298, 184)
@@ -86,8 +85,8 @@ private slots:
         QTest::newRow("room of exactly 900")
             << QSize(1155, 600) << QRect(948, 40, 165, 30) << false << QRect(15, 100, 900, 370);
         // w 610, h 250.8 -> 251, top (489 - 30 - 251) div 2 = 104.
-        QTest::newRow("narrower window")
-            << QSize(865, 489) << QRect(674, 40, 165, 30) << false << QRect(15, 104, 610, 251);
+        QTest::newRow("narrower window") << QSize(865, 489) << QRect(674, 40, 165, 30) << false
+                                         << QRect(15, 104, 610, 251);
         // w 45, h 18.5 -> 18, top (400 - 30 - 18) div 2 = 176.
         QTest::newRow("height halfway: to even")
             << QSize(300, 400) << QRect(93, 40, 165, 30) << false << QRect(15, 176, 45, 18);
@@ -162,8 +161,8 @@ private slots:
             QCOMPARE(page.pixel(rect.center().x(), rect.top() - 1), paper);
             QCOMPARE(page.pixel(rect.center().x(), rect.bottom() + 1), paper);
         }
-        for (const QPoint corner : {rects.chart.topLeft(), rects.chart.topRight(), rects.chart.bottomLeft(),
-                                    rects.chart.bottomRight()})
+        for (const QPoint corner :
+             {rects.chart.topLeft(), rects.chart.topRight(), rects.chart.bottomLeft(), rects.chart.bottomRight()})
             QCOMPARE(page.pixel(corner), blue);
         int paperPixels = 0;
         for (int y = 0; y < page.height(); ++y)

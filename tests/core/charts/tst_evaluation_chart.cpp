@@ -1,8 +1,8 @@
 // The evaluation chart: cutting question texts into lines, the overall
 // intensity, and the chart's pixels (bars and hatch exactly in the chart's
 // own colours, anti-aliased texts in their rows), also drawn at other sizes.
-#include "charts/text_lines.h"
 #include "charts/evaluation_chart.h"
+#include "charts/text_lines.h"
 #include "support/pixel_checks.h"
 
 #include <QPainter>
@@ -19,23 +19,14 @@ const QRgb kBlack = qRgb(0, 0, 0);
 const QRgb kGrey = qRgb(128, 128, 128);
 
 // Top row of chakra c's bar.
-int barTop(int chakra)
-{
-    return 40 + 60 * (7 - chakra);
-}
+int barTop(int chakra) { return 40 + 60 * (7 - chakra); }
 
 // A neutral grey: what anti-aliased black or grey type on white gives.
-bool isNeutral(QRgb pixel)
-{
-    return qRed(pixel) == qGreen(pixel) && qGreen(pixel) == qBlue(pixel);
-}
+bool isNeutral(QRgb pixel) { return qRed(pixel) == qGreen(pixel) && qGreen(pixel) == qBlue(pixel); }
 
 // Grey levels other than those of the chart's own colours: the soft edges
 // of anti-aliased type.
-bool isSoftEdge(QRgb pixel)
-{
-    return isNeutral(pixel) && pixel != kWhite && pixel != kBlack && pixel != kGrey;
-}
+bool isSoftEdge(QRgb pixel) { return isNeutral(pixel) && pixel != kWhite && pixel != kBlack && pixel != kGrey; }
 
 QRgb barRgb(const SharedState &state, int chakra)
 {
@@ -45,8 +36,8 @@ QRgb barRgb(const SharedState &state, int chakra)
 
 // Pieces of a 300-character question with blanks: the first 121 characters
 // hold their last blank at 116, the next 121 (117..237) at 217.
-const QByteArray kPartA = QByteArray("Wort ").repeated(22) + "Endes";            // 1..115
-const QByteArray kPartB = QByteArray("Frage ").repeated(15) + "Schlusspkt";      // 117..216
+const QByteArray kPartA = QByteArray("Wort ").repeated(22) + "Endes";                          // 1..115
+const QByteArray kPartB = QByteArray("Frage ").repeated(15) + "Schlusspkt";                    // 117..216
 const QByteArray kPartC = QByteArray(25, 'Z') + " " + QByteArray("Rest ").repeated(11) + "ab"; // 218..300
 const QByteArray kLongQuestion = kPartA + " " + kPartB + " " + kPartC;
 
@@ -57,8 +48,8 @@ SharedState chartState(const std::array<int, 8> &intensities)
     state.PersonName = "Anna";
     state.RecordDate = "15.12.2026";
     state.RecordTime = "14:05 Uhr";
-    const Rgb colours[8] = {{}, {200, 0, 0}, {230, 120, 0}, {210, 210, 0}, {0, 150, 0},
-                            {0, 60, 220}, {90, 0, 140}, {220, 100, 220}};
+    const Rgb colours[8] = {{},          {200, 0, 0},  {230, 120, 0}, {210, 210, 0},
+                            {0, 150, 0}, {0, 60, 220}, {90, 0, 140},  {220, 100, 220}};
     for (int c = 1; c <= kChakraCount; ++c) {
         state.ChakraIntensity[c] = std::uint8_t(intensities[c]);
         state.AuraColor[c] = colours[c];
@@ -368,7 +359,7 @@ private slots:
         SharedState state = chartState({0, 10, 20, 30, 40, 50, 60, 70});
         state.PersonName = "Wie warm und friedlich";
         const QImage chart = evaluationChart(state);
-        const QRect areas[] = {QRect(20, 10, 300, 17),  QRect(300, 35, 300, 15), QRect(20, 55, 600, 12),
+        const QRect areas[] = {QRect(20, 10, 300, 17), QRect(300, 35, 300, 15), QRect(20, 55, 600, 12),
                                QRect(300, 455, 300, 15), QRect(500, 447, 130, 24)};
         for (const QRect &area : areas) {
             const QString where = QStringLiteral("%1,%2").arg(area.x()).arg(area.y());
@@ -384,10 +375,12 @@ private slots:
     void onlyChartColours()
     {
         SharedState state = chartState({0, 255, 3, 77, 100, 141, 0, 199});
-        state.PersonName = "M\xFCller-L\xFC" "denscheid";
+        state.PersonName = "M\xFCller-L\xFC"
+                           "denscheid";
         for (int c = 1; c <= kChakraCount; ++c)
             state.ChakraText[c] = kLongQuestion;
-        state.ChakraText[2] = "\xC4rger? \xDC" "berforderung? \x84Stress\x93 \x96 oder \xE9l\xE9gance";
+        state.ChakraText[2] = "\xC4rger? \xDC"
+                              "berforderung? \x84Stress\x93 \x96 oder \xE9l\xE9gance";
         const QImage chart = evaluationChart(state);
         QSet<QRgb> allowed{kWhite, kBlack, kGrey};
         for (int c = 1; c <= kChakraCount; ++c)

@@ -42,11 +42,13 @@ private slots:
         QTest::addColumn<QRect>("picture");
         QTest::addColumn<QRect>("chart");
         // x 960..3840, y 800..3000 and 3600..5800, right and bottom exclusive.
-        QTest::newRow("4800 x 6400") << QSize(4800, 6400) << QRect(960, 800, 2880, 2200) << QRect(960, 3600, 2880, 2200);
+        QTest::newRow("4800 x 6400") << QSize(4800, 6400) << QRect(960, 800, 2880, 2200)
+                                     << QRect(960, 3600, 2880, 2200);
         // 595 div 5 = 119, 842 div 32 = 26.
         QTest::newRow("595 x 842") << QSize(595, 842) << QRect(119, 104, 357, 286) << QRect(119, 468, 357, 286);
         // 4961 div 5 = 992, 7016 div 32 = 219.
-        QTest::newRow("A4 at 600 dpi") << QSize(4961, 7016) << QRect(992, 876, 2977, 2409) << QRect(992, 3942, 2977, 2409);
+        QTest::newRow("A4 at 600 dpi") << QSize(4961, 7016) << QRect(992, 876, 2977, 2409)
+                                       << QRect(992, 3942, 2977, 2409);
     }
     void pageRects()
     {
@@ -83,10 +85,7 @@ private slots:
         QCOMPARE(picture, before);
     }
 
-    void framedCopyOfNothingIsNothing()
-    {
-        QVERIFY(velisto::framedCopy(QImage()).isNull());
-    }
+    void framedCopyOfNothingIsNothing() { QVERIFY(velisto::framedCopy(QImage()).isNull()); }
 
     // The framed picture and the chart stretched into their rectangles on a
     // page; nothing else is drawn.

@@ -1,10 +1,10 @@
 // Bad files from the user's disk: each gives a clear German message (or
 // loads as far as it is good), nothing crashes, and the file stays as it was.
-#include "support/bmp_header.h"
-#include "datasets/data_set_file.h"
 #include "base/error.h"
-#include "pictures/picture_io.h"
+#include "data_sets/data_set_file.h"
 #include "files/settings_file.h"
+#include "pictures/picture_io.h"
+#include "support/bmp_header.h"
 #include "support/test_data.h"
 #include "test_paths.h"
 
@@ -139,22 +139,24 @@ private slots:
     void settingsFile_data()
     {
         QTest::addColumn<QByteArray>("content");
-        QTest::addColumn<int>("line");       // 0: loads
+        QTest::addColumn<int>("line"); // 0: loads
         QTest::addColumn<QString>("cause");
         QTest::addColumn<int>("setNumber");
         QTest::newRow("empty") << QByteArray() << 2 << integerMessage(QString()) << 1;
-        QTest::newRow("binary garbage") << QByteArray("\x00\x01\xFF\xFE\x89PNG\x1A", 9) << 2 << integerMessage(QString()) << 1;
-        QTest::newRow("binary garbage across lines")
-            << QByteArray("\x7F\x00\r\n\x01\x02\x03\r\n", 8) << 2 << integerMessage(QString::fromLatin1("\x01\x02\x03")) << 1;
+        QTest::newRow("binary garbage") << QByteArray("\x00\x01\xFF\xFE\x89PNG\x1A", 9) << 2
+                                        << integerMessage(QString()) << 1;
+        QTest::newRow("binary garbage across lines") << QByteArray("\x7F\x00\r\n\x01\x02\x03\r\n", 8) << 2
+                                                     << integerMessage(QString::fromLatin1("\x01\x02\x03")) << 1;
         QTest::newRow("10 MB photo line") << lines({QByteArray(10 << 20, 'x')}) << 2 << integerMessage(QString()) << 1;
-        QTest::newRow("10 MB number line")
-            << lines({"foto.jpg", QByteArray(10 << 20, '7')}) << 2
-            << integerMessage(QString(50, QLatin1Char('7')) + QStringLiteral("…")) << 1;
-        QTest::newRow("number line 12a") << lines({"foto.jpg", "1", "12a"}) << 3 << integerMessage(QStringLiteral("12a")) << 1;
+        QTest::newRow("10 MB number line") << lines({"foto.jpg", QByteArray(10 << 20, '7')}) << 2
+                                           << integerMessage(QString(50, QLatin1Char('7')) + QStringLiteral("…")) << 1;
+        QTest::newRow("number line 12a") << lines({"foto.jpg", "1", "12a"}) << 3
+                                         << integerMessage(QStringLiteral("12a")) << 1;
         QByteArray colour12x = goodSettingsWithSetNumber("3");
         colour12x.replace("\r\n4\r\n", "\r\n12x\r\n");
         QTest::newRow("12x on line 5") << colour12x << 5 << integerMessage(QStringLiteral("12x")) << 1;
-        QTest::newRow("abc on line 10") << goodSettingsWithSetNumber("abc") << 10 << integerMessage(QStringLiteral("abc")) << 1;
+        QTest::newRow("abc on line 10") << goodSettingsWithSetNumber("abc") << 10
+                                        << integerMessage(QStringLiteral("abc")) << 1;
         QByteArray longDigits = goodSettingsWithSetNumber("3");
         longDigits.replace("\r\n4\r\n", "\r\n" + QByteArray(20 << 20, '4') + "\r\n");
         QTest::newRow("20 MB digit line on line 5")
@@ -194,7 +196,7 @@ private slots:
         SharedState state;
         state.AppDir = root.path();
         QVERIFY(!errorOf([&state] { Laden(state); }).isEmpty());
-        QCOMPARE(state.ChakraColor[3], 3); // read before the damage
+        QCOMPARE(state.ChakraColor[3], 3);                          // read before the damage
         QCOMPARE(state.QuestionSets[1].Questions[1], QByteArray()); // after it: as before
 
         const QString firstCopy = path + QStringLiteral(".beschaedigt-1");
@@ -233,11 +235,12 @@ private slots:
         for (int k = 1; k <= 7; ++k)
             full << "Text " + QByteArray::number(k);
         QTest::newRow("complete") << lines(full) << true << QString() << QByteArray("Anna");
-        QTest::newRow("cut after line 20") << lines(full.mid(0, 20)) << true << integerMessage(QString()) << QByteArray("Anna");
+        QTest::newRow("cut after line 20")
+            << lines(full.mid(0, 20)) << true << integerMessage(QString()) << QByteArray("Anna");
         QList<QByteArray> word = full;
         word[3] = "rot";
-        QTest::newRow("text where a number belongs") << lines(word) << true << integerMessage(QStringLiteral("rot"))
-                                                     << QByteArray("Anna");
+        QTest::newRow("text where a number belongs")
+            << lines(word) << true << integerMessage(QStringLiteral("rot")) << QByteArray("Anna");
         QTest::newRow("missing") << QByteArray() << false << QString() << QByteArray("vorher");
     }
     void dataSetFile()
@@ -264,18 +267,21 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QByteArray>("content");
-        QTest::addColumn<QSize>("size");      // of the loaded picture
-        QTest::addColumn<QString>("message"); // %1: the path; empty: loads
+        QTest::addColumn<QSize>("size");           // of the loaded picture
+        QTest::addColumn<QString>("message");      // %1: the path; empty: loads
         QTest::addColumn<QString>("fromTestData"); // the shared test file the content is, if any
         const QByteArray jpeg = encoded(colouredPicture(40, 30), "jpeg");
-        QTest::newRow("empty") << "leer.jpg" << QByteArray() << QSize() << "Datei %1 kann nicht geöffnet werden" << QString();
+        QTest::newRow("empty") << "leer.jpg" << QByteArray() << QSize() << "Datei %1 kann nicht geöffnet werden"
+                               << QString();
         QTest::newRow("truncated JPEG") << "halb.jpg" << jpeg.left(jpeg.size() / 2) << QSize()
-                                        << "Das JPEG-Bild %1 ist unvollständig und kann nicht gelesen werden." << QString();
+                                        << "Das JPEG-Bild %1 ist unvollständig und kann nicht gelesen werden."
+                                        << QString();
         // Found by fuzzing: a header of about 65000 x 65000 pixels whose data a
         // marker cuts short; libjpeg would pad all the rest with grey.
         const QByteArray hugeCutShort = fixture("jpeg_huge_data_cut_by_marker.jpg");
         QTest::newRow("huge JPEG cut short by a marker")
-            << "riesig.jpg" << hugeCutShort << QSize() << jpegClaimMessage(hugeCutShort, hugeCutShort.size()) << QString();
+            << "riesig.jpg" << hugeCutShort << QSize() << jpegClaimMessage(hugeCutShort, hugeCutShort.size())
+            << QString();
         // A header claiming 63749 x 65279 pixels in a few hundred bytes is
         // refused before libjpeg reserves memory for the picture.
         const QByteArray lying = withJpegSize(jpeg, 63749, 65279);
@@ -284,21 +290,28 @@ private slots:
         QTest::newRow("JPEG header claiming 60000 x 60000 in 40 MB")
             << "gross.jpg" << withJpegSize(jpeg, 60000, 60000) + QByteArray(40 << 20, '\0') << QSize()
             << jpegClaimMessage(withJpegSize(jpeg, 60000, 60000), (40 << 20) + jpeg.size()) << QString();
-        QTest::newRow("PNG named .jpg") << "png.jpg" << encoded(colouredPicture(7, 5), "png") << QSize(7, 5) << QString() << QString();
+        QTest::newRow("PNG named .jpg") << "png.jpg" << encoded(colouredPicture(7, 5), "png") << QSize(7, 5)
+                                        << QString() << QString();
         QTest::newRow("BMP header claiming 60000 x 60000")
             << "riesig.bmp" << bmpHeaderOnly(60000, 60000) << QSize()
-            << "Die BMP-Datei %1 ist unvollständig: ihr Kopf verspricht 60000 x 60000 Pixel, die Datei ist aber zu kurz dafür." << QString();
+            << "Die BMP-Datei %1 ist unvollständig: ihr Kopf verspricht 60000 x 60000 Pixel, die Datei ist aber zu kurz dafür."
+            << QString();
         QTest::newRow("BMP header claiming 60000 x 60000 top down")
             << "riesig.bmp" << bmpHeaderOnly(60000, quint32(-60000)) << QSize()
-            << "Die BMP-Datei %1 ist unvollständig: ihr Kopf verspricht 60000 x 60000 Pixel, die Datei ist aber zu kurz dafür." << QString();
+            << "Die BMP-Datei %1 ist unvollständig: ihr Kopf verspricht 60000 x 60000 Pixel, die Datei ist aber zu kurz dafür."
+            << QString();
         QTest::newRow("BMP header claiming 65535 x 65535")
             << "riesig.bmp" << bmpHeaderOnly(65535, 65535) << QSize()
-            << "Die BMP-Datei %1 ist unvollständig: ihr Kopf verspricht 65535 x 65535 Pixel, die Datei ist aber zu kurz dafür." << QString();
+            << "Die BMP-Datei %1 ist unvollständig: ihr Kopf verspricht 65535 x 65535 Pixel, die Datei ist aber zu kurz dafür."
+            << QString();
         QTest::newRow("BMP header claiming 3 x 67043326 top down")
             << "hoch.bmp" << bmpHeaderOnly(3, 0xFC010002u) << QSize()
-            << "Das Bild %1 ist mit 3 x 67043326 Pixeln zu groß; jede Seite darf höchstens 65535 Pixel haben." << QString();
-        QTest::newRow("1 x 1 BMP") << "punkt.bmp" << encoded(colouredPicture(1, 1), "bmp") << QSize(1, 1) << QString() << QString();
-        QTest::newRow("1 x 1 JPEG") << "punkt.jpg" << encoded(colouredPicture(1, 1), "jpeg") << QSize(1, 1) << QString() << QString();
+            << "Das Bild %1 ist mit 3 x 67043326 Pixeln zu groß; jede Seite darf höchstens 65535 Pixel haben."
+            << QString();
+        QTest::newRow("1 x 1 BMP") << "punkt.bmp" << encoded(colouredPicture(1, 1), "bmp") << QSize(1, 1) << QString()
+                                   << QString();
+        QTest::newRow("1 x 1 JPEG") << "punkt.jpg" << encoded(colouredPicture(1, 1), "jpeg") << QSize(1, 1) << QString()
+                                    << QString();
         QTest::newRow("12-bit JPEG") << "zwoelf.jpg" << readAll(testData("jpeg/monkey12.jpg")) << QSize()
                                      << "Das JPEG-Bild %1 hat mehr als 8 Bit je Farbwert und kann nicht gelesen werden."
                                      << testData("jpeg/monkey12.jpg");
@@ -311,9 +324,10 @@ private slots:
         QTest::newRow("two-colour BMP") << "mono.bmp"
                                         << encoded(colouredPicture(9, 2).convertToFormat(QImage::Format_Mono), "bmp")
                                         << QSize(9, 2) << QString() << QString();
-        QTest::newRow("umlauts and blanks in the name") << "Jürgen Groß.jpg" << jpeg << QSize(40, 30) << QString() << QString();
-        QTest::newRow("leading dash in the name") << "-Anna.bmp" << encoded(colouredPicture(4, 2), "bmp") << QSize(4, 2)
-                                                  << QString() << QString();
+        QTest::newRow("umlauts and blanks in the name")
+            << "Jürgen Groß.jpg" << jpeg << QSize(40, 30) << QString() << QString();
+        QTest::newRow("leading dash in the name")
+            << "-Anna.bmp" << encoded(colouredPicture(4, 2), "bmp") << QSize(4, 2) << QString() << QString();
     }
     void photograph()
     {
@@ -346,8 +360,8 @@ private slots:
         QTest::newRow("/dev/zero") << "zero" << special;
         QTest::newRow("FIFO") << "fifo" << special;
         QTest::newRow("folder") << "folder" << QStringLiteral("%1 ist ein Ordner, keine Datei.");
-        QTest::newRow("3 GB file") << "large"
-                                   << QStringLiteral("Die Datei %1 ist mit 3072 MB zu groß; gelesen werden höchstens 2048 MB.");
+        QTest::newRow("3 GB file")
+            << "large" << QStringLiteral("Die Datei %1 ist mit 3072 MB zu groß; gelesen werden höchstens 2048 MB.");
     }
     void photographNotARegularFile()
     {

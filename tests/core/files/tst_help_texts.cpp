@@ -66,7 +66,9 @@ private slots:
         QTest::newRow("last line unended") << QByteArray("a\r\nb") << QStringList{" ", "a", "b"};
         QTest::newRow("empty file") << QByteArray() << QStringList{" ", ""};
         QTest::newRow("empty lines kept") << QByteArray("\r\nx\r\n\r\n") << QStringList{" ", "", "x", ""};
-        QTest::newRow("Windows-1252") << QByteArray("Gr\xF6\xDF" "e \x80\r\n") << QStringList{" ", "Größe €"};
+        QTest::newRow("Windows-1252") << QByteArray("Gr\xF6\xDF"
+                                                    "e \x80\r\n")
+                                      << QStringList{" ", "Größe €"};
     }
     void fileLinesFollowTheBlankLine()
     {
@@ -94,7 +96,8 @@ private slots:
         const QString path = dataFile(QStringLiteral("Erlauter7.txt"));
         writeBytes(path, "alt\r\n\xE4lter\r\n");
         QCOMPARE(readExplanationText(m_root.path(), 7).value(), (QStringList{"alt", "älter"}));
-        QVERIFY(writeExplanationText(m_root.path(), 7, {QStringLiteral("Neu für €"), QString(), QStringLiteral("Ende")}));
+        QVERIFY(
+            writeExplanationText(m_root.path(), 7, {QStringLiteral("Neu für €"), QString(), QStringLiteral("Ende")}));
         QCOMPARE(readBytes(path), QByteArray("Neu f\xFCr \x80\r\n\r\nEnde\r\n"));
     }
 

@@ -2,10 +2,10 @@
 // process whose files may not grow past a limit (RLIMIT_FSIZE). The old file
 // stays whole, no temporary file is left behind, and a German message says
 // what went wrong.
-#include "datasets/data_set_file.h"
 #include "base/error.h"
-#include "pictures/picture_io.h"
+#include "data_sets/data_set_file.h"
 #include "files/settings_file.h"
+#include "pictures/picture_io.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,9 +13,9 @@
 #include <QTest>
 #include <csignal>
 #include <fcntl.h>
+#include <functional>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
-#include <functional>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -76,10 +76,7 @@ void writeFile(const QString &path, const QByteArray &content)
 // then be neither replaced nor renamed nor linked.
 class Immutable {
 public:
-    explicit Immutable(const QString &path) : m_path(path)
-    {
-        m_active = !path.isEmpty() && setAttribute(true);
-    }
+    explicit Immutable(const QString &path) : m_path(path) { m_active = !path.isEmpty() && setAttribute(true); }
     ~Immutable()
     {
         if (m_active)
@@ -157,7 +154,8 @@ private slots:
         QCOMPARE(saveWithFileSizeLimit(2000, save),
                  QStringLiteral("Die Datei %1 wird zu groß für den Datenträger").arg(target));
         QCOMPARE(readAll(target), old);
-        QCOMPARE(QDir(root.filePath(QStringLiteral("data"))).entryList(QDir::Files), QStringList{QFileInfo(target).fileName()});
+        QCOMPARE(QDir(root.filePath(QStringLiteral("data"))).entryList(QDir::Files),
+                 QStringList{QFileInfo(target).fileName()});
         // Without the limit the same save goes through.
         QCOMPARE(saveWithFileSizeLimit(RLIM_INFINITY, save), QStringLiteral("OK"));
         QVERIFY(readAll(target).size() > 2000);
@@ -193,14 +191,15 @@ private slots:
             QSKIP("making a file immutable needs root and a file system with that attribute");
 
         const SharedState state = stateWithLongTexts(root.path()); // a companion of about 7 KB
-        QImage aura(20, 10, QImage::Format_RGB888); // a picture of 654 bytes
+        QImage aura(20, 10, QImage::Format_RGB888);                // a picture of 654 bytes
         aura.fill(Qt::darkYellow);
         const QString message = saveWithFileSizeLimit(fault == QLatin1String("full") ? 2000 : RLIM_INFINITY,
                                                       [&] { saveDataSet(aura, picture, state); });
         const QString cause = fault == QLatin1String("full")
                                   ? QStringLiteral("Die Datei %1 wird zu groß für den Datenträger").arg(companion)
-                              : fault == QLatin1String("immutable") ? QStringLiteral("Dateizugriff verweigert: %1").arg(companion)
-                                                                    : QStringLiteral("%1 ist ein Ordner, keine Datei.").arg(companion);
+                              : fault == QLatin1String("immutable")
+                                  ? QStringLiteral("Dateizugriff verweigert: %1").arg(companion)
+                                  : QStringLiteral("%1 ist ein Ordner, keine Datei.").arg(companion);
         QCOMPARE(message, cause + QStringLiteral(" Es wurde nichts geändert."));
         QCOMPARE(readAll(picture), oldPicture);
         if (fault != QLatin1String("folder"))
@@ -244,7 +243,8 @@ private slots:
         QCOMPARE(saveWithFileSizeLimit(2000, [&] { Speichern(state); }),
                  QStringLiteral("Die Datei %1.beschaedigt-1 wird zu groß für den Datenträger").arg(path));
         QCOMPARE(readAll(path), damaged);
-        QCOMPARE(QDir(root.filePath(QStringLiteral("data"))).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+        QCOMPARE(QDir(root.filePath(QStringLiteral("data")))
+                     .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
                  QStringList{QStringLiteral("bild8.bmp")});
     }
 };

@@ -1,8 +1,8 @@
 // The settings file data/bild8.bmp, to the byte.
 #include "base/error.h"
 #include "files/file_errors.h"
-#include "support/read_only_folder.h"
 #include "files/settings_file.h"
+#include "support/read_only_folder.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,7 +18,11 @@ namespace {
 struct Root {
     QTemporaryDir dir;
     SharedState state;
-    Root() { QDir(dir.path()).mkdir(QStringLiteral("data")); state.AppDir = dir.path(); }
+    Root()
+    {
+        QDir(dir.path()).mkdir(QStringLiteral("data"));
+        state.AppDir = dir.path();
+    }
     QString path() const { return settingsFilePath(dir.path()); }
     void write(const QByteArray &content)
     {
@@ -160,11 +164,12 @@ private slots:
     {
         QTest::addColumn<QString>("cause");
         QTest::addColumn<QString>("named");
-        QTest::newRow("cause names the file") << QStringLiteral("Dateizugriff verweigert: /d/data/bild8.bmp") << QString();
+        QTest::newRow("cause names the file")
+            << QStringLiteral("Dateizugriff verweigert: /d/data/bild8.bmp") << QString();
         QTest::newRow("folder message names it")
             << QStringLiteral("Der Ordner /d/data für /d/data/bild8.bmp existiert nicht.") << QString();
-        QTest::newRow("cause without the file") << QStringLiteral("Der Datenträger ist voll.")
-                                                << QStringLiteral(" in /d/data/bild8.bmp");
+        QTest::newRow("cause without the file")
+            << QStringLiteral("Der Datenträger ist voll.") << QStringLiteral(" in /d/data/bild8.bmp");
         QTest::newRow("another file") << QStringLiteral("Dateizugriff verweigert: /d/data/bild8.bmp.beschaedigt-1")
                                       << QString();
     }
@@ -172,7 +177,8 @@ private slots:
     {
         QFETCH(QString, cause);
         QFETCH(QString, named);
-        QCOMPARE(velisto::namedUnlessInCause(QStringLiteral(" in "), QStringLiteral("/d/data/bild8.bmp"), cause), named);
+        QCOMPARE(velisto::namedUnlessInCause(QStringLiteral(" in "), QStringLiteral("/d/data/bild8.bmp"), cause),
+                 named);
     }
 
     void unreadableFileIsNamedOnce()
@@ -186,10 +192,11 @@ private slots:
             Laden(root.state);
             QFAIL("no error");
         } catch (const Error &error) {
-            QVERIFY2(error.message().startsWith(
-                         QStringLiteral("Die Einstellungsdatei kann nicht gelesen werden: Dateizugriff verweigert: %1\n")
-                             .arg(root.path())),
-                     qPrintable(error.message()));
+            QVERIFY2(
+                error.message().startsWith(
+                    QStringLiteral("Die Einstellungsdatei kann nicht gelesen werden: Dateizugriff verweigert: %1\n")
+                        .arg(root.path())),
+                qPrintable(error.message()));
             QCOMPARE(error.message().count(root.path()), 1);
         }
     }

@@ -1,9 +1,9 @@
 // Text-file basics: the Windows-1252 codec, line splitting, integer lines and
 // the write that never destroys the old file.
 #include "base/error.h"
-#include "support/read_only_folder.h"
-#include "files/text_file.h"
 #include "base/windows1252.h"
+#include "files/text_file.h"
+#include "support/read_only_folder.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -23,7 +23,8 @@ private slots:
         QCOMPARE(text.size(), 256);
         QCOMPARE(toWindows1252(text), all);
         QCOMPARE(fromWindows1252("\x80\xE4\x9F"), QStringLiteral("€äŸ"));
-        QCOMPARE(toWindows1252(QStringLiteral("Größe €")), QByteArray("Gr\xF6\xDF" "e \x80"));
+        QCOMPARE(toWindows1252(QStringLiteral("Größe €")), QByteArray("Gr\xF6\xDF"
+                                                                      "e \x80"));
         QVERIFY(fitsWindows1252(QStringLiteral("Größe €")));
         QVERIFY(!fitsWindows1252(QStringLiteral("Ж")));
     }
@@ -55,7 +56,8 @@ private slots:
             QVERIFY(valid);
         } catch (const Error &error) {
             QVERIFY(!valid);
-            QCOMPARE(error.message(), QStringLiteral("'%1' ist kein gültiger Integerwert").arg(QString::fromLatin1(line)));
+            QCOMPARE(error.message(),
+                     QStringLiteral("'%1' ist kein gültiger Integerwert").arg(QString::fromLatin1(line)));
         }
     }
 
@@ -89,13 +91,12 @@ private slots:
         const QByteArray longLine(3 << 20, 'z');
         QTest::newRow("same") << QByteArray("a\r\n\r\nzwei\r\n") << QList<QByteArray>{"a", "", "zwei"} << true;
         QTest::newRow("megabyte line") << longLine + "\r\nb\r\n" << QList<QByteArray>{longLine, "b"} << true;
-        QTest::newRow("one byte differs deep inside")
-            << QByteArray(longLine).replace(2 << 20, 1, "y") + "\r\nb\r\n" << QList<QByteArray>{longLine, "b"} << false;
+        QTest::newRow("one byte differs deep inside") << QByteArray(longLine).replace(2 << 20, 1, "y") + "\r\nb\r\n"
+                                                      << QList<QByteArray>{longLine, "b"} << false;
         QTest::newRow("LF line ends") << QByteArray("a\nb\n") << QList<QByteArray>{"a", "b"} << false;
         QTest::newRow("last line end missing") << QByteArray("a\r\nb") << QList<QByteArray>{"a", "b"} << false;
         QTest::newRow("one line more") << QByteArray("a\r\nb\r\n") << QList<QByteArray>{"a"} << false;
-        QTest::newRow("line break inside a value")
-            << QByteArray("a b\r\n") << QList<QByteArray>{"a\nb"} << false;
+        QTest::newRow("line break inside a value") << QByteArray("a b\r\n") << QList<QByteArray>{"a\nb"} << false;
         QTest::newRow("empty file, no lines") << QByteArray() << QList<QByteArray>{} << true;
     }
     void fileHoldsTextLines()

@@ -1,9 +1,9 @@
 // Picture loading and saving: BMP through Qt, JPEG through libjpeg, always
 // 24-bit RGB in memory, clear German errors for files that cannot be read.
-#include "support/bmp_header.h"
 #include "base/error.h"
 #include "pictures/picture_io.h"
 #include "pictures/picture_loading.h"
+#include "support/bmp_header.h"
 #include "support/test_data.h"
 #include "test_paths.h"
 
@@ -87,8 +87,8 @@ int maxDifference(const QImage &a, const QImage &b)
     for (int y = 0; y < a.height(); ++y)
         for (int x = 0; x < a.width(); ++x) {
             const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
-            worst = std::max({worst, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
-                              std::abs(qBlue(p) - qBlue(q))});
+            worst = std::max(
+                {worst, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)), std::abs(qBlue(p) - qBlue(q))});
         }
     return worst;
 }
@@ -196,8 +196,7 @@ private slots:
         const QImage loaded = loadPicture(path);
         QCOMPARE(loaded.size(), QSize(16, 16));
         const QRgb pixel = loaded.pixel(8, 8);
-        QVERIFY2(qRed(pixel) < 8 && qGreen(pixel) > 247 && qBlue(pixel) > 247,
-                 qPrintable(QColor(pixel).name()));
+        QVERIFY2(qRed(pixel) < 8 && qGreen(pixel) > 247 && qBlue(pixel) > 247, qPrintable(QColor(pixel).name()));
     }
 
     void jpegFilesFromElsewhere_data()
@@ -248,12 +247,12 @@ private slots:
         QTest::newRow("4:3 JPEG halved") << "" << QSize(640, 480) << QSize(800, 600) << QSize(1600, 1200);
         QTest::newRow("4:3 JPEG in a small view") << "" << QSize(200, 150) << QSize(200, 150) << QSize(1600, 1200);
         QTest::newRow("no view: whole") << "" << QSize() << QSize(1600, 1200) << QSize(1600, 1200);
-        QTest::newRow("portrait fits by height") << "photos/Portrait_1.jpg" << QSize(640, 480) << QSize(600, 900)
-                                                 << QSize(1200, 1800);
-        QTest::newRow("EXIF orientation 6") << "photos/Portrait_6.jpg" << QSize(640, 480) << QSize(600, 900)
-                                            << QSize(1200, 1800);
-        QTest::newRow("small JPEG whole") << "jpeg/testorig.jpg" << QSize(640, 480) << QSize(227, 149)
-                                          << QSize(227, 149);
+        QTest::newRow("portrait fits by height")
+            << "photos/Portrait_1.jpg" << QSize(640, 480) << QSize(600, 900) << QSize(1200, 1800);
+        QTest::newRow("EXIF orientation 6")
+            << "photos/Portrait_6.jpg" << QSize(640, 480) << QSize(600, 900) << QSize(1200, 1800);
+        QTest::newRow("small JPEG whole")
+            << "jpeg/testorig.jpg" << QSize(640, 480) << QSize(227, 149) << QSize(227, 149);
     }
     void loadingGivesAReducedCopyFirst()
     {
@@ -275,8 +274,9 @@ private slots:
         const QImage full = loading.picture();
         QCOMPARE(full, loadPicture(path));
         // The copy shows the same photograph, the right way up.
-        QVERIFY2(maxDifference(loading.preview(), full.scaled(previewSize, Qt::IgnoreAspectRatio,
-                                                               Qt::SmoothTransformation)) <= 48,
+        QVERIFY2(maxDifference(loading.preview(),
+                               full.scaled(previewSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation))
+                     <= 48,
                  qPrintable(name));
     }
 

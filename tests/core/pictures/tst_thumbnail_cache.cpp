@@ -1,8 +1,8 @@
 // Thumbnails in the desktop's shared cache: names, sizes, the stored keys,
 // reuse while the picture is unchanged, and the loader's worker threads.
-#include "support/data_set_files.h"
 #include "pictures/thumbnail_cache.h"
 #include "pictures/thumbnail_loader.h"
+#include "support/data_set_files.h"
 
 #include <QCryptographicHash>
 #include <QFile>
@@ -22,8 +22,9 @@ private slots:
         QTest::addColumn<QByteArray>("uri");
         QTest::addColumn<QString>("thumbnail");
         // The worked example of the freedesktop thumbnail standard.
-        QTest::newRow("standard's example") << "/home/jens/photos/me.png" << QByteArray("file:///home/jens/photos/me.png")
-                                            << "/c/normal/c6ee772d9e49320e97ec29a7eb5b1697.png";
+        QTest::newRow("standard's example")
+            << "/home/jens/photos/me.png" << QByteArray("file:///home/jens/photos/me.png")
+            << "/c/normal/c6ee772d9e49320e97ec29a7eb5b1697.png";
         QTest::newRow("blank and umlaut are escaped")
             << "/a/Anna Müller.bmp" << QByteArray("file:///a/Anna%20M%C3%BCller.bmp")
             << "/c/normal/"

@@ -164,7 +164,8 @@ private slots:
     // point-by-point loop, for every pattern and for caps equal or not.
     void fastDrawingMatchesThePointByPointRule()
     {
-        const int caps[][3] = {{0, 0, 0}, {25, 25, 25}, {100, 100, 100}, {137, 200, 7}, {255, 255, 255}, {300, 65535, 180}};
+        const int caps[][3] = {{0, 0, 0},     {25, 25, 25},    {100, 100, 100},
+                               {137, 200, 7}, {255, 255, 255}, {300, 65535, 180}};
         for (const auto &cap : caps) {
             for (int p = 1; p <= kColourPatternCount; ++p) {
                 ColourField fast;
@@ -174,7 +175,8 @@ private slots:
                 fast.drawPattern(p);
                 literal.drawPatternPointByPoint(p);
                 if (fast.surface() != literal.surface())
-                    QFAIL(qPrintable(QStringLiteral("pattern %1, caps %2/%3/%4").arg(p).arg(cap[0]).arg(cap[1]).arg(cap[2])));
+                    QFAIL(qPrintable(
+                        QStringLiteral("pattern %1, caps %2/%3/%4").arg(p).arg(cap[0]).arg(cap[1]).arg(cap[2])));
             }
         }
     }

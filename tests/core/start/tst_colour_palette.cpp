@@ -1,7 +1,7 @@
 // The colour palette to the byte, picking from it, the chakra circles of the
 // colour chooser's figure and the questionnaire's colour strip.
-#include "start/colour_palette.h"
 #include "base/colour_value.h"
+#include "start/colour_palette.h"
 
 #include <QTest>
 
@@ -93,10 +93,10 @@ private slots:
                                     << Triple{50, 100, 0};
         QTest::newRow("magenta") << QPoint(0, 0) << QSize(775, 255) << QPoint(0, 0) << Triple{255, 0, 255}
                                  << Triple{100, 0, 100};
-        QTest::newRow("last pixel") << QPoint(774, 254) << QSize(775, 255) << QPoint(774, 254)
-                                    << Triple{255, 254, 255} << Triple{100, 100, 100};
-        QTest::newRow("column 200") << QPoint(200, 128) << QSize(775, 255) << QPoint(200, 128)
-                                    << Triple{255, 145, 128} << Triple{100, 57, 50};
+        QTest::newRow("last pixel") << QPoint(774, 254) << QSize(775, 255) << QPoint(774, 254) << Triple{255, 254, 255}
+                                    << Triple{100, 100, 100};
+        QTest::newRow("column 200") << QPoint(200, 128) << QSize(775, 255) << QPoint(200, 128) << Triple{255, 145, 128}
+                                    << Triple{100, 57, 50};
         // A control twice the size: halves of the rows and columns.
         QTest::newRow("stretched") << QPoint(640, 3) << QSize(1550, 510) << QPoint(320, 2) << Triple{127, 255, 2}
                                    << Triple{50, 100, 1};
@@ -165,8 +165,8 @@ private slots:
         figure.fill(Qt::white);
         paintChakraCircle(figure, 1, 0x0000FF); // red
         QCOMPARE(figure.pixel(56, 182), qRgb(255, 0, 0));
-        QCOMPARE(figure.pixel(45, 182), qRgb(0, 0, 0));   // outline
-        QCOMPARE(figure.pixel(66, 182), qRgb(0, 0, 0));   // two pixels wider
+        QCOMPARE(figure.pixel(45, 182), qRgb(0, 0, 0)); // outline
+        QCOMPARE(figure.pixel(66, 182), qRgb(0, 0, 0)); // two pixels wider
         QCOMPARE(figure.pixel(67, 182), qRgb(255, 255, 255));
         QCOMPARE(figure.pixel(56, 192), qRgb(255, 255, 255));
         QCOMPARE(figure.pixel(56, 150), qRgb(255, 255, 255));

@@ -1,6 +1,6 @@
 // The default error handler: an error inside a command becomes one error box.
-#include "framework/command_guard.h"
 #include "base/error.h"
+#include "framework/command_guard.h"
 #include "support/scripted_dialogs.h"
 
 #include <QTest>

@@ -2,15 +2,15 @@
 // text; while it is open the main window is disabled and its colour field
 // stopped; closing gives the main window back, except on a hand-over. Also
 // the help window's texts, pictures and explanation texts.
-#include "windows/colour_chooser_window.h"
-#include "windows/explanation_boxes.h"
-#include "photo/photo_window.h"
 #include "controls/picture_box.h"
+#include "framework/window_opening.h"
+#include "photo/photo_window.h"
 #include "pictures/picture_io.h"
 #include "support/program_fixture.h"
+#include "windows/colour_chooser_window.h"
+#include "windows/explanation_boxes.h"
 #include "windows/question_set_editor_window.h"
 #include "windows/questionnaire_window.h"
-#include "framework/window_opening.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -55,13 +55,17 @@ private slots:
         QTest::addColumn<int>("helpNumber");
         QTest::addColumn<QString>("helpCaption");
         QTest::addColumn<QString>("caption");
-        QTest::newRow("colour chooser") << "Button1" << "Form2" << 2 << "Hilfe zu Chakrafarbe auswählen"
+        QTest::newRow("colour chooser") << "Button1"
+                                        << "Form2" << 2 << "Hilfe zu Chakrafarbe auswählen"
                                         << "Chakrenfarbe auswählen";
-        QTest::newRow("question sets") << "Button2" << "Form3" << 3 << "Hilfe zu Fragenset wählen/abändern"
+        QTest::newRow("question sets") << "Button2"
+                                       << "Form3" << 3 << "Hilfe zu Fragenset wählen/abändern"
                                        << "Fragenset wählen/abändern";
-        QTest::newRow("questionnaire") << "Button5" << "Form4" << 4 << "Hilfe zu Start mit Fragenkatalog Teil 1"
+        QTest::newRow("questionnaire") << "Button5"
+                                       << "Form4" << 4 << "Hilfe zu Start mit Fragenkatalog Teil 1"
                                        << "Start mit Fragenkatalog Teil 1";
-        QTest::newRow("random start") << "Button8" << "Form5" << 5 << "Hilfe zu Start mit Zufallsgenerator"
+        QTest::newRow("random start") << "Button8"
+                                      << "Form5" << 5 << "Hilfe zu Start mit Zufallsgenerator"
                                       << "Start mit Zufallsgenerator";
     }
     void openersDisableTheMainWindowUntilTheirWindowCloses()
@@ -72,7 +76,8 @@ private slots:
         QFETCH(QString, helpCaption);
         QFETCH(QString, caption);
         ProgramFixture program;
-        program.writeFile(QStringLiteral("Hilfe%1.txt").arg(helpNumber), "Hilfe " + QByteArray::number(helpNumber) + "\r\n");
+        program.writeFile(QStringLiteral("Hilfe%1.txt").arg(helpNumber),
+                          "Hilfe " + QByteArray::number(helpNumber) + "\r\n");
         program.start();
         TForm1 &main = program.main();
         QTRY_VERIFY(main.Timer1->isActive());
@@ -197,7 +202,8 @@ private slots:
         questionnaire.ReleaseMain = 0;
         questionnaire.close();
         QVERIFY(!main.isEnabled());
-        openWindow(program.state, program.windows(), photo, 5, QStringLiteral("Hilfe zu Start mit Fragenkatalog Teil 2"));
+        openWindow(program.state, program.windows(), photo, 5,
+                   QStringLiteral("Hilfe zu Start mit Fragenkatalog Teil 2"));
         QTRY_VERIFY(photo.isActiveWindow());
         QVERIFY(!main.isEnabled());
         QVERIFY(!main.Timer1->isActive());
@@ -318,7 +324,8 @@ private slots:
         PutGetErlauterungText(program.state, program.windows(), 3, 4);
         QFile saved(program.dataFile(QStringLiteral("Erlauter4.txt")));
         QVERIFY(saved.open(QIODevice::ReadOnly));
-        QCOMPARE(saved.readAll(), QByteArray("Neu\r\nmit Gr\xF6\xDF" "e\r\n"));
+        QCOMPARE(saved.readAll(), QByteArray("Neu\r\nmit Gr\xF6\xDF"
+                                             "e\r\n"));
         QVERIFY(!QFile::exists(program.dataFile(QStringLiteral("Erlauter5.txt"))));
     }
 };

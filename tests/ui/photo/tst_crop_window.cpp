@@ -44,7 +44,7 @@ class TestCropWindow : public QObject {
 private:
     std::unique_ptr<ProgramFixture> m_program;
     CropWindow *m_window = nullptr; // the program's own
-    QList<QRect> m_taken; // what the window handed back, in order
+    QList<QRect> m_taken;           // what the window handed back, in order
 
     CropWindow::PartTaken taker()
     {
@@ -83,15 +83,15 @@ private slots:
         QTRY_VERIFY(m_window->Button1->hasFocus());
 
         const QImage shown = view().grab().toImage();
-        QCOMPARE(shown.pixel(50, 240), qRgb(0, 0, 0));          // black beside the photograph
-        QCOMPARE(shown.pixel(320, 240), qRgb(255, 255, 255));   // inside the frame
-        QVERIFY(qRed(shown.pixel(320, 60)) < 128);              // above the frame: dimmed
-        QVERIFY(qRed(shown.pixel(320, 60)) > 60);               // but still seen
-        QVERIFY(qRed(shown.pixel(320, 420)) < 128);             // below the frame
-        QCOMPARE(shown.pixel(300, 120), qRgb(255, 255, 255));   // the frame's top line
-        QVERIFY(qRed(shown.pixel(300, 360)) < 128);             // the row below it is dimmed
-        QCOMPARE(shown.pixel(479, 359), qRgb(255, 255, 255));   // its bottom-right handle
-        QCOMPARE(shown.pixel(475, 355), qRgb(0, 0, 0));         // the handle's outline
+        QCOMPARE(shown.pixel(50, 240), qRgb(0, 0, 0));        // black beside the photograph
+        QCOMPARE(shown.pixel(320, 240), qRgb(255, 255, 255)); // inside the frame
+        QVERIFY(qRed(shown.pixel(320, 60)) < 128);            // above the frame: dimmed
+        QVERIFY(qRed(shown.pixel(320, 60)) > 60);             // but still seen
+        QVERIFY(qRed(shown.pixel(320, 420)) < 128);           // below the frame
+        QCOMPARE(shown.pixel(300, 120), qRgb(255, 255, 255)); // the frame's top line
+        QVERIFY(qRed(shown.pixel(300, 360)) < 128);           // the row below it is dimmed
+        QCOMPARE(shown.pixel(479, 359), qRgb(255, 255, 255)); // its bottom-right handle
+        QCOMPARE(shown.pixel(475, 355), qRgb(0, 0, 0));       // the handle's outline
     }
 
     void dragInsideMovesTheFrame()
@@ -101,7 +101,7 @@ private slots:
         QTest::mouseMove(&view(), QPoint(320, 200));
         QCOMPARE(frame(), QRect(0, 300, 1200, 900)); // 40 screen pixels are 150 photograph pixels
         QTest::mouseMove(&view(), QPoint(400, -100));
-        QCOMPARE(frame(), QRect(0, 0, 1200, 900));   // never outside the photograph
+        QCOMPARE(frame(), QRect(0, 0, 1200, 900)); // never outside the photograph
         QTest::mouseRelease(&view(), Qt::LeftButton, {}, QPoint(400, -100));
         hover(&view(), QPoint(320, 100));
         QCOMPARE(view().cursor().shape(), Qt::OpenHandCursor);

@@ -6,16 +6,16 @@
 // Ctrl+B chooses anew until a chakra is placed; Escape keeps the whole.
 #include "aura/aura_renderer.h"
 #include "base/colour_value.h"
+#include "controls/picture_box.h"
+#include "data_sets/data_set_file.h"
 #include "photo/crop_frame_view.h"
 #include "photo/crop_window.h"
-#include "datasets/data_set_file.h"
-#include "windows/evaluation_window.h"
 #include "photo/photo_window.h"
-#include "controls/picture_box.h"
 #include "pictures/picture_io.h"
 #include "support/program_fixture.h"
 #include "support/test_data.h"
 #include "test_paths.h"
+#include "windows/evaluation_window.h"
 
 #include <QLineEdit>
 #include <QPushButton>

@@ -2,12 +2,12 @@
 // search with umlaut spellings, opening, the file dialog for other folders,
 // the tiles of sets that cannot be opened, the trash, the marks of a
 // comparison's second choice, thumbnails and a folder changing while open.
-#include "support/data_set_files.h"
 #include "picker/data_set_picker.h"
 #include "picker/data_set_tile_model.h"
-#include "support/scripted_dialogs.h"
 #include "pictures/thumbnail_cache.h"
 #include "pictures/thumbnail_loader.h"
+#include "support/data_set_files.h"
+#include "support/scripted_dialogs.h"
 
 #include <QDir>
 #include <QLabel>
@@ -139,7 +139,8 @@ private slots:
         QTest::newRow("umlaut") << "bär" << QStringList({"Berta Bär"});
         QTest::newRow("spelled out, capitals") << "BAER" << QStringList({"Berta Bär"});
         QTest::newRow("without the dots") << "muller" << QStringList({"Anna Müller"});
-        QTest::newRow("several, newest first") << "a" << QStringList({"Anna Müller", "Berta Bär", "Carl", "Ohne Daten", "Kaputt"});
+        QTest::newRow("several, newest first")
+            << "a" << QStringList({"Anna Müller", "Berta Bär", "Carl", "Ohne Daten", "Kaputt"});
         QTest::newRow("first name") << "anna" << QStringList({"Anna Müller"});
     }
     void typingFindsAndReturnOpens()
@@ -253,10 +254,12 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("badge");
         QTest::addColumn<QString>("status");
-        QTest::newRow("no companion") << "Ohne Daten" << "ohne Datendatei"
+        QTest::newRow("no companion") << "Ohne Daten"
+                                      << "ohne Datendatei"
                                       << "Zu diesem Bild fehlt die Datendatei Ohne Daten.dat; es kann nicht geöffnet "
                                          "werden.";
-        QTest::newRow("damaged companion") << "Kaputt" << "Datendatei beschädigt"
+        QTest::newRow("damaged companion") << "Kaputt"
+                                           << "Datendatei beschädigt"
                                            << "Die Datendatei Kaputt.dat ist beschädigt ('rot' ist kein gültiger "
                                               "Integerwert); der Datensatz kann nicht geöffnet werden.";
     }
@@ -321,7 +324,8 @@ private slots:
                                             "verschoben werden?\n\nBild: %1\nDatendatei: %2")
                                  .arg(m_berta, companionName(m_berta))));
         QVERIFY(picker.isVisible());
-        const QStringList berta{QStringLiteral("Berta Bär080320261815.bmp"), QStringLiteral("Berta Bär080320261815.dat")};
+        const QStringList berta{QStringLiteral("Berta Bär080320261815.bmp"),
+                                QStringLiteral("Berta Bär080320261815.dat")};
         if (!confirmed) {
             QVERIFY(QFile::exists(m_berta));
             QCOMPARE(shownNames().size(), 5);
@@ -356,7 +360,10 @@ private slots:
         QCOMPARE(badgesOf(QStringLiteral("Carl")), QStringList());
         QCOMPARE(badgesOf(QStringLiteral("Ohne Daten")), QStringList({"ohne Datendatei"}));
         // The first choice from elsewhere is marked by nothing here.
-        open(DataSetChoice{QStringLiteral("Zweiten Datensatz laden"), {}, {}, QStringLiteral("/elsewhere/Dora.bmp"),
+        open(DataSetChoice{QStringLiteral("Zweiten Datensatz laden"),
+                           {},
+                           {},
+                           QStringLiteral("/elsewhere/Dora.bmp"),
                            questionsOf("Andere Frage ")});
         QCOMPARE(badgesOf(QStringLiteral("Anna Müller")), QStringList({"andere Fragen"}));
         QCOMPARE(badgesOf(QStringLiteral("Berta Bär")), QStringList());

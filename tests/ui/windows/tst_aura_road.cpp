@@ -2,24 +2,24 @@
 // loading a JPEG, the name, the chakra clicks, "Aura ermitteln", the
 // evaluation view with its chart, saving, printing, "Startseite" and
 // loading the saved data set again. Dialogs are scripted; all else is real.
-#include "base/arithmetic.h"
 #include "aura/aura_renderer.h"
-#include "start/chakra_figure.h"
-#include "photo/crop_window.h"
-#include "datasets/data_set_file.h"
+#include "base/arithmetic.h"
+#include "base/windows1252.h"
 #include "charts/evaluation_chart.h"
 #include "charts/evaluation_page.h"
-#include "windows/evaluation_window.h"
-#include "photo/photo_hints.h"
-#include "photo/photo_window.h"
-#include "controls/picture_box.h"
-#include "pictures/picture_io.h"
-#include "support/program_fixture.h"
 #include "charts/shown_text.h"
-#include "test_paths.h"
+#include "controls/picture_box.h"
+#include "data_sets/data_set_file.h"
 #include "files/text_file.h"
 #include "framework/window_geometry.h"
-#include "base/windows1252.h"
+#include "photo/crop_window.h"
+#include "photo/photo_hints.h"
+#include "photo/photo_window.h"
+#include "pictures/picture_io.h"
+#include "start/chakra_figure.h"
+#include "support/program_fixture.h"
+#include "test_paths.h"
+#include "windows/evaluation_window.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -38,9 +38,11 @@ struct Road {
     Road()
     {
         program.writeSettings(kColours);
-        QFile::copy(QStringLiteral(VELISTO_ROOT_DIR "/data/bild11.bmp"), program.dataFile(QStringLiteral("bild11.bmp")));
+        QFile::copy(QStringLiteral(VELISTO_ROOT_DIR "/data/bild11.bmp"),
+                    program.dataFile(QStringLiteral("bild11.bmp")));
         QFile::copy(QStringLiteral(VELISTO_ROOT_DIR "/data/bild9.bmp"), program.dataFile(QStringLiteral("bild9.bmp")));
-        QFile::copy(QStringLiteral(VELISTO_ROOT_DIR "/data/bild10.bmp"), program.dataFile(QStringLiteral("bild10.bmp")));
+        QFile::copy(QStringLiteral(VELISTO_ROOT_DIR "/data/bild10.bmp"),
+                    program.dataFile(QStringLiteral("bild10.bmp")));
         QDir(program.root.path()).mkdir(QStringLiteral("AuraEval"));
         QImage photo(300, 438, QImage::Format_RGB32);
         for (int y = 0; y < photo.height(); ++y)
@@ -184,8 +186,9 @@ private slots:
         QCOMPARE(road.memoLines(), HintAura());
         // The computation takes well under a second, and the hint says so.
         QCOMPARE(road.memoLines().size(), 11);
-        QCOMPARE(road.memoLines().mid(8), (QStringList{QStringLiteral(" aus; das dauert meist"),
-                                                       QStringLiteral(" weniger als eine"), QStringLiteral(" Sekunde.")}));
+        QCOMPARE(road.memoLines().mid(8),
+                 (QStringList{QStringLiteral(" aus; das dauert meist"), QStringLiteral(" weniger als eine"),
+                              QStringLiteral(" Sekunde.")}));
         QVERIFY(!photo.Image2->isVisible());
         QVERIFY(photo.Button3->isEnabled() && photo.focusWidget() == photo.Button3 && !photo.Image1->isEnabled());
         const QImage allMarked = photo.Image1->grab().toImage();
@@ -417,8 +420,8 @@ private slots:
         QCOMPARE(road.photo().Button4->text(), normalSizeCaption());
         const int width = road.photo().Image1->width();
         QVERIFY(width != 640);
-        QCOMPARE(templ->geometry(), QRect(int(Round(width / 1.2)), top, int(Round(width / 7.1)),
-                                          int(Round(Round(width / 7.1) * 1.5))));
+        QCOMPARE(templ->geometry(),
+                 QRect(int(Round(width / 1.2)), top, int(Round(width / 7.1)), int(Round(Round(width / 7.1) * 1.5))));
         QTest::mouseClick(road.photo().Button4, Qt::LeftButton);
         QCOMPARE(road.photo().Button4->text(), fullScreenCaption());
         QCOMPARE(templ->geometry(), QRect(530, top, 92, 138));
@@ -455,10 +458,14 @@ private slots:
         QTest::addColumn<QString>("shifted");
         QTest::addColumn<QPoint>("shift");
         QTest::addColumn<bool>("chartView");
-        QTest::newRow("thumbnail") << "ImageBild" << "Panel2" << QPoint(1, 1) << false;
-        QTest::newRow("arrow up") << "Image2" << "Image2" << QPoint(-1, -1) << false;
-        QTest::newRow("chart icon") << "ImageShow" << "Panel3" << QPoint(1, 1) << true;
-        QTest::newRow("arrow down") << "Image3" << "Image3" << QPoint(1, 1) << true;
+        QTest::newRow("thumbnail") << "ImageBild"
+                                   << "Panel2" << QPoint(1, 1) << false;
+        QTest::newRow("arrow up") << "Image2"
+                                  << "Image2" << QPoint(-1, -1) << false;
+        QTest::newRow("chart icon") << "ImageShow"
+                                    << "Panel3" << QPoint(1, 1) << true;
+        QTest::newRow("arrow down") << "Image3"
+                                    << "Image3" << QPoint(1, 1) << true;
     }
     void pressedLookShiftsUntilRelease()
     {
@@ -489,9 +496,18 @@ private slots:
         QTest::addColumn<QString>("chosenSuffix"); // after the offered name; "" takes it as offered
         QTest::addColumn<QString>("savedSuffix");
         QTest::addColumn<QString>("companionSuffix");
-        QTest::newRow("a title with a dot") << "Dr. Test" << "" << ".bmp" << ".dat";
-        QTest::newRow("a name ending in a dot") << "Anna" << "." << "..bmp" << "..dat";
-        QTest::newRow("BMP in capitals") << "Anna" << ".BMP" << ".BMP" << ".dat";
+        QTest::newRow("a title with a dot") << "Dr. Test"
+                                            << ""
+                                            << ".bmp"
+                                            << ".dat";
+        QTest::newRow("a name ending in a dot") << "Anna"
+                                                << "."
+                                                << "..bmp"
+                                                << "..dat";
+        QTest::newRow("BMP in capitals") << "Anna"
+                                         << ".BMP"
+                                         << ".BMP"
+                                         << ".dat";
     }
     void savedNameWithoutExtensionGetsBmp()
     {
@@ -509,7 +525,8 @@ private slots:
         QCOMPARE(road.program.dialogs.fileDialogInitialPaths.last(), offered);
         QCOMPARE(road.program.dialogs.errors, QStringList());
         QCOMPARE(QDir(road.program.root.path() + QStringLiteral("/AuraEval")).entryList(QDir::Files),
-                 (QStringList{QFileInfo(offered + savedSuffix).fileName(), QFileInfo(offered + companionSuffix).fileName()}));
+                 (QStringList{QFileInfo(offered + savedSuffix).fileName(),
+                              QFileInfo(offered + companionSuffix).fileName()}));
         SharedState loaded;
         QVERIFY(EvalLaden(offered + savedSuffix, loaded));
         QCOMPARE(loaded.PersonName, toWindows1252(person));

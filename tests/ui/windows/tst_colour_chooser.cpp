@@ -1,11 +1,11 @@
 // The chakra colour chooser: its look, picking a colour from the palette,
 // giving it to a chakra on the figure, saving, and closing without saving.
-#include "windows/colour_chooser_window.h"
-#include "start/colour_palette.h"
 #include "base/colour_value.h"
 #include "controls/gauge.h"
 #include "controls/picture_box.h"
+#include "start/colour_palette.h"
 #include "support/program_fixture.h"
+#include "windows/colour_chooser_window.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -14,7 +14,8 @@ using namespace velisto;
 
 namespace {
 
-const std::array<std::int32_t, 8> kStoredColours{0, 0x0000FF, 0x0080FF, 0x00FFFF, 0x00FF00, 0xFF0000, 0x800080, 0xFFFFFF};
+const std::array<std::int32_t, 8> kStoredColours{0,        0x0000FF, 0x0080FF, 0x00FFFF,
+                                                 0x00FF00, 0xFF0000, 0x800080, 0xFFFFFF};
 
 QColor textColour(const QLabel *label) { return label->palette().color(QPalette::WindowText); }
 
@@ -82,15 +83,17 @@ private slots:
         QTest::addColumn<int>("chakra");
         QTest::addColumn<std::int32_t>("colour");
         QTest::addColumn<QList<int>>("gauges");
-        QTest::newRow("column 320 to chakra 4") << QPoint(320, 0) << 93 << 4 << std::int32_t(0x00FF7F)
-                                                << QList<int>{50, 100, 0};
-        QTest::newRow("row 5 is chakra 7") << QPoint(0, 1) << 5 << 7 << std::int32_t(0xFF01FF) << QList<int>{100, 0, 100};
-        QTest::newRow("row 23 is chakra 7") << QPoint(774, 254) << 23 << 7 << std::int32_t(0xFFFEFF)
-                                            << QList<int>{100, 100, 100};
-        QTest::newRow("row 191 is chakra 1") << QPoint(200, 128) << 191 << 1 << std::int32_t(0x8091FF)
-                                             << QList<int>{100, 57, 50};
+        QTest::newRow("column 320 to chakra 4")
+            << QPoint(320, 0) << 93 << 4 << std::int32_t(0x00FF7F) << QList<int>{50, 100, 0};
+        QTest::newRow("row 5 is chakra 7")
+            << QPoint(0, 1) << 5 << 7 << std::int32_t(0xFF01FF) << QList<int>{100, 0, 100};
+        QTest::newRow("row 23 is chakra 7")
+            << QPoint(774, 254) << 23 << 7 << std::int32_t(0xFFFEFF) << QList<int>{100, 100, 100};
+        QTest::newRow("row 191 is chakra 1")
+            << QPoint(200, 128) << 191 << 1 << std::int32_t(0x8091FF) << QList<int>{100, 57, 50};
         QTest::newRow("row 4 is none") << QPoint(320, 0) << 4 << 0 << std::int32_t(0x00FF7F) << QList<int>{50, 100, 0};
-        QTest::newRow("row 24 is none") << QPoint(320, 0) << 24 << 0 << std::int32_t(0x00FF7F) << QList<int>{50, 100, 0};
+        QTest::newRow("row 24 is none") << QPoint(320, 0) << 24 << 0 << std::int32_t(0x00FF7F)
+                                        << QList<int>{50, 100, 0};
     }
     void pickThenAssign()
     {
@@ -106,7 +109,8 @@ private slots:
 
         QTest::mousePress(chooser.Image1, Qt::LeftButton, {}, palettePoint);
         QCOMPARE(chooser.PickedColor, colour);
-        QCOMPARE((QList<int>{chooser.Gauge1->progress(), chooser.Gauge2->progress(), chooser.Gauge3->progress()}), gauges);
+        QCOMPARE((QList<int>{chooser.Gauge1->progress(), chooser.Gauge2->progress(), chooser.Gauge3->progress()}),
+                 gauges);
         QCOMPARE(textColour(chooser.Label1), QColor(rgbFromBgr(colour)));
         QCOMPARE(textColour(chooser.Label2), QColor(Qt::white));
 

@@ -1,15 +1,15 @@
 // Comparing two data sets saved by the program: the main window's command
 // with its two file dialogs and the question when the questions differ, and
 // the comparison window's layout, view commands, full screen and printing.
-#include "charts/comparison_layout.h"
-#include "windows/comparison_window.h"
 #include "base/data_root.h"
-#include "datasets/data_set_file.h"
-#include "windows/evaluation_window.h"
+#include "charts/comparison_layout.h"
 #include "controls/picture_box.h"
+#include "data_sets/data_set_file.h"
+#include "framework/window_geometry.h"
 #include "pictures/picture_io.h"
 #include "support/program_fixture.h"
-#include "framework/window_geometry.h"
+#include "windows/comparison_window.h"
+#include "windows/evaluation_window.h"
 
 #include <QPushButton>
 #include <QScreen>

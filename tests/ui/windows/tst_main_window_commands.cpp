@@ -1,11 +1,11 @@
 // The main window's own commands: "Ende" and the close box saving the
 // settings, the random start, "?" and the full-screen toggle.
-#include "support/read_only_folder.h"
 #include "controls/click_panel.h"
-#include "photo/photo_window.h"
 #include "controls/picture_box.h"
-#include "support/program_fixture.h"
 #include "framework/window_geometry.h"
+#include "photo/photo_window.h"
+#include "support/program_fixture.h"
+#include "support/read_only_folder.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -1,21 +1,21 @@
 // Start-up: the eight windows, the data root, the settings loaded (or the red
 // background without them) and the markers in the stored colours.
-#include "start/chakra_figure.h"
 #include "controls/click_panel.h"
+#include "controls/picture_box.h"
+#include "framework/program_font.h"
+#include "photo/photo_window.h"
+#include "start/chakra_figure.h"
+#include "support/program_fixture.h"
 #include "windows/colour_chooser_window.h"
 #include "windows/comparison_window.h"
 #include "windows/evaluation_window.h"
-#include "photo/photo_window.h"
-#include "controls/picture_box.h"
-#include "framework/program_font.h"
-#include "support/program_fixture.h"
 #include "windows/question_set_editor_window.h"
 #include "windows/questionnaire_window.h"
 
 #include <QLabel>
-#include <algorithm>
 #include <QPushButton>
 #include <QTimer>
+#include <algorithm>
 
 using namespace velisto;
 
@@ -50,13 +50,20 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QSize>("clientSize");
-        QTest::newRow("TForm2") << "Form2" << "Chakrenfarbe auswählen" << QSize(906, 332);
-        QTest::newRow("TForm3") << "Form3" << "Fragenset wählen/abändern" << QSize(788, 584);
-        QTest::newRow("TForm4") << "Form4" << "Start mit Fragenkatalog" << QSize(801, 464);
-        QTest::newRow("TForm5") << "Form5" << "Form5" << QSize(834, 489);
-        QTest::newRow("TForm6") << "Form6" << "Velisto-Foto und Auswertung" << QSize(878, 489);
-        QTest::newRow("TForm7") << "Form7" << "2 Datensätze vergleichen" << QSize(878, 489);
-        QTest::newRow("TFormHilfe") << "FormHilfe" << "?" << QSize(574, 243);
+        QTest::newRow("TForm2") << "Form2"
+                                << "Chakrenfarbe auswählen" << QSize(906, 332);
+        QTest::newRow("TForm3") << "Form3"
+                                << "Fragenset wählen/abändern" << QSize(788, 584);
+        QTest::newRow("TForm4") << "Form4"
+                                << "Start mit Fragenkatalog" << QSize(801, 464);
+        QTest::newRow("TForm5") << "Form5"
+                                << "Form5" << QSize(834, 489);
+        QTest::newRow("TForm6") << "Form6"
+                                << "Velisto-Foto und Auswertung" << QSize(878, 489);
+        QTest::newRow("TForm7") << "Form7"
+                                << "2 Datensätze vergleichen" << QSize(878, 489);
+        QTest::newRow("TFormHilfe") << "FormHilfe"
+                                    << "?" << QSize(574, 243);
     }
     void otherWindowsStartHidden()
     {
@@ -175,21 +182,36 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QRect>("place");
-        QTest::newRow("Button7") << "Button7" << "Vollbildschirm" << QRect(24, 44, 155, 30);
-        QTest::newRow("Button1") << "Button1" << "Chakrenfarbe auswählen" << QRect(24, 92, 155, 30);
-        QTest::newRow("Button2") << "Button2" << "Fragenset wählen/abändern" << QRect(24, 141, 155, 30);
-        QTest::newRow("Button3") << "Button3" << "1 Datensatz laden" << QRect(24, 189, 155, 30);
-        QTest::newRow("Button4") << "Button4" << "2 Datensätze vergleichen   " << QRect(24, 237, 155, 30);
-        QTest::newRow("Button8") << "Button8" << "Start mit Zufallsgenerator" << QRect(24, 285, 155, 30);
-        QTest::newRow("Button5") << "Button5" << "Start mit Fragenkatalog" << QRect(24, 336, 155, 30);
-        QTest::newRow("Button9") << "Button9" << "?" << QRect(198, 336, 30, 30);
-        QTest::newRow("Button6") << "Button6" << "Ende" << QRect(24, 382, 155, 30);
-        QTest::newRow("Panel3") << "Panel3" << "Schneller" << QRect(662, 12, 109, 19);
-        QTest::newRow("Panel2") << "Panel2" << "Langsamer" << QRect(664, 432, 109, 19);
-        QTest::newRow("Label5") << "Label5" << "0.500 sec"
-                                << QRect(694, 412, std::max(47, QFontMetrics(programFont(11)).horizontalAdvance("0.500 sec")), 13);
-        QTest::newRow("Image2") << "Image2" << "" << QRect(0, 0, 715, 469);
-        QTest::newRow("Image3") << "Image3" << "" << QRect(647, 34, 135, 385);
+        QTest::newRow("Button7") << "Button7"
+                                 << "Vollbildschirm" << QRect(24, 44, 155, 30);
+        QTest::newRow("Button1") << "Button1"
+                                 << "Chakrenfarbe auswählen" << QRect(24, 92, 155, 30);
+        QTest::newRow("Button2") << "Button2"
+                                 << "Fragenset wählen/abändern" << QRect(24, 141, 155, 30);
+        QTest::newRow("Button3") << "Button3"
+                                 << "1 Datensatz laden" << QRect(24, 189, 155, 30);
+        QTest::newRow("Button4") << "Button4"
+                                 << "2 Datensätze vergleichen   " << QRect(24, 237, 155, 30);
+        QTest::newRow("Button8") << "Button8"
+                                 << "Start mit Zufallsgenerator" << QRect(24, 285, 155, 30);
+        QTest::newRow("Button5") << "Button5"
+                                 << "Start mit Fragenkatalog" << QRect(24, 336, 155, 30);
+        QTest::newRow("Button9") << "Button9"
+                                 << "?" << QRect(198, 336, 30, 30);
+        QTest::newRow("Button6") << "Button6"
+                                 << "Ende" << QRect(24, 382, 155, 30);
+        QTest::newRow("Panel3") << "Panel3"
+                                << "Schneller" << QRect(662, 12, 109, 19);
+        QTest::newRow("Panel2") << "Panel2"
+                                << "Langsamer" << QRect(664, 432, 109, 19);
+        QTest::newRow("Label5")
+            << "Label5"
+            << "0.500 sec"
+            << QRect(694, 412, std::max(47, QFontMetrics(programFont(11)).horizontalAdvance("0.500 sec")), 13);
+        QTest::newRow("Image2") << "Image2"
+                                << "" << QRect(0, 0, 715, 469);
+        QTest::newRow("Image3") << "Image3"
+                                << "" << QRect(647, 34, 135, 385);
     }
     void controlsAtTheirPlaces()
     {

@@ -1,13 +1,13 @@
 // The question-set editor: its look, showing the active set, switching sets,
 // saving only the shown set, the close box saving nothing, the set number
 // field's range, line breaks in questions and the background pictures.
-#include "support/read_only_folder.h"
 #include "base/colour_value.h"
-#include "controls/picture_box.h"
-#include "support/program_fixture.h"
-#include "windows/question_set_editor_window.h"
-#include "controls/set_number_field.h"
 #include "base/windows1252.h"
+#include "controls/picture_box.h"
+#include "controls/set_number_field.h"
+#include "support/program_fixture.h"
+#include "support/read_only_folder.h"
+#include "windows/question_set_editor_window.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -24,7 +24,10 @@ namespace {
 
 const std::array<std::int32_t, 8> kColours{0, 0x0000FF, 0x0080FF, 0x00FFFF, 0x00FF00, 0xFF0000, 0x800080, 0xFFFFFF};
 
-QByteArray questionText(int set, int k) { return "Satz " + QByteArray::number(set) + ", Frage " + QByteArray::number(k); }
+QByteArray questionText(int set, int k)
+{
+    return "Satz " + QByteArray::number(set) + ", Frage " + QByteArray::number(k);
+}
 
 // Settings with set 2 active and every question naming its set and chakra.
 void writeQuestionSettings(const ProgramFixture &program)
@@ -358,7 +361,8 @@ private slots:
         openEditor(program);
         TForm3 &editor = program.window<TForm3>();
         const QByteArray a(1990, 'a'), b(1990, 'b'), c(1990, 'c');
-        program.writeFile(QStringLiteral("Erlauter2.txt"), a + ' ' + b + ' ' + c + "\r\nkurz\r\n" + QByteArray(4500, 'x') + "\r\n");
+        program.writeFile(QStringLiteral("Erlauter2.txt"),
+                          a + ' ' + b + ' ' + c + "\r\nkurz\r\n" + QByteArray(4500, 'x') + "\r\n");
         editor.GetDaten();
         QTextDocument *document = editor.Memo8->document();
         QCOMPARE(document->blockCount(), 7);

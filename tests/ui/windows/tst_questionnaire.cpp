@@ -2,14 +2,14 @@
 // window, the slider with its gauge and colour strip, the keys, the close
 // box in the middle of a run and the help window in the middle of a run.
 #include "aura/aura_colours.h"
-#include "start/colour_palette.h"
-#include "controls/gauge.h"
-#include "photo/photo_window.h"
-#include "controls/picture_box.h"
-#include "support/program_fixture.h"
-#include "start/question_order.h"
-#include "windows/questionnaire_window.h"
 #include "base/windows1252.h"
+#include "controls/gauge.h"
+#include "controls/picture_box.h"
+#include "photo/photo_window.h"
+#include "start/colour_palette.h"
+#include "start/question_order.h"
+#include "support/program_fixture.h"
+#include "windows/questionnaire_window.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -24,7 +24,10 @@ namespace {
 const std::array<std::int32_t, 8> kColours{0, 0x0000FF, 0x0080FF, 0x00FFFF, 0x00FF00, 0xFF0000, 0x800080, 0xFFFFFF};
 constexpr quint64 kRunSeed = 4711;
 
-QByteArray questionText(int set, int k) { return "Frage " + QByteArray::number(k) + " aus Satz " + QByteArray::number(set) + " f\xFCr Chakra"; }
+QByteArray questionText(int set, int k)
+{
+    return "Frage " + QByteArray::number(k) + " aus Satz " + QByteArray::number(set) + " f\xFCr Chakra";
+}
 
 // Settings with set 3 active and every question naming its set and chakra.
 void writeQuestionSettings(const ProgramFixture &program)
@@ -190,7 +193,8 @@ private slots:
             QCOMPARE(questionnaire.order().currentChakra(), k);
             QCOMPARE(questionnaire.Memo1->toPlainText(), fromWindows1252(questionText(3, k)));
             QCOMPARE(questionnaire.Label1->text(), QStringLiteral(" Frage %1  von  7 ").arg(n));
-            QCOMPARE(questionnaire.Button1->text(), n == 7 ? QStringLiteral("Weiter") : QStringLiteral("Nächste Frage"));
+            QCOMPARE(questionnaire.Button1->text(),
+                     n == 7 ? QStringLiteral("Weiter") : QStringLiteral("Nächste Frage"));
             QCOMPARE(visibleFigurines(questionnaire), n);
             QVERIFY(questionnaire.Images[std::size_t(k)]->isVisible());
             QCOMPARE(questionnaire.ScrollBar1->value(), 75);

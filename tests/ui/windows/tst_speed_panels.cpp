@@ -27,11 +27,9 @@ private slots:
             const char *label;
         };
         const Step steps[] = {
-            {main.Panel3, 250, true, true, "0.250 sec"},
-            {main.Panel3, 1, false, true, "0.001 sec"},
+            {main.Panel3, 250, true, true, "0.250 sec"}, {main.Panel3, 1, false, true, "0.001 sec"},
             {main.Panel3, 1, false, true, "0.001 sec"}, // disabled: the click is lost
-            {main.Panel2, 250, true, true, "0.250 sec"},
-            {main.Panel2, 500, true, true, "0.500 sec"},
+            {main.Panel2, 250, true, true, "0.250 sec"}, {main.Panel2, 500, true, true, "0.500 sec"},
         };
         for (const Step &step : steps) {
             QTest::mouseClick(step.panel, Qt::LeftButton);

@@ -1,4 +1,4 @@
-#include "datasets/data_set_file.h"
+#include "data_sets/data_set_file.h"
 
 #include "base/arithmetic.h"
 #include "base/error.h"
@@ -29,8 +29,8 @@ QString dataSetPictureName(const QString &chosen)
 
 QByteArray defaultDataSetName(const SharedState &state)
 {
-    QByteArray name = state.PersonName + state.RecordDate.left(10).replace('.', "") +
-                      state.RecordTime.left(5).replace(':', "");
+    QByteArray name = state.PersonName + state.RecordDate.left(10).replace('.', "")
+                      + state.RecordTime.left(5).replace(':', "");
     // A slash or backslash would point the dialog into another folder.
     return name.replace('/', '-').replace('\\', '-');
 }
@@ -42,8 +42,7 @@ QList<QByteArray> dataSetLines(const SharedState &state)
     QList<QByteArray> lines{state.PersonName, state.RecordDate, state.RecordTime};
     for (int p = 0; p < kAuraPointCount; ++p) {
         const Rgb &colour = state.AuraColor[p];
-        lines << QByteArray::number(colour.red) << QByteArray::number(colour.green)
-              << QByteArray::number(colour.blue);
+        lines << QByteArray::number(colour.red) << QByteArray::number(colour.green) << QByteArray::number(colour.blue);
     }
     for (int k = 1; k <= kChakraCount; ++k)
         lines << QByteArray::number(state.ChakraIntensity[k]);

@@ -2,9 +2,9 @@
 // The companion text file of a saved aura picture (62 lines): person, date,
 // time, the nine aura colours, the seven intensities, the nine aura points
 // and the seven texts the chakra values rest on.
-#include "pictures/picture_writer.h"
-#include "files/save_file.h"
 #include "base/shared_state.h"
+#include "files/save_file.h"
+#include "pictures/picture_writer.h"
 
 #include <QString>
 

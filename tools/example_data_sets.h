@@ -3,9 +3,9 @@
 // "2 Datensätze vergleichen" can be tried at once: the default photograph's
 // gentleman on two days, both answered with the question set "Wie geht es
 // dir heute?".
+#include <QByteArray>
 #include <QDir>
 #include <QList>
-#include <QByteArray>
 
 namespace content {
 

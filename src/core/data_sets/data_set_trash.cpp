@@ -1,7 +1,7 @@
-#include "datasets/data_set_trash.h"
+#include "data_sets/data_set_trash.h"
 
-#include "datasets/data_set_file.h"
 #include "base/error.h"
+#include "data_sets/data_set_file.h"
 
 #include <QDir>
 #include <QFile>

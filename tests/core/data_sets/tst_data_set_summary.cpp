@@ -1,9 +1,9 @@
 // The list of saved data sets: reading each set's summary from its
 // companion, the recorded moment, newest-first order, the name search and
 // the question comparison.
+#include "data_sets/data_set_summary.h"
+#include "data_sets/name_search.h"
 #include "support/data_set_files.h"
-#include "datasets/data_set_summary.h"
-#include "datasets/name_search.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -31,17 +31,28 @@ private slots:
         QTest::addColumn<QString>("time");
         QTest::addColumn<QDateTime>("moment");
         const QDate day(2026, 12, 15);
-        QTest::newRow("as the program records") << "15.12.2026" << "14:05 Uhr" << QDateTime(day, QTime(14, 5));
-        QTest::newRow("with seconds") << "15.12.2026" << "14:05:33" << QDateTime(day, QTime(14, 5, 33));
-        QTest::newRow("single digits") << "1.2.2026" << "9:07 Uhr" << QDateTime(QDate(2026, 2, 1), QTime(9, 7));
-        QTest::newRow("two-digit year") << "15.12.26" << "14:05" << QDateTime(day, QTime(14, 5));
-        QTest::newRow("blanks around") << " 15.12.2026 " << " 14:05 Uhr" << QDateTime(day, QTime(14, 5));
-        QTest::newRow("no time: midnight") << "15.12.2026" << "" << QDateTime(day, QTime(0, 0));
-        QTest::newRow("time not a time: midnight") << "15.12.2026" << "25:70 Uhr" << QDateTime(day, QTime(0, 0));
-        QTest::newRow("no such day") << "31.02.2026" << "14:05 Uhr" << QDateTime();
-        QTest::newRow("not a date") << "gestern" << "14:05 Uhr" << QDateTime();
-        QTest::newRow("year cut short") << "15.12.202" << "14:05 Uhr" << QDateTime();
-        QTest::newRow("empty") << "" << "" << QDateTime();
+        QTest::newRow("as the program records") << "15.12.2026"
+                                                << "14:05 Uhr" << QDateTime(day, QTime(14, 5));
+        QTest::newRow("with seconds") << "15.12.2026"
+                                      << "14:05:33" << QDateTime(day, QTime(14, 5, 33));
+        QTest::newRow("single digits") << "1.2.2026"
+                                       << "9:07 Uhr" << QDateTime(QDate(2026, 2, 1), QTime(9, 7));
+        QTest::newRow("two-digit year") << "15.12.26"
+                                        << "14:05" << QDateTime(day, QTime(14, 5));
+        QTest::newRow("blanks around") << " 15.12.2026 "
+                                       << " 14:05 Uhr" << QDateTime(day, QTime(14, 5));
+        QTest::newRow("no time: midnight") << "15.12.2026"
+                                           << "" << QDateTime(day, QTime(0, 0));
+        QTest::newRow("time not a time: midnight") << "15.12.2026"
+                                                   << "25:70 Uhr" << QDateTime(day, QTime(0, 0));
+        QTest::newRow("no such day") << "31.02.2026"
+                                     << "14:05 Uhr" << QDateTime();
+        QTest::newRow("not a date") << "gestern"
+                                    << "14:05 Uhr" << QDateTime();
+        QTest::newRow("year cut short") << "15.12.202"
+                                        << "14:05 Uhr" << QDateTime();
+        QTest::newRow("empty") << ""
+                               << "" << QDateTime();
     }
     void recordedMoment()
     {
@@ -56,22 +67,37 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<bool>("matches");
-        QTest::newRow("part of the name") << "Anna Müller" << "nna" << true;
-        QTest::newRow("letter case") << "Anna Müller" << "ANNA" << true;
-        QTest::newRow("umlaut typed as umlaut") << "Anna Müller" << "müll" << true;
-        QTest::newRow("umlaut spelled out") << "Anna Müller" << "Mueller" << true;
-        QTest::newRow("umlaut without its dots") << "Anna Müller" << "muller" << true;
-        QTest::newRow("spelled-out name found by umlaut") << "Jörg Baer" << "bär" << true;
-        QTest::newRow("capital umlaut") << "Änne Öhler" << "aenne oehler" << true;
-        QTest::newRow("sharp s") << "Ute Strauß" << "strauss" << true;
-        QTest::newRow("accent") << "René Dupont" << "rene" << true;
+        QTest::newRow("part of the name") << "Anna Müller"
+                                          << "nna" << true;
+        QTest::newRow("letter case") << "Anna Müller"
+                                     << "ANNA" << true;
+        QTest::newRow("umlaut typed as umlaut") << "Anna Müller"
+                                                << "müll" << true;
+        QTest::newRow("umlaut spelled out") << "Anna Müller"
+                                            << "Mueller" << true;
+        QTest::newRow("umlaut without its dots") << "Anna Müller"
+                                                 << "muller" << true;
+        QTest::newRow("spelled-out name found by umlaut") << "Jörg Baer"
+                                                          << "bär" << true;
+        QTest::newRow("capital umlaut") << "Änne Öhler"
+                                        << "aenne oehler" << true;
+        QTest::newRow("sharp s") << "Ute Strauß"
+                                 << "strauss" << true;
+        QTest::newRow("accent") << "René Dupont"
+                                << "rene" << true;
         QTest::newRow("decomposed umlaut in the name") << QString::fromUtf8("Mu\u0308ller") << "mueller" << true;
-        QTest::newRow("blanks typed around") << "Anna Müller" << "  anna " << true;
-        QTest::newRow("double blank in the name") << "Anna  Müller" << "anna m" << true;
-        QTest::newRow("empty search") << "Anna Müller" << "" << true;
-        QTest::newRow("other name") << "Anna Müller" << "berta" << false;
-        QTest::newRow("spelled out does not find a name without umlaut") << "Anna Muller" << "mueller" << false;
-        QTest::newRow("longer than the name") << "Anna" << "Annabell" << false;
+        QTest::newRow("blanks typed around") << "Anna Müller"
+                                             << "  anna " << true;
+        QTest::newRow("double blank in the name") << "Anna  Müller"
+                                                  << "anna m" << true;
+        QTest::newRow("empty search") << "Anna Müller"
+                                      << "" << true;
+        QTest::newRow("other name") << "Anna Müller"
+                                    << "berta" << false;
+        QTest::newRow("spelled out does not find a name without umlaut") << "Anna Muller"
+                                                                         << "mueller" << false;
+        QTest::newRow("longer than the name") << "Anna"
+                                              << "Annabell" << false;
     }
     void nameMatches()
     {
@@ -91,21 +117,31 @@ private slots:
         const QByteArray whole = "Anna M\xFCller\r\n15.12.2026\r\n14:05 Uhr\r\n" + QByteArray("7\r\n").repeated(52)
                                  + "Frage 1\r\n";
         QTest::newRow("whole") << whole << int(DataSetSummary::Companion::Present) << "Anna Müller"
-                               << "15.12.2026, 14:05 Uhr" << "";
+                               << "15.12.2026, 14:05 Uhr"
+                               << "";
         QTest::newRow("texts missing at the end read as empty")
             << QByteArray("Berta\r\n01.03.2026\r\n09:30 Uhr\r\n" + QByteArray("1\r\n").repeated(52))
-            << int(DataSetSummary::Companion::Present) << "Berta" << "01.03.2026, 09:30 Uhr" << "";
-        QTest::newRow("no name: the file name") << QByteArray("\r\n01.03.2026\r\n09:30 Uhr\r\n" + QByteArray("1\r\n").repeated(52))
-                                                << int(DataSetSummary::Companion::Present) << "Anna Müller151220261405"
-                                                << "01.03.2026, 09:30 Uhr" << "";
+            << int(DataSetSummary::Companion::Present) << "Berta"
+            << "01.03.2026, 09:30 Uhr"
+            << "";
+        QTest::newRow("no name: the file name")
+            << QByteArray("\r\n01.03.2026\r\n09:30 Uhr\r\n" + QByteArray("1\r\n").repeated(52))
+            << int(DataSetSummary::Companion::Present) << "Anna Müller151220261405"
+            << "01.03.2026, 09:30 Uhr"
+            << "";
         QTest::newRow("bad number") << QByteArray("Anna\r\n15.12.2026\r\n14:05 Uhr\r\nrot\r\n")
                                     << int(DataSetSummary::Companion::Damaged) << "Anna Müller151220261405"
-                                    << "02.01.2026, 08:30 Uhr" << "'rot' ist kein gültiger Integerwert";
+                                    << "02.01.2026, 08:30 Uhr"
+                                    << "'rot' ist kein gültiger Integerwert";
         QTest::newRow("cut short before the numbers end")
             << QByteArray("Anna\r\n15.12.2026\r\n14:05 Uhr\r\n1\r\n") << int(DataSetSummary::Companion::Damaged)
-            << "Anna Müller151220261405" << "02.01.2026, 08:30 Uhr" << "'' ist kein gültiger Integerwert";
+            << "Anna Müller151220261405"
+            << "02.01.2026, 08:30 Uhr"
+            << "'' ist kein gültiger Integerwert";
         QTest::newRow("missing") << QByteArray("-") << int(DataSetSummary::Companion::Missing)
-                                 << "Anna Müller151220261405" << "02.01.2026, 08:30 Uhr" << "";
+                                 << "Anna Müller151220261405"
+                                 << "02.01.2026, 08:30 Uhr"
+                                 << "";
     }
     void summaryOfEachKindOfCompanion()
     {
@@ -132,8 +168,8 @@ private slots:
     void summaryCarriesTheRecordedQuestions()
     {
         QTemporaryDir folder;
-        const QString picture = writeDataSet(folder.path(), QStringLiteral("a.bmp"), "Anna", "15.12.2026",
-                                             "14:05 Uhr", questionsOf("Wie geht es dir? "));
+        const QString picture = writeDataSet(folder.path(), QStringLiteral("a.bmp"), "Anna", "15.12.2026", "14:05 Uhr",
+                                             questionsOf("Wie geht es dir? "));
         QCOMPARE(readDataSetSummary(picture).questions, questionsOf("Wie geht es dir? "));
     }
 

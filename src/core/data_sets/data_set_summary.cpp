@@ -1,8 +1,8 @@
-#include "datasets/data_set_summary.h"
+#include "data_sets/data_set_summary.h"
 
-#include "datasets/data_set_file.h"
 #include "base/error.h"
 #include "base/windows1252.h"
+#include "data_sets/data_set_file.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -59,8 +59,8 @@ DataSetSummary readDataSetSummary(const QString &picturePath)
 QList<DataSetSummary> scanDataSets(const QString &folder)
 {
     // Without QDir::CaseSensitive the pattern also finds "ANNA.BMP".
-    const QFileInfoList pictures =
-        QDir(folder).entryInfoList({QStringLiteral("*.bmp")}, QDir::Files | QDir::NoDotAndDotDot, QDir::NoSort);
+    const QFileInfoList pictures = QDir(folder).entryInfoList({QStringLiteral("*.bmp")},
+                                                              QDir::Files | QDir::NoDotAndDotDot, QDir::NoSort);
     QList<DataSetSummary> summaries;
     summaries.reserve(pictures.size());
     for (const QFileInfo &picture : pictures)

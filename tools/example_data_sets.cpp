@@ -1,11 +1,10 @@
-#include "example_datasets.h"
+#include "example_data_sets.h"
 
 #include "aura_pictures.h"
+#include "base/error.h"
+#include "data_sets/data_set_file.h"
 #include "output_files.h"
 #include "traditional_colours.h"
-
-#include "datasets/data_set_file.h"
-#include "base/error.h"
 
 namespace content {
 namespace {
@@ -34,8 +33,8 @@ void writeExampleDataSets(const QDir &auraEval, const QList<QByteArray> &setting
     for (const ExampleSession &session : sessions) {
         // The default photograph, as a user would take it for a first try.
         const PhotoFraming framing;
-        AuraScene scene{framing.size, gentlemanLook(), Backdrop{}, framing.figureTop, framing.figureHeight, {},
-                        session.intensities, std::nullopt};
+        AuraScene scene{framing.size, gentlemanLook(),     Backdrop{},  framing.figureTop, framing.figureHeight,
+                        {},           session.intensities, std::nullopt};
         for (int k = 1; k <= 7; ++k)
             scene.chakraColours[static_cast<std::size_t>(k)] = traditionalChakraColour(k);
         velisto::SharedState state;
@@ -47,9 +46,9 @@ void writeExampleDataSets(const QDir &auraEval, const QList<QByteArray> &setting
             state.ChakraText[k] = settingsLines[firstQuestionLine - 1 + k - 1];
 
         // The name the save dialog proposes: name, date and time digits.
-        const QString name = QString::fromLatin1(person + QByteArray(session.date).replace(".", "") +
-                                                 QByteArray(session.time).left(5).replace(":", "")) +
-                             QStringLiteral(".bmp");
+        const QString name = QString::fromLatin1(person + QByteArray(session.date).replace(".", "")
+                                                 + QByteArray(session.time).left(5).replace(":", ""))
+                             + QStringLiteral(".bmp");
         writeBmp(aura, auraEval, name);
         velisto::EvalSpeichern(auraEval.filePath(name), state);
     }

@@ -3,8 +3,8 @@
 // person, when the aura was recorded and the questions behind it, read from
 // the companion file. A folder is scanned into such summaries, newest first,
 // and filtered by a typed name.
-#include "datasets/name_search.h"
 #include "base/shared_state.h"
+#include "data_sets/name_search.h"
 
 #include <QDateTime>
 #include <QList>
@@ -19,10 +19,10 @@ struct DataSetSummary {
     QString picturePath;
     QString companionPath;
     Companion companion = Companion::Missing;
-    QString damage;       // the reading error of a damaged companion
-    QString personName;   // as recorded; empty without a readable companion
-    QString recordDate;   // "15.12.2026" as recorded
-    QString recordTime;   // "14:05 Uhr" as recorded
+    QString damage;                                       // the reading error of a damaged companion
+    QString personName;                                   // as recorded; empty without a readable companion
+    QString recordDate;                                   // "15.12.2026" as recorded
+    QString recordTime;                                   // "14:05 Uhr" as recorded
     std::array<QByteArray, kChakraCount + 1> questions{}; // 1..7, as recorded
     QDateTime pictureModified;
     // The recorded date and time, or the picture's time where the companion

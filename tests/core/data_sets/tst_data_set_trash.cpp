@@ -1,8 +1,8 @@
 // A data set goes into the desktop's trash with its companion, or stays
 // whole where it was.
-#include "support/data_set_files.h"
-#include "datasets/data_set_trash.h"
 #include "base/error.h"
+#include "data_sets/data_set_trash.h"
+#include "support/data_set_files.h"
 #include "support/read_only_folder.h"
 
 #include <QDir>
@@ -15,7 +15,10 @@ using namespace velisto;
 
 namespace {
 
-QStringList entries(const QString &folder) { return QDir(folder).entryList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name); }
+QStringList entries(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name);
+}
 
 } // namespace
 

@@ -1,7 +1,7 @@
 // The companion file of a saved aura picture: its name and its 62 lines;
 // the name the save dialog offers.
-#include "datasets/data_set_file.h"
 #include "base/error.h"
+#include "data_sets/data_set_file.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -14,7 +14,8 @@ namespace {
 SharedState filledState()
 {
     SharedState state;
-    state.PersonName = " Anna M\xFC" "ller ";
+    state.PersonName = " Anna M\xFC"
+                       "ller ";
     state.RecordDate = "15.12.2026";
     state.RecordTime = "14:05 Uhr";
     for (int p = 0; p < kAuraPointCount; ++p) {
@@ -43,11 +44,16 @@ private slots:
     {
         QTest::addColumn<QString>("image");
         QTest::addColumn<QString>("companion");
-        QTest::newRow("bmp") << "/a/AuraEval/Anna.bmp" << "/a/AuraEval/Anna.dat";
-        QTest::newRow("upper case") << "/a/Anna.BMP" << "/a/Anna.dat";
-        QTest::newRow("jpeg") << "/a/Anna.jpeg" << "/a/Anna.jdat";
-        QTest::newRow("short name stays in its folder") << "/a/b/x" << "/a/b/xdat";
-        QTest::newRow("three characters") << "/a/b/xyz" << "/a/b/dat";
+        QTest::newRow("bmp") << "/a/AuraEval/Anna.bmp"
+                             << "/a/AuraEval/Anna.dat";
+        QTest::newRow("upper case") << "/a/Anna.BMP"
+                                    << "/a/Anna.dat";
+        QTest::newRow("jpeg") << "/a/Anna.jpeg"
+                              << "/a/Anna.jdat";
+        QTest::newRow("short name stays in its folder") << "/a/b/x"
+                                                        << "/a/b/xdat";
+        QTest::newRow("three characters") << "/a/b/xyz"
+                                          << "/a/b/dat";
     }
     void companionName()
     {
@@ -60,15 +66,24 @@ private slots:
     {
         QTest::addColumn<QString>("chosen");
         QTest::addColumn<QString>("saved");
-        QTest::newRow("a title with a dot") << "/a/Dr. Test151220261257" << "/a/Dr. Test151220261257.bmp";
-        QTest::newRow("ending in a dot") << "/a/Anna." << "/a/Anna..bmp";
-        QTest::newRow("no extension") << "/a/Anna" << "/a/Anna.bmp";
-        QTest::newRow("bmp in capitals") << "/a/Anna.BMP" << "/a/Anna.BMP";
-        QTest::newRow("another extension stays") << "/a/x.png" << "/a/x.png";
-        QTest::newRow("digits") << "/a/Anna.001" << "/a/Anna.001";
-        QTest::newRow("four characters") << "/a/Anna.jpeg" << "/a/Anna.jpeg.bmp";
-        QTest::newRow("a dot in the folder only") << "/a.b/Anna" << "/a.b/Anna.bmp";
-        QTest::newRow("a blank in the extension") << "/a/Dr. Te" << "/a/Dr. Te.bmp";
+        QTest::newRow("a title with a dot") << "/a/Dr. Test151220261257"
+                                            << "/a/Dr. Test151220261257.bmp";
+        QTest::newRow("ending in a dot") << "/a/Anna."
+                                         << "/a/Anna..bmp";
+        QTest::newRow("no extension") << "/a/Anna"
+                                      << "/a/Anna.bmp";
+        QTest::newRow("bmp in capitals") << "/a/Anna.BMP"
+                                         << "/a/Anna.BMP";
+        QTest::newRow("another extension stays") << "/a/x.png"
+                                                 << "/a/x.png";
+        QTest::newRow("digits") << "/a/Anna.001"
+                                << "/a/Anna.001";
+        QTest::newRow("four characters") << "/a/Anna.jpeg"
+                                         << "/a/Anna.jpeg.bmp";
+        QTest::newRow("a dot in the folder only") << "/a.b/Anna"
+                                                  << "/a.b/Anna.bmp";
+        QTest::newRow("a blank in the extension") << "/a/Dr. Te"
+                                                  << "/a/Dr. Te.bmp";
     }
     void dataSetPictureName()
     {
@@ -84,25 +99,26 @@ private slots:
         QTest::addColumn<QByteArray>("date");
         QTest::addColumn<QByteArray>("time");
         QTest::addColumn<QByteArray>("offered");
-        QTest::newRow("no name: the twelve digits") << QByteArray() << QByteArray("15.12.2026")
-                                                    << QByteArray("14:05 Uhr") << QByteArray("151220261405");
+        QTest::newRow("no name: the twelve digits")
+            << QByteArray() << QByteArray("15.12.2026") << QByteArray("14:05 Uhr") << QByteArray("151220261405");
         QTest::newRow("name first") << QByteArray("Anna") << QByteArray("15.12.2026") << QByteArray("14:05 Uhr")
                                     << QByteArray("Anna151220261405");
-        QTest::newRow("blanks and umlauts stay") << QByteArray(" Anna M\xFCller ") << QByteArray("01.02.2026")
-                                                 << QByteArray("09:30 Uhr") << QByteArray(" Anna M\xFCller 010220260930");
-        QTest::newRow("date beyond 10 characters dropped")
-            << QByteArray("Anna") << QByteArray("15.12.202612") << QByteArray("14:05 Uhr") << QByteArray("Anna151220261405");
-        QTest::newRow("time beyond 5 characters dropped")
-            << QByteArray("Anna") << QByteArray("15.12.2026") << QByteArray("14:05:59") << QByteArray("Anna151220261405");
-        QTest::newRow("short date and time") << QByteArray("Anna") << QByteArray("1.2.") << QByteArray("9:")
-                                             << QByteArray("Anna129");
-        QTest::newRow("slashes in the date") << QByteArray("Anna") << QByteArray("12/15/2026") << QByteArray("14:05 Uhr")
-                                             << QByteArray("Anna12-15-20261405");
+        QTest::newRow("blanks and umlauts stay")
+            << QByteArray(" Anna M\xFCller ") << QByteArray("01.02.2026") << QByteArray("09:30 Uhr")
+            << QByteArray(" Anna M\xFCller 010220260930");
+        QTest::newRow("date beyond 10 characters dropped") << QByteArray("Anna") << QByteArray("15.12.202612")
+                                                           << QByteArray("14:05 Uhr") << QByteArray("Anna151220261405");
+        QTest::newRow("time beyond 5 characters dropped") << QByteArray("Anna") << QByteArray("15.12.2026")
+                                                          << QByteArray("14:05:59") << QByteArray("Anna151220261405");
+        QTest::newRow("short date and time")
+            << QByteArray("Anna") << QByteArray("1.2.") << QByteArray("9:") << QByteArray("Anna129");
+        QTest::newRow("slashes in the date") << QByteArray("Anna") << QByteArray("12/15/2026")
+                                             << QByteArray("14:05 Uhr") << QByteArray("Anna12-15-20261405");
         QTest::newRow("slash and backslash in the name")
             << QByteArray("../Anna\\Berta") << QByteArray("15.12.2026") << QByteArray("14:05 Uhr")
             << QByteArray("..-Anna-Berta151220261405");
-        QTest::newRow("other characters stay") << QByteArray("A:n.n-a") << QByteArray("15-12-2026") << QByteArray("14.05")
-                                               << QByteArray("A:n.n-a15-12-202614.05");
+        QTest::newRow("other characters stay") << QByteArray("A:n.n-a") << QByteArray("15-12-2026")
+                                               << QByteArray("14.05") << QByteArray("A:n.n-a15-12-202614.05");
         QTest::newRow("all empty") << QByteArray() << QByteArray() << QByteArray() << QByteArray();
     }
     void defaultDataSetName()
@@ -130,12 +146,12 @@ private slots:
         QCOMPARE(lines.size(), 63);
         QVERIFY(content.endsWith("\r\n"));
         QCOMPARE(lines[0], QByteArray(" Anna M\xFCller \r"));
-        QCOMPARE(lines[3], QByteArray("0\r"));    // red of the bottom edge
-        QCOMPARE(lines[29], QByteArray("8\r"));   // blue of the top edge
-        QCOMPARE(lines[30], QByteArray("14\r"));  // chakra 1
-        QCOMPARE(lines[37], QByteArray("300\r")); // X of point 0
+        QCOMPARE(lines[3], QByteArray("0\r"));      // red of the bottom edge
+        QCOMPARE(lines[29], QByteArray("8\r"));     // blue of the top edge
+        QCOMPARE(lines[30], QByteArray("14\r"));    // chakra 1
+        QCOMPARE(lines[37], QByteArray("300\r"));   // X of point 0
         QCOMPARE(lines[54], QByteArray("64735\r")); // Y of point 8
-        QCOMPARE(lines[57], QByteArray("\r"));    // empty text of chakra 3
+        QCOMPARE(lines[57], QByteArray("\r"));      // empty text of chakra 3
 
         SharedState loaded;
         QVERIFY(EvalLaden(image, loaded));

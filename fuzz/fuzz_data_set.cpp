@@ -1,9 +1,9 @@
 // Fuzzes the data-set reader (the companion file of an aura picture): any
 // content either loads or throws Error.
-#include "datasets/data_set_file.h"
 #include "base/error.h"
-#include "fuzz_input_file.h"
 #include "base/shared_state.h"
+#include "data_sets/data_set_file.h"
+#include "fuzz_input_file.h"
 
 using namespace velisto;
 

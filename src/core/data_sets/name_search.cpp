@@ -1,4 +1,4 @@
-#include "datasets/name_search.h"
+#include "data_sets/name_search.h"
 
 namespace velisto {
 namespace {
@@ -35,8 +35,7 @@ NameSearch::NameSearch(const QString &typed)
 
 bool NameSearch::matches(const QString &name) const
 {
-    return searchKey(name, Umlauts::Spelled).contains(m_spelled)
-           || searchKey(name, Umlauts::Plain).contains(m_plain);
+    return searchKey(name, Umlauts::Spelled).contains(m_spelled) || searchKey(name, Umlauts::Plain).contains(m_plain);
 }
 
 bool nameMatches(const QString &name, const QString &typed) { return NameSearch(typed).matches(name); }
