@@ -71,8 +71,7 @@ class TestPhotoCrop : public QObject {
 private slots:
     void portraitCroppedAroundThePerson()
     {
-        if (!QFile::exists(portraitPath()))
-            QSKIP("test data missing: ../shared/testdata/photos/Portrait_1.jpg beside the checkout");
+        REQUIRE_TEST_DATA(portraitPath());
         PhotoWindow window;
         TForm5 &photo = window.photo();
         window.load(portraitPath());
@@ -140,8 +139,7 @@ private slots:
 
     void escapeKeepsTheWholePhotograph()
     {
-        if (!QFile::exists(portraitPath()))
-            QSKIP("test data missing: ../shared/testdata/photos/Portrait_1.jpg beside the checkout");
+        REQUIRE_TEST_DATA(portraitPath());
         PhotoWindow window;
         window.load(portraitPath());
         QVERIFY(window.crop().isVisible());
