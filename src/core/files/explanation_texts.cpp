@@ -8,11 +8,6 @@
 #include <QFileInfo>
 
 namespace velisto {
-namespace {
-
-bool isExistingFile(const QString &path) { return !path.isEmpty() && QFileInfo(path).isFile(); }
-
-} // namespace
 
 QString explanationTextPath(const QString &appDir, int n)
 {
@@ -24,7 +19,8 @@ QString explanationTextPath(const QString &appDir, int n)
 std::optional<QStringList> readExplanationText(const QString &appDir, int n)
 {
     const QString path = explanationTextPath(appDir, n);
-    if (!isExistingFile(path))
+    // An empty path (no such set) is no file either.
+    if (!QFileInfo(path).isFile())
         return std::nullopt;
     return readDecodedLines(path);
 }
@@ -32,7 +28,7 @@ std::optional<QStringList> readExplanationText(const QString &appDir, int n)
 bool writeExplanationText(const QString &appDir, int n, const QStringList &lines)
 {
     const QString path = explanationTextPath(appDir, n);
-    if (!isExistingFile(path))
+    if (!QFileInfo(path).isFile())
         return false;
     QList<QByteArray> encoded;
     encoded.reserve(lines.size());

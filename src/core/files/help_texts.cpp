@@ -23,7 +23,7 @@ QStringList helpTextLines(const QString &appDir, int n)
 {
     QStringList lines{QStringLiteral(" ")};
     const QString path = helpTextPath(appDir, n);
-    if (path.isEmpty() || !QFileInfo(path).isFile())
+    if (!QFileInfo(path).isFile()) // also for an empty path: no such text
         return lines;
     const QStringList fileLines = readDecodedLines(path);
     // The file is read line by line until its end, at least once: an empty
