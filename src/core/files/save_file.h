@@ -17,18 +17,33 @@ struct FileToSave {
     ContentWriter write;
 };
 
-// Writes the file at path through `write`. Throws Error with the German
-// message of the failure; the old file, if any, then stays as it was.
+// Writes the file at path through `write`, holding the folder's lock (see
+// folder_lock.h). Throws Error with the German message of the failure; the
+// old file, if any, then stays as it was.
 void saveThroughTemporary(const QString &path, const ContentWriter &write);
 
-// Saves files that belong together (a picture and its companion) so that
-// either all of them are replaced or none is: every new file is written to
-// a temporary first; the old versions are kept aside as "NAME.vorher" until
-// all new files are in place. When a step fails, the files already replaced
-// get their old versions back, the temporaries go, and the Error says that
-// nothing changed. A crash between the steps may leave an old version aside
-// under that name, never a new file beside an old partner without it.
-void saveTogether(const QList<FileToSave> &files);
+// The same without the folder's lock, for files in a cache folder that no
+// recovery touches: threads writing many small files into one folder do not
+// wait for each other.
+void saveCacheFile(const QString &path, const ContentWriter &write);
+
+// Called after each step of saveTogether with the step's name, so that a
+// test can see the folder as a crash at that moment would leave it.
+using SaveStepObserver = std::function<void(const QString &step)>;
+
+// Saves files that belong together (a picture and its companion, in one
+// folder) so that either all of them are replaced or none is, even when the
+// program dies on the way:
+// - every new file is written to a temporary and flushed to disk first;
+// - a journal in the folder names the files and where their old versions
+//   are kept aside ("NAME.vorher") until all new files are in place;
+// - then the new files take their names, the journal is marked committed,
+//   the old versions go, and the journal goes.
+// When a step fails, the files already replaced get their old versions
+// back, the temporaries go, and the Error says that nothing changed. After
+// a crash, recoverInterruptedSaves (save_recovery.h) does the same; every
+// call of saveTogether first recovers its folder.
+void saveTogether(const QList<FileToSave> &files, const SaveStepObserver &afterStep = {});
 
 // Writes all `size` bytes to the open file descriptor, going on after an
 // interrupted write. Returns 0, or the error number of the write that failed.

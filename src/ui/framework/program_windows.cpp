@@ -1,6 +1,8 @@
 #include "framework/program_windows.h"
 
+#include "base/data_root.h"
 #include "base/shared_state.h"
+#include "files/save_recovery.h"
 #include "photo/crop_window.h"
 #include "photo/photo_window.h"
 #include "windows/colour_chooser_window.h"
@@ -11,6 +13,7 @@
 #include "windows/question_set_editor_window.h"
 #include "windows/questionnaire_window.h"
 
+#include <QDir>
 #include <type_traits>
 
 namespace velisto {
@@ -29,6 +32,10 @@ Window *ProgramWindows::create(SharedState &state, Dialogs &dialogs)
 ProgramWindows::ProgramWindows(SharedState &state, Dialogs &dialogs, const QString &dataRoot)
 {
     state.AppDir = dataRoot;
+    // Saves that a crash or a power cut interrupted are put right before
+    // anything is read.
+    recoverInterruptedSaves(QDir(dataRoot).filePath(QStringLiteral("data")));
+    recoverInterruptedSaves(auraEvalFolder(dataRoot));
     m_registry.Form1 = create<TForm1>(state, dialogs);
     create<TForm3>(state, dialogs);
     create<TForm4>(state, dialogs);

@@ -4,6 +4,7 @@
 // what went wrong.
 #include "base/error.h"
 #include "data_sets/data_set_file.h"
+#include "files/save_file.h"
 #include "files/settings_file.h"
 #include "pictures/picture_io.h"
 
@@ -125,6 +126,7 @@ private slots:
         QTest::newRow("data set") << 1;
         QTest::newRow("picture") << 2;
         QTest::newRow("small picture, all in the write buffer") << 3;
+        QTest::newRow("a writer that goes on after a failed write") << 4;
     }
     void fullDiskKeepsTheOldFile()
     {
@@ -148,6 +150,12 @@ private slots:
                 Speichern(state);
             else if (kind == 1)
                 EvalSpeichern(picture, state);
+            else if (kind == 4)
+                saveThroughTemporary(picture, [](QIODevice &file) {
+                    file.write(QByteArray(3000, 'x'));
+                    file.write("ignored failure");
+                    return true;
+                });
             else
                 savePictureBmp(large, picture);
         };

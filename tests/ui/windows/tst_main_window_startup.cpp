@@ -45,6 +45,34 @@ private slots:
         QVERIFY(!program.main().Image1->isVisible());
     }
 
+    // A save that a crash interrupted, in the data sets' folder and in the
+    // settings' folder, is put right when the program starts.
+    void interruptedSavesAreRecoveredAtStart()
+    {
+        QTemporaryDir root;
+        QVERIFY(QDir(root.path()).mkpath(QStringLiteral("AuraEval"))
+                && QDir(root.path()).mkpath(QStringLiteral("data")));
+        const auto write = [&](const QString &name, const QByteArray &content) {
+            QFile file(root.filePath(name));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(content);
+        };
+        write(QStringLiteral("AuraEval/Anna.bmp"), "neues Bild");
+        write(QStringLiteral("AuraEval/Anna.bmp.vorher"), "altes Bild");
+        write(QStringLiteral("AuraEval/Anna.dat"), "alte Daten");
+        write(QStringLiteral("AuraEval/.velisto-speichern-k3"), "halb");
+        write(QStringLiteral("data/.velisto-speichern-q9"), "halbe Einstellungen");
+        SharedState state;
+        ScriptedDialogs dialogs;
+        const ProgramWindows program(state, dialogs, root.path());
+        QCOMPARE(QDir(root.filePath(QStringLiteral("AuraEval"))).entryList(QDir::Files | QDir::Hidden),
+                 (QStringList{QStringLiteral("Anna.bmp"), QStringLiteral("Anna.dat")}));
+        QFile picture(root.filePath(QStringLiteral("AuraEval/Anna.bmp")));
+        QVERIFY(picture.open(QIODevice::ReadOnly));
+        QCOMPARE(picture.readAll(), QByteArray("altes Bild"));
+        QVERIFY(QDir(root.filePath(QStringLiteral("data"))).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    }
+
     void otherWindowsStartHidden_data()
     {
         QTest::addColumn<QString>("name");
