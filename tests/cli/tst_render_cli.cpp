@@ -12,6 +12,7 @@
 #include "base/windows1252.h"
 #include "charts/evaluation_chart.h"
 #include "data_sets/data_set_file.h"
+#include "files/save_recovery.h"
 #include "files/settings_file.h"
 #include "files/text_file.h"
 #include "pictures/picture_io.h"
@@ -25,6 +26,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
+#include <csignal>
 
 using namespace velisto;
 
@@ -50,6 +53,40 @@ RunResult runRender(const QString &workingDirectory, const QStringList &argument
     result.errorOutput = QString::fromUtf8(process.readAllStandardError());
     result.output = QString::fromUtf8(process.readAllStandardOutput());
     return result;
+}
+
+// The files of a folder, hidden ones too, with their contents.
+QMap<QString, QByteArray> filesIn(const QString &folder)
+{
+    QMap<QString, QByteArray> files;
+    for (const QString &name : QDir(folder).entryList(QDir::Files | QDir::Hidden)) {
+        QFile file(folder + QLatin1Char('/') + name);
+        if (file.open(QIODevice::ReadOnly))
+            files[name] = file.readAll();
+    }
+    return files;
+}
+
+// Runs velisto-render and kills it (SIGKILL) as soon as a folder entry
+// whose name starts with `trigger` appears in `folder`, as a crash would
+// stop it there. Returns whether it was killed before it finished.
+bool killWhenSaving(const QString &root, const QStringList &arguments, const QString &folder, const QString &trigger)
+{
+    QProcess process;
+    process.setWorkingDirectory(root);
+    process.start(QStringLiteral(VELISTO_RENDER_PATH), arguments);
+    if (!process.waitForStarted())
+        return false;
+    const QDir watched(folder);
+    while (!process.waitForFinished(1)) {
+        const QStringList names = watched.entryList(QDir::Files | QDir::Hidden);
+        if (std::any_of(names.cbegin(), names.cend(), [&](const QString &name) { return name.startsWith(trigger); })) {
+            ::kill(static_cast<pid_t>(process.processId()), SIGKILL);
+            process.waitForFinished();
+            return process.exitStatus() == QProcess::CrashExit;
+        }
+    }
+    return false;
 }
 
 QByteArray loadPictureBytes(const QString &path)
@@ -239,6 +276,56 @@ private slots:
         QVERIFY(EvalLaden(output, loaded));
         compareDataSet(loaded, expected);
         QCOMPARE(loaded.AuraColor[7], (Rgb{0, 0, 0})); // intensity 0
+    }
+
+    // velisto-render killed while it saves over a data set: after the
+    // recovery the picture and its companion match, the old pair or the new
+    // one, and nothing else is left in the folder.
+    void killedWhileSavingLeavesAMatchingPair()
+    {
+        QTemporaryDir root;
+        writeSettings(root.path());
+        const QString photoPath = root.filePath(QStringLiteral("foto.bmp"));
+        savePictureBmp(photograph(2000, 3000), photoPath); // an 18-MB aura picture takes a while to write
+        const QString folder = root.filePath(QStringLiteral("AuraEval"));
+        const QString fresh = root.filePath(QStringLiteral("neu"));
+        QVERIFY(QDir().mkpath(folder) && QDir().mkpath(fresh));
+        const auto arguments = [&](const QString &output, const QString &name) {
+            QStringList list = juergensArguments(photoPath, output);
+            list[list.indexOf(QStringLiteral("Jürgen Weiß"))] = name;
+            list[list.indexOf(QStringLiteral("31,20"))] = QStringLiteral("1000,600");
+            list[list.indexOf(QStringLiteral("29,70"))] = QStringLiteral("1000,2100");
+            return list;
+        };
+        for (const QString &output : {QStringLiteral("AuraEval/anna.bmp"), QStringLiteral("neu/anna.bmp")}) {
+            const RunResult run = runRender(root.path(), arguments(output, output.startsWith(QLatin1String("neu"))
+                                                                               ? QStringLiteral("Neu")
+                                                                               : QStringLiteral("Alt")));
+            QVERIFY2(run.exitCode == 0, qPrintable(run.errorOutput));
+        }
+        const QMap<QString, QByteArray> oldPair = filesIn(folder);
+        const QMap<QString, QByteArray> newPair = filesIn(fresh);
+        QCOMPARE(oldPair.keys(), (QStringList{QStringLiteral("anna.bmp"), QStringLiteral("anna.dat")}));
+        QVERIFY(oldPair != newPair);
+
+        for (const QString &moment : {QStringLiteral(".velisto-speichern-"), QStringLiteral(".velisto-journal-"),
+                                      QStringLiteral("anna.bmp.vorher"), QStringLiteral(".velisto-erledigt-")}) {
+            QDir(folder).removeRecursively();
+            QVERIFY(QDir().mkpath(folder));
+            for (auto file = oldPair.cbegin(); file != oldPair.cend(); ++file) {
+                QFile out(folder + QLatin1Char('/') + file.key());
+                QVERIFY(out.open(QIODevice::WriteOnly) && out.write(file.value()) == file.value().size());
+            }
+            const bool killed = killWhenSaving(root.path(),
+                                               arguments(QStringLiteral("AuraEval/anna.bmp"), QStringLiteral("Neu")),
+                                               folder, moment);
+            // Writing the temporaries takes long enough to be caught there.
+            if (moment == QLatin1String(".velisto-speichern-"))
+                QVERIFY(killed && filesIn(folder).size() > 2);
+            recoverInterruptedSaves(folder);
+            const QMap<QString, QByteArray> recovered = filesIn(folder);
+            QVERIFY2(recovered == oldPair || recovered == newPair, qPrintable(moment));
+        }
     }
 
     // The chart beside the aura picture: the evaluation chart of the same
