@@ -828,7 +828,7 @@ private slots:
         QCOMPARE(run.exitCode, 1);
         QCOMPARE(run.errorOutput,
                  QStringLiteral(
-                     "velisto-render: Datei kaputt.bmp kann nicht geöffnet werden\n"
+                     "velisto-render: Die Datei kaputt.bmp ist kein BMP- oder JPEG-Bild.\n"
                      "velisto-render: klein.bmp: --chakra1 20,60 liegt außerhalb des Fotos (40 x 50 "
                      "Bildpunkte).\n"
                      "velisto-render: noch/eins.bmp: ein anderes Foto hat neu/aura/eins.png schon geschrieben; "
@@ -847,7 +847,7 @@ private slots:
                                         givenColours({QStringLiteral("eins.bmp"), QStringLiteral("kaputt.bmp"),
                                                       QStringLiteral("-o"), QStringLiteral("eins/")}));
         QCOMPARE(one.exitCode, 1);
-        QCOMPARE(one.errorOutput, QStringLiteral("velisto-render: Datei kaputt.bmp kann nicht geöffnet werden\n"
+        QCOMPARE(one.errorOutput, QStringLiteral("velisto-render: Die Datei kaputt.bmp ist kein BMP- oder JPEG-Bild.\n"
                                                  "velisto-render: 1 von 2 Fotos ist misslungen.\n"));
 
         // All good: status 0 and not a word; an existing folder needs no slash.
