@@ -5,7 +5,9 @@
 #include "aura/aura_renderer_fast.h"
 #include "base/error.h"
 #include "base/shared_state.h"
+#include "files/folder_making.h"
 #include "files/settings_file.h"
+#include "photograph_overwrite.h"
 #include "pictures/picture_io.h"
 #include "render_job.h"
 #include "render_options.h"
@@ -59,9 +61,17 @@ QString outputFolderProblem(const RenderOptions &options)
         if (const QString problem = file.isEmpty() ? QString() : missingFolderOf(file); !problem.isEmpty())
             return problem;
     }
-    if (!options.outputIsFolder || QDir().mkpath(options.output))
+    if (!options.outputIsFolder)
         return QString();
-    return QStringLiteral("Der Ausgabeordner %1 kann nicht angelegt werden.").arg(options.output);
+    try {
+        makeFolderWithParents(options.output);
+    } catch (const Error &error) {
+        QString cause = error.message();
+        if (!cause.endsWith(QLatin1Char('.')))
+            cause += QLatin1Char('.');
+        return QStringLiteral("Der Ausgabeordner %1 kann nicht angelegt werden: %2").arg(options.output, cause);
+    }
+    return QString();
 }
 
 // A wrong command line in one line: what is wrong, and where the rest is.
@@ -116,18 +126,15 @@ int renderAll(const RenderOptions &options)
         const QString &photoPath = options.photoPaths[i];
         if (showProgress)
             report(QStringLiteral("%1 von %2: %3").arg(i + 1).arg(total).arg(photoPath));
-        const QString output = options.outputIsFolder ? outputInFolder(options, photoPath) : options.output;
+        const RenderTargets targets = renderTargets(options, photoPath);
         try {
-            const QString key = QFileInfo(output).absoluteFilePath();
+            const QString key = QFileInfo(targets.output).absoluteFilePath();
             if (written.contains(key))
                 throw Error(QStringLiteral("%1: ein anderes Foto hat %2 schon geschrieben; dieses Foto bleibt "
                                            "ungemalt.")
-                                .arg(photoPath, output));
+                                .arg(photoPath, targets.output));
             written.insert(key);
-            const QString page = options.outputIsFolder && options.pagePath ? pageInFolder(output)
-                                                                            : options.pagePath.value_or(QString());
-            renderPhotograph(options, settings, haveSettings, photoPath, output, options.chartPath.value_or(QString()),
-                             page);
+            renderPhotograph(options, settings, haveSettings, photoPath, targets.output, targets.chart, targets.page);
         } catch (const Error &error) {
             report(error.message());
             ++failed;
@@ -164,8 +171,9 @@ int main(int argc, char **argv)
                             .arg(QStringLiteral(VELISTO_VERSION), renderKernelName()));
         return 0;
     }
-    // The settings first, so that a run that cannot start leaves no folder behind.
-    for (const auto problemOf : {missingSettingsProblem, outputFolderProblem}) {
+    // The settings and the photographs first, so that a run that cannot
+    // start leaves no folder behind.
+    for (const auto problemOf : {missingSettingsProblem, overwrittenPhotographProblem, outputFolderProblem}) {
         const QString problemFound = problemOf(*options);
         if (!problemFound.isEmpty()) {
             report(problemFound);

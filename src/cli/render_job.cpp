@@ -68,6 +68,16 @@ QString pageInFolder(const QString &output)
     return result.dir().filePath(result.completeBaseName() + QStringLiteral(".pdf"));
 }
 
+RenderTargets renderTargets(const RenderOptions &options, const QString &photoPath)
+{
+    RenderTargets targets;
+    targets.output = options.outputIsFolder ? outputInFolder(options, photoPath) : options.output;
+    targets.chart = options.chartPath.value_or(QString());
+    targets.page = options.outputIsFolder && options.pagePath ? pageInFolder(targets.output)
+                                                              : options.pagePath.value_or(QString());
+    return targets;
+}
+
 void renderPhotograph(const RenderOptions &options, const SharedState &settings, bool haveSettings,
                       const QString &photoPath, const QString &output, const QString &chart, const QString &page)
 {

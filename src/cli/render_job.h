@@ -14,6 +14,16 @@
 void renderPhotograph(const RenderOptions &options, const velisto::SharedState &settings, bool haveSettings,
                       const QString &photoPath, const QString &output, const QString &chart, const QString &page);
 
+// Where the results of one photograph go: the aura picture (its companion
+// beside it), and the chart and the printed page, each empty when not asked
+// for.
+struct RenderTargets {
+    QString output;
+    QString chart;
+    QString page;
+};
+RenderTargets renderTargets(const RenderOptions &options, const QString &photoPath);
+
 // The aura picture of a photograph in the output folder: the photograph's
 // name with the results' extension (Fotos/anna.jpg -> ORDNER/anna.bmp).
 QString outputInFolder(const RenderOptions &options, const QString &photoPath);

@@ -17,9 +17,11 @@
 #include "files/text_file.h"
 #include "pictures/picture_io.h"
 #include "support/pdf_text.h"
+#include "support/read_only_folder.h"
 #include "support/test_data.h"
 
 #include <QBuffer>
+#include <QDirIterator>
 #include <QImageReader>
 #include <QImageWriter>
 #include <QProcess>
@@ -28,6 +30,7 @@
 #include <QTest>
 #include <algorithm>
 #include <csignal>
+#include <unistd.h>
 
 using namespace velisto;
 
@@ -93,6 +96,24 @@ QByteArray loadPictureBytes(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Every file and folder below root with its size and time of change, to
+// see that a refused run wrote nothing.
+QStringList treeOf(const QString &root)
+{
+    QStringList tree;
+    QDirIterator entries(root, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot | QDir::System,
+                         QDirIterator::Subdirectories);
+    while (entries.hasNext()) {
+        const QFileInfo entry(entries.next());
+        tree << QStringLiteral("%1 %2 %3")
+                    .arg(QDir(root).relativeFilePath(entry.filePath()))
+                    .arg(entry.isSymLink() ? -1 : entry.size())
+                    .arg(entry.lastModified().toMSecsSinceEpoch());
+    }
+    tree.sort();
+    return tree;
 }
 
 QImage photograph(int width, int height)
@@ -915,7 +936,7 @@ private slots:
         QCOMPARE(run.exitCode, 1);
         QCOMPARE(run.errorOutput,
                  QStringLiteral(
-                     "velisto-render: Datei kaputt.bmp kann nicht geöffnet werden\n"
+                     "velisto-render: Die Datei kaputt.bmp ist kein BMP- oder JPEG-Bild.\n"
                      "velisto-render: klein.bmp: --chakra1 20,60 liegt außerhalb des Fotos (40 x 50 "
                      "Bildpunkte).\n"
                      "velisto-render: noch/eins.bmp: ein anderes Foto hat neu/aura/eins.png schon geschrieben; "
@@ -934,7 +955,7 @@ private slots:
                                         givenColours({QStringLiteral("eins.bmp"), QStringLiteral("kaputt.bmp"),
                                                       QStringLiteral("-o"), QStringLiteral("eins/")}));
         QCOMPARE(one.exitCode, 1);
-        QCOMPARE(one.errorOutput, QStringLiteral("velisto-render: Datei kaputt.bmp kann nicht geöffnet werden\n"
+        QCOMPARE(one.errorOutput, QStringLiteral("velisto-render: Die Datei kaputt.bmp ist kein BMP- oder JPEG-Bild.\n"
                                                  "velisto-render: 1 von 2 Fotos ist misslungen.\n"));
 
         // All good: status 0 and not a word; an existing folder needs no slash.
@@ -947,20 +968,93 @@ private slots:
                  givenColoursPicture(loadPicture(root.filePath(QStringLiteral("zwei.jpg")))));
     }
 
-    // A folder that cannot be made (a file is in the way) stops the run
-    // before any photograph is rendered.
+    // A folder that cannot be made stops the run before any photograph is
+    // rendered, and the message says what is in the way.
+    void outputFolderThatCannotBeMade_data()
+    {
+        QTest::addColumn<QString>("output");
+        QTest::addColumn<QString>("cause");
+        QTest::newRow("a file where a folder above should be") << "belegt/aura/"
+                                                               << "belegt ist eine Datei, kein Ordner.";
+        QTest::newRow("a file where the folder should be") << "belegt/"
+                                                           << "belegt ist eine Datei, kein Ordner.";
+        QTest::newRow("inside a read-only folder") << "fest/aura/"
+                                                   << "Dateizugriff verweigert: fest/aura.";
+    }
     void outputFolderThatCannotBeMade()
     {
+        QFETCH(QString, output);
+        QFETCH(QString, cause);
         QTemporaryDir root;
         savePictureBmp(photograph(40, 100), root.filePath(QStringLiteral("eins.bmp")));
         QFile inTheWay(root.filePath(QStringLiteral("belegt")));
         QVERIFY(inTheWay.open(QIODevice::WriteOnly));
         inTheWay.close();
-        const RunResult run = runRender(root.path(), givenColours({QStringLiteral("eins.bmp"), QStringLiteral("-o"),
-                                                                   QStringLiteral("belegt/aura/")}));
+        QVERIFY(QDir(root.path()).mkdir(QStringLiteral("fest")));
+        ReadOnlyFolder readOnly(root.filePath(QStringLiteral("fest")));
+        if (!readOnly.active())
+            QSKIP("the folder cannot be made read-only here");
+        const QStringList before = treeOf(root.path());
+        const RunResult run = runRender(root.path(),
+                                        givenColours({QStringLiteral("eins.bmp"), QStringLiteral("-o"), output}));
         QCOMPARE(run.exitCode, 1);
-        QCOMPARE(run.errorOutput,
-                 QStringLiteral("velisto-render: Der Ausgabeordner belegt/aura/ kann nicht angelegt werden.\n"));
+        QCOMPARE(
+            run.errorOutput,
+            QStringLiteral("velisto-render: Der Ausgabeordner %1 kann nicht angelegt werden: %2\n").arg(output, cause));
+        QCOMPARE(treeOf(root.path()), before);
+    }
+
+    // No file the run writes may be one of its photographs, however it is
+    // named: the run is refused before anything is written.
+    void outputThatIsAPhotographIsRefused_data()
+    {
+        QTest::addColumn<QStringList>("arguments"); // the chakras and colours follow
+        QTest::addColumn<QString>("problem");
+        const QString overwrites = QStringLiteral("%1 würde das Foto %2 überschreiben; es wurde nichts geschrieben.");
+        QTest::newRow("the same name") << QStringList{"foto.bmp", "-o", "foto.bmp"}
+                                       << overwrites.arg("Die Ausgabedatei foto.bmp", "foto.bmp");
+        QTest::newRow("another spelling") << QStringList{"foto.bmp", "-o", "./unter/../foto.bmp"}
+                                          << overwrites.arg("Die Ausgabedatei ./unter/../foto.bmp", "foto.bmp");
+        QTest::newRow("absolute and relative") << QStringList{"foto.bmp", "-o", "%1/foto.bmp"}
+                                               << overwrites.arg("Die Ausgabedatei %1/foto.bmp", "foto.bmp");
+        QTest::newRow("a symbolic link to the photograph")
+            << QStringList{"foto.bmp", "-o", "verweis.bmp"}
+            << overwrites.arg("Die Ausgabedatei verweis.bmp", "foto.bmp");
+        QTest::newRow("the photograph given through a symbolic link")
+            << QStringList{"verweis.bmp", "-o", "foto.bmp"}
+            << overwrites.arg("Die Ausgabedatei foto.bmp", "verweis.bmp");
+        QTest::newRow("a hard link to the photograph")
+            << QStringList{"foto.bmp", "-o", "hart.bmp"} << overwrites.arg("Die Ausgabedatei hart.bmp", "foto.bmp");
+        QTest::newRow("the photograph's own folder")
+            << QStringList{"unter/foto.bmp", "-o", "unter/"}
+            << overwrites.arg("Die Ausgabedatei unter/foto.bmp", "unter/foto.bmp");
+        QTest::newRow("another photograph of the run") << QStringList{"unter/foto.bmp", "foto.bmp", "-o", "./"}
+                                                       << overwrites.arg("Die Ausgabedatei ./foto.bmp", "foto.bmp");
+        QTest::newRow("the companion") << QStringList{"bild.dat", "-o", "bild.bmp"}
+                                       << overwrites.arg("Die Datendatei bild.dat", "bild.dat");
+        QTest::newRow("the chart") << QStringList{"foto.bmp", "-o", "aura.bmp", "--chart", "foto.bmp"}
+                                   << overwrites.arg("Die Auswertung foto.bmp", "foto.bmp");
+    }
+    void outputThatIsAPhotographIsRefused()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, problem);
+        QTemporaryDir root;
+        const QString photo = root.filePath(QStringLiteral("foto.bmp"));
+        savePictureBmp(photograph(40, 100), photo);
+        QVERIFY(QDir(root.path()).mkdir(QStringLiteral("unter")));
+        QVERIFY(QFile::copy(photo, root.filePath(QStringLiteral("unter/foto.bmp"))));
+        QVERIFY(QFile::copy(photo, root.filePath(QStringLiteral("bild.dat"))));
+        QVERIFY(QFile::link(QStringLiteral("foto.bmp"), root.filePath(QStringLiteral("verweis.bmp"))));
+        QCOMPARE(::link(QFile::encodeName(photo).constData(), QFile::encodeName(root.filePath("hart.bmp")).constData()),
+                 0);
+        for (QString &argument : arguments)
+            argument.replace(QStringLiteral("%1"), root.path());
+        const QStringList before = treeOf(root.path());
+        const RunResult run = runRender(root.path(), givenColours(arguments));
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(run.errorOutput, QStringLiteral("velisto-render: %1\n").arg(problem.replace("%1", root.path())));
+        QCOMPARE(treeOf(root.path()), before);
     }
 
     // Only the tool's own messages reach the terminal: Qt's note about a

@@ -2,11 +2,15 @@
 
 #include "base/error.h"
 #include "data_sets/data_set_file.h"
+#include "files/file_errors.h"
+#include "files/folder_making.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <cerrno>
+#include <unistd.h>
 
 namespace velisto {
 namespace {
@@ -43,6 +47,43 @@ QString moveToTrash(const QString &path)
     return {};
 }
 
+// A cause as a clause inside a sentence: without its full stop.
+QString clause(QString cause)
+{
+    if (cause.endsWith(QLatin1Char('.')))
+        cause.chop(1);
+    return cause;
+}
+
+// The message for a picture that could not go into the trash, with the
+// cause as far as it can be told afterwards: the home trash cannot be made
+// (a file in the way, a read-only place), or the picture's folder lets
+// nothing be taken out of it.
+QString pictureNotTrashedMessage(const QString &picturePath)
+{
+    const QString shown = QDir::toNativeSeparators(picturePath);
+    // Qt falls back on the home trash when there is no other; making it
+    // here names the part of its path that is in the way.
+    const QString trash = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
+                          + QStringLiteral("/Trash");
+    try {
+        makeFolderWithParents(trash + QStringLiteral("/files"), 0700);
+        makeFolderWithParents(trash + QStringLiteral("/info"), 0700);
+    } catch (const Error &error) {
+        return QStringLiteral("Das Bild %1 konnte nicht in den Papierkorb verschoben werden, denn es lässt sich kein "
+                              "Papierkorb anlegen (%2). Der Datensatz bleibt, wo er ist.")
+            .arg(shown, clause(error.message()));
+    }
+    const QString folder = QFileInfo(picturePath).absolutePath();
+    if (::access(QFile::encodeName(folder).constData(), W_OK | X_OK) != 0)
+        return QStringLiteral("Das Bild %1 konnte nicht in den Papierkorb verschoben werden (%2). Der Datensatz "
+                              "bleibt, wo er ist.")
+            .arg(shown, clause(fileErrorMessage(folder, errno)));
+    return QStringLiteral("Das Bild %1 konnte nicht in den Papierkorb verschoben werden; der Datensatz bleibt, wo er "
+                          "ist.")
+        .arg(shown);
+}
+
 } // namespace
 
 void moveDataSetToTrash(const QString &picturePath)
@@ -53,9 +94,7 @@ void moveDataSetToTrash(const QString &picturePath)
 
     const QString pictureInTrash = moveToTrash(picturePath);
     if (pictureInTrash.isEmpty())
-        throw Error(QStringLiteral("Das Bild %1 konnte nicht in den Papierkorb verschoben werden; der Datensatz "
-                                   "bleibt, wo er ist.")
-                        .arg(QDir::toNativeSeparators(picturePath)));
+        throw Error(pictureNotTrashedMessage(picturePath));
     const QString companion = companionName(picturePath);
     if (!QFileInfo::exists(companion) || !moveToTrash(companion).isEmpty())
         return;

@@ -5,6 +5,7 @@
 #include "files/save_file.h"
 #include "pictures/jpeg_decoder.h"
 #include "pictures/picture_allocation.h"
+#include "pictures/picture_kind.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -28,7 +29,7 @@ QImage decodeWithQt(QByteArray &data, const QString &path)
         throw Error(pictureTooLargeMessage(path, size));
     QImage picture = reader.read();
     if (picture.isNull())
-        throw Error(cannotOpenMessage(path));
+        throw Error(undecodablePictureMessage(path, data));
     // The size a reader announces may differ from what it reads (a BMP with a
     // negative height announces no size at all): check the picture itself.
     if (picture.width() > kMaxPictureSide || picture.height() > kMaxPictureSide)

@@ -10,6 +10,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <optional>
 
 using namespace velisto;
 
@@ -39,6 +40,7 @@ private slots:
         QDir().mkpath(m_home.path() + QStringLiteral("/.local/share"));
         m_trash = m_home.path() + QStringLiteral("/.local/share/Trash");
         QDir(m_trash).removeRecursively();
+        QFile::remove(m_trash); // a file in its way, left by a failed check
         m_folder = m_home.path() + QStringLiteral("/AuraEval");
         QDir(m_folder).removeRecursively();
         QDir().mkpath(m_folder);
@@ -105,14 +107,47 @@ private slots:
         QCOMPARE(entries(m_trash + QStringLiteral("/files")), QStringList({"Anna.bmp", "Anna.dat"}));
     }
 
-    // No trash can be made at all: Qt would put the files into "files" below
-    // the current directory and call that success; they stay where they are.
-    void noTrashAnywhereLeavesEverything()
+    // No trash can be made: Qt would put the files into "files" below the
+    // current directory and call that success; they stay where they are,
+    // and the message names what is in the way of the trash.
+    void noTrashLeavesEverythingAndSaysWhy_data()
     {
-        writeFile(m_home.path() + QStringLiteral("/plain file"), "x");
-        qputenv("XDG_DATA_HOME", (m_home.path() + QStringLiteral("/plain file/share")).toLocal8Bit());
+        QTest::addColumn<QString>("dataHome"); // below the home
+        QTest::addColumn<QString>("blocked");  // made a file, or read-only when it ends in "/"
+        QTest::addColumn<QString>("cause");    // %1: the home
+        QTest::newRow("a file where the data home should be") << "plain file/share"
+                                                              << "plain file"
+                                                              << "%1/plain file ist eine Datei, kein Ordner";
+        QTest::newRow("a file where the trash should be") << ".local/share"
+                                                          << ".local/share/Trash"
+                                                          << "%1/.local/share/Trash ist eine Datei, kein Ordner";
+        QTest::newRow("a file where the trash's files folder should be")
+            << ".local/share"
+            << ".local/share/Trash/files"
+            << "%1/.local/share/Trash/files ist eine Datei, kein Ordner";
+        QTest::newRow("data home in a read-only folder") << "fest/share"
+                                                         << "fest/"
+                                                         << "Dateizugriff verweigert: %1/fest/share";
+    }
+    void noTrashLeavesEverythingAndSaysWhy()
+    {
+        QFETCH(QString, dataHome);
+        QFETCH(QString, blocked);
+        QFETCH(QString, cause);
+        const QString home = m_home.path();
+        qputenv("XDG_DATA_HOME", (home + QLatin1Char('/') + dataHome).toLocal8Bit());
+        std::optional<ReadOnlyFolder> readOnly;
+        if (blocked.endsWith(QLatin1Char('/'))) {
+            QVERIFY(QDir().mkpath(home + QLatin1Char('/') + blocked));
+            readOnly.emplace(home + QLatin1Char('/') + blocked);
+            if (!readOnly->active())
+                QSKIP("the folder cannot be made read-only here");
+        } else {
+            QVERIFY(QDir().mkpath(QFileInfo(home + QLatin1Char('/') + blocked).path()));
+            writeFile(home + QLatin1Char('/') + blocked, "x");
+        }
         const QString previous = QDir::currentPath();
-        QDir::setCurrent(m_home.path());
+        QDir::setCurrent(home);
         const QString picture = m_folder + QStringLiteral("/Anna.bmp");
         writeFile(picture, "BM picture");
         writeFile(m_folder + QStringLiteral("/Anna.dat"), "Anna\r\n");
@@ -123,12 +158,14 @@ private slots:
             message = error.message();
         }
         QDir::setCurrent(previous);
-        QCOMPARE(message, QStringLiteral("Das Bild %1 konnte nicht in den Papierkorb verschoben werden; der "
-                                         "Datensatz bleibt, wo er ist.")
-                              .arg(picture));
+        readOnly.reset();
+        QFile::remove(home + QLatin1Char('/') + blocked);
+        QCOMPARE(message, QStringLiteral("Das Bild %1 konnte nicht in den Papierkorb verschoben werden, denn es "
+                                         "lässt sich kein Papierkorb anlegen (%2). Der Datensatz bleibt, wo er ist.")
+                              .arg(picture, cause.arg(home)));
         QCOMPARE(entries(m_folder), QStringList({"Anna.bmp", "Anna.dat"}));
-        QVERIFY(!QFileInfo::exists(m_home.path() + QStringLiteral("/files")));
-        QVERIFY(!QFileInfo::exists(m_home.path() + QStringLiteral("/info")));
+        QVERIFY(!QFileInfo::exists(home + QStringLiteral("/files")));
+        QVERIFY(!QFileInfo::exists(home + QStringLiteral("/info")));
     }
 
     void pictureThatCannotMoveLeavesEverything()
@@ -139,7 +176,15 @@ private slots:
         ReadOnlyFolder readOnly(m_folder);
         if (!readOnly.active())
             QSKIP("the folder cannot be made read-only here");
-        QVERIFY_THROWS_EXCEPTION(Error, moveDataSetToTrash(picture));
+        QString message;
+        try {
+            moveDataSetToTrash(picture);
+        } catch (const Error &error) {
+            message = error.message();
+        }
+        QCOMPARE(message, QStringLiteral("Das Bild %1 konnte nicht in den Papierkorb verschoben werden (Dateizugriff "
+                                         "verweigert: %2). Der Datensatz bleibt, wo er ist.")
+                              .arg(picture, m_folder));
         QCOMPARE(entries(m_folder), QStringList({"Anna.bmp", "Anna.dat"}));
         QCOMPARE(entries(m_trash + QStringLiteral("/files")), QStringList());
     }

@@ -271,7 +271,7 @@ private slots:
         QTest::addColumn<QString>("message");      // %1: the path; empty: loads
         QTest::addColumn<QString>("fromTestData"); // the shared test file the content is, if any
         const QByteArray jpeg = encoded(colouredPicture(40, 30), "jpeg");
-        QTest::newRow("empty") << "leer.jpg" << QByteArray() << QSize() << "Datei %1 kann nicht geöffnet werden"
+        QTest::newRow("empty") << "leer.jpg" << QByteArray() << QSize() << "Die Datei %1 ist kein BMP- oder JPEG-Bild."
                                << QString();
         QTest::newRow("truncated JPEG") << "halb.jpg" << jpeg.left(jpeg.size() / 2) << QSize()
                                         << "Das JPEG-Bild %1 ist unvollständig und kann nicht gelesen werden."

@@ -152,14 +152,42 @@ private slots:
         QVERIFY2(errorOf(path).contains(QStringLiteral("70000 x 10")), qPrintable(errorOf(path)));
     }
 
+    // A file that gives no picture is refused with its cause: missing, no
+    // picture at all whatever its name says, or a damaged BMP.
+    void unreadableFilesGiveGermanErrors_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("content"); // no file when null
+        QTest::addColumn<QString>("message");    // %1: the path
+        const QString notAPicture = QStringLiteral("Die Datei %1 ist kein BMP- oder JPEG-Bild.");
+        QTest::newRow("missing") << "fehlt.bmp" << QByteArray()
+                                 << QStringLiteral("Datei %1 kann nicht geöffnet werden");
+        QTest::newRow("text named .bmp") << "x.bmp" << QByteArray("kein Bild\n") << notAPicture;
+        QTest::newRow("text named .jpg") << "x.jpg" << QByteArray("Hallo Welt\r\n") << notAPicture;
+        QTest::newRow("one byte") << "x.bmp" << QByteArray("B") << notAPicture;
+        QTest::newRow("empty") << "x.jpeg" << QByteArray("") << notAPicture;
+        QTest::newRow("BMP signature, no picture")
+            << "kaputt.bmp" << QByteArray("BM kein Bild")
+            << QStringLiteral("Die BMP-Datei %1 ist beschädigt oder hat ein nicht unterstütztes Format.");
+    }
     void unreadableFilesGiveGermanErrors()
     {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, content);
+        QFETCH(QString, message);
         QTemporaryDir dir;
-        const QString garbage = dir.filePath(QStringLiteral("kaputt.bmp"));
-        writeFile(garbage, "kein Bild");
-        QCOMPARE(errorOf(garbage), QStringLiteral("Datei %1 kann nicht geöffnet werden").arg(garbage));
-        const QString missing = dir.filePath(QStringLiteral("fehlt.bmp"));
-        QCOMPARE(errorOf(missing), QStringLiteral("Datei %1 kann nicht geöffnet werden").arg(missing));
+        const QString path = dir.filePath(name);
+        if (!content.isNull())
+            writeFile(path, content);
+        QCOMPARE(errorOf(path), message.arg(path));
+        // The preview path of the photo window reads the same way.
+        QString previewError;
+        try {
+            PictureLoading loading(path, QSize(640, 480));
+        } catch (const Error &error) {
+            previewError = error.message();
+        }
+        QCOMPARE(previewError, message.arg(path));
     }
 
     void jpegBaselineProgressiveAndGrey_data()

@@ -373,7 +373,8 @@ private slots:
         file.close();
         road.program.dialogs.fileAnswers.enqueue(broken);
         QTest::mouseClick(road.photo().Button1, Qt::LeftButton);
-        QCOMPARE(road.program.dialogs.errors.size(), 1);
+        QCOMPARE(road.program.dialogs.errors,
+                 QStringList{QStringLiteral("Die Datei %1 ist kein BMP- oder JPEG-Bild.").arg(broken)});
         QCOMPARE(road.memoLines(), HintStart());
         QVERIFY(road.photo().Button1->isEnabled());
     }
