@@ -69,7 +69,38 @@ private slots:
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("eins\r\n\r\nzwei\ndrei\rvier");
         file.close();
-        QCOMPARE(readTextLines(path), (QList<QByteArray>{"eins", "", "zwei", "drei", "vier"}));
+        bool lastLineEnded = true;
+        QCOMPARE(readTextLines(path, &lastLineEnded), (QList<QByteArray>{"eins", "", "zwei", "drei", "vier"}));
+        QVERIFY(!lastLineEnded);
+    }
+
+    // Whether the file's last line has its line end: a file cut inside a line has not.
+    void tellsWhetherTheLastLineEnded_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<int>("lineCount");
+        QTest::addColumn<bool>("ended");
+        QTest::newRow("CR LF") << QByteArray("a\r\nb\r\n") << 2 << true;
+        QTest::newRow("cut inside the last line") << QByteArray("a\r\nb") << 2 << false;
+        QTest::newRow("cut between CR and LF") << QByteArray("a\r\nb\r") << 2 << true;
+        QTest::newRow("LF") << QByteArray("a\n") << 1 << true;
+        QTest::newRow("empty file") << QByteArray() << 0 << true;
+        QTest::newRow("one empty line") << QByteArray("\r\n") << 1 << true;
+    }
+    void tellsWhetherTheLastLineEnded()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(int, lineCount);
+        QFETCH(bool, ended);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("t.txt"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
+        file.close();
+        bool lastLineEnded = !ended;
+        QCOMPARE(readTextLines(path, &lastLineEnded).size(), lineCount);
+        QCOMPARE(lastLineEnded, ended);
     }
 
     void writesCrLfAndKeepsOneValuePerLine()
