@@ -29,6 +29,29 @@ private slots:
         QVERIFY(!fitsWindows1252(QStringLiteral("Ж")));
     }
 
+    // What is typed or pasted into a box of several lines loses exactly the
+    // characters Windows-1252 cannot hold; its line breaks stay.
+    void dropNonWindows1252_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("all fit") << QStringLiteral("Größe € „Ÿ“\t") << QStringLiteral("Größe € „Ÿ“\t");
+        QTest::newRow("l with stroke") << QStringLiteral("Kraków, Łódź, ł") << QStringLiteral("Kraków, ód, ");
+        QTest::newRow("Cyrillic only") << QStringLiteral("Жизнь") << QString();
+        QTest::newRow("emoji, a surrogate pair") << QStringLiteral("a😀b") << QStringLiteral("ab");
+        QTest::newRow("line breaks stay")
+            << QStringLiteral("eins\u2028zwei\u2029drei\nvier\r") << QStringLiteral("eins\u2028zwei\u2029drei\nvier\r");
+        QTest::newRow("unassigned bytes' characters stay")
+            << QStringLiteral("\u0081\u009D") << QStringLiteral("\u0081\u009D");
+    }
+    void dropNonWindows1252()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, kept);
+        QCOMPARE(velisto::dropNonWindows1252(typed), kept);
+        QVERIFY(fitsWindows1252(QString(kept).remove(QChar::LineSeparator).remove(QChar::ParagraphSeparator)));
+    }
+
     void parseInteger_data()
     {
         QTest::addColumn<QByteArray>("line");
