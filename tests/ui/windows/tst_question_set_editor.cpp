@@ -1,7 +1,7 @@
 // The question-set editor: its look, showing the active set, switching sets,
 // saving only the shown set, the close box saving nothing, the set number
-// field's range, line breaks in questions, the characters its boxes take
-// and the background pictures.
+// field's range, line breaks in questions, the characters its boxes take,
+// explanations of sets without a file and the background pictures.
 #include "base/colour_value.h"
 #include "base/windows1252.h"
 #include "controls/picture_box.h"
@@ -292,26 +292,85 @@ private slots:
         QVERIFY(!QFile::exists(program.dataFile(QStringLiteral("Erlauter4.txt"))));
     }
 
-    // A data folder that cannot be written: the error is shown, the editor
-    // stays open with the user's changes, and both files stay as they were.
-    void readOnlyDataFolderKeepsFilesAndChanges()
+    // An explanation typed for a set without an explanation file is saved
+    // into a new file, where the program reads it from; an empty box makes
+    // no file.
+    void explanationOfASetWithoutFile_data()
     {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QByteArray>("saved"); // null: no file
+        QTest::newRow("typed text") << QStringLiteral("Neue Erklärung\nzweite Zeile")
+                                    << QByteArray("Neue Erkl\xE4rung\r\nzweite Zeile\r\n");
+        QTest::newRow("empty box") << QString() << QByteArray();
+        QTest::newRow("only a blank and a line break") << QStringLiteral(" \n") << QByteArray();
+    }
+    void explanationOfASetWithoutFile()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QByteArray, saved);
         ProgramFixture program;
         openEditor(program);
         TForm3 &editor = program.window<TForm3>();
+        QTRY_VERIFY(editor.isActiveWindow());
+        editor.SpinEdit1->setValue(4);
+        QCOMPARE(editor.Memo8->toPlainText(), QString());
+        editor.Memo8->setFocus();
+        const QStringList lines = typed.split(QLatin1Char('\n'));
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            if (i > 0)
+                QTest::keyClick(editor.Memo8, Qt::Key_Return);
+            typeInto(editor.Memo8, lines[i]);
+        }
+        QCOMPARE(editor.Memo8->toPlainText(), typed);
+        QTest::mouseClick(editor.Button1, Qt::LeftButton);
+        QCOMPARE(program.dialogs.errors, QStringList());
+        QVERIFY(!editor.isVisible());
+        const QString path = program.dataFile(QStringLiteral("Erlauter4.txt"));
+        QCOMPARE(QFile::exists(path), !saved.isNull());
+        QCOMPARE(readAll(path), saved);
+
+        // Opened again, the editor shows what was typed.
+        QTRY_VERIFY_WITH_TIMEOUT(program.main().isActiveWindow(), 5000);
+        QTest::mouseClick(program.main().Button2, Qt::LeftButton);
+        QTRY_VERIFY(editor.isActiveWindow());
+        QCOMPARE(editor.SpinEdit1->value(), 4);
+        QCOMPARE(editor.Memo8->toPlainText(), saved.isNull() ? QString() : typed);
+    }
+
+    // A data folder that cannot be written: the error names the file and
+    // the cause, the editor stays open with the user's changes, and the
+    // files stay as they were (an explanation not yet saved stays unmade).
+    void readOnlyDataFolderKeepsFilesAndChanges_data()
+    {
+        QTest::addColumn<int>("set");
+        QTest::newRow("set 2, its explanation file there") << 2;
+        QTest::newRow("set 4, without an explanation file") << 4;
+    }
+    void readOnlyDataFolderKeepsFilesAndChanges()
+    {
+        QFETCH(int, set);
+        ProgramFixture program;
+        openEditor(program);
+        TForm3 &editor = program.window<TForm3>();
+        editor.SpinEdit1->setValue(set);
+        const QString explanation = program.dataFile(QStringLiteral("Erlauter%1.txt").arg(set));
+        const bool explanationThere = QFile::exists(explanation);
+        QCOMPARE(explanationThere, set == 2);
         const QByteArray settingsBefore = readAll(settingsFilePath(program.state.AppDir));
-        const QByteArray explanationBefore = readAll(program.dataFile(QStringLiteral("Erlauter2.txt")));
+        const QByteArray explanationBefore = readAll(explanation);
         ReadOnlyFolder readOnly(program.root.path() + QStringLiteral("/data"));
         if (!readOnly.active())
             QSKIP("the data folder cannot be made read-only here");
         editor.Edit1->setText(QStringLiteral("Ungespeichert"));
         editor.Memo8->setPlainText(QStringLiteral("Neue Erklärung"));
         QTest::mouseClick(editor.Button1, Qt::LeftButton);
-        QCOMPARE(program.dialogs.errors.size(), 1);
+        QCOMPARE(program.dialogs.errors, QStringList{QStringLiteral("Dateizugriff verweigert: %1").arg(explanation)});
         QVERIFY(editor.isVisible());
         QCOMPARE(editor.Edit1->text(), QStringLiteral("Ungespeichert"));
+        QCOMPARE(editor.Memo8->toPlainText(), QStringLiteral("Neue Erklärung"));
         QCOMPARE(readAll(settingsFilePath(program.state.AppDir)), settingsBefore);
-        QCOMPARE(readAll(program.dataFile(QStringLiteral("Erlauter2.txt"))), explanationBefore);
+        QCOMPARE(QFile::exists(explanation), explanationThere);
+        QCOMPARE(readAll(explanation), explanationBefore);
     }
 
     // The eight boxes take only what Windows-1252 can hold, whether typed
