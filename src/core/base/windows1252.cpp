@@ -1,5 +1,6 @@
 #include "base/windows1252.h"
 
+#include <algorithm>
 #include <array>
 
 namespace velisto {
@@ -68,6 +69,18 @@ bool fitsWindows1252(const QString &text)
         if (byteOf(ch.unicode()) < 0)
             return false;
     return true;
+}
+
+QString dropNonWindows1252(const QString &text)
+{
+    auto dropped = [](QChar ch) {
+        return byteOf(ch.unicode()) < 0 && ch != QChar::LineSeparator && ch != QChar::ParagraphSeparator;
+    };
+    if (std::none_of(text.begin(), text.end(), dropped))
+        return text;
+    QString kept = text;
+    kept.removeIf(dropped);
+    return kept;
 }
 
 } // namespace velisto

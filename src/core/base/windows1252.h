@@ -15,5 +15,10 @@ QByteArray toWindows1252(const QString &text);
 QByteArray toWindows1252Line(const QString &text);
 // True when every character of the text has a Windows-1252 byte.
 bool fitsWindows1252(const QString &text);
+// The text without the characters Windows-1252 cannot hold, for what is
+// typed or pasted into a box of several lines: line and paragraph
+// separators (U+2028, U+2029) stay, as the box's line breaks, which the
+// file holds as CR LF or, in a one-line text, as a blank.
+QString dropNonWindows1252(const QString &text);
 
 } // namespace velisto

@@ -6,6 +6,7 @@
 #include "files/text_file.h"
 
 #include <QFileInfo>
+#include <algorithm>
 
 namespace velisto {
 
@@ -28,7 +29,11 @@ std::optional<QStringList> readExplanationText(const QString &appDir, int n)
 bool writeExplanationText(const QString &appDir, int n, const QStringList &lines)
 {
     const QString path = explanationTextPath(appDir, n);
-    if (!QFileInfo(path).isFile())
+    if (path.isEmpty())
+        return false;
+    const bool holdsText = std::any_of(lines.begin(), lines.end(),
+                                       [](const QString &line) { return !line.trimmed().isEmpty(); });
+    if (!holdsText && !QFileInfo(path).isFile())
         return false;
     QList<QByteArray> encoded;
     encoded.reserve(lines.size());

@@ -14,9 +14,12 @@ QString explanationTextPath(const QString &appDir, int n);
 // not exist. Throws Error when it exists but cannot be read.
 std::optional<QStringList> readExplanationText(const QString &appDir, int n);
 
-// Replaces the explanation text of set n with the given lines, but only when
-// its file exists already: returns false, writing nothing, otherwise.
-// Throws Error when the file cannot be written.
+// Writes the explanation text of set n (1..7) with the given lines into the
+// file readExplanationText reads, creating it when the set has none yet.
+// Returns false, writing nothing, for another n and for a set without a
+// file when the lines hold no text (only blanks or none): an empty box
+// makes no file. Throws Error, naming the file and the cause, when the file
+// cannot be written; an existing file then stays as it was.
 bool writeExplanationText(const QString &appDir, int n, const QStringList &lines);
 
 } // namespace velisto

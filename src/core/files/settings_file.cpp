@@ -56,6 +56,14 @@ QString settingsLoadMessage(const SharedState &state, int line, const QString &c
                             "Datei in einer Kopie daneben erhalten.");
 }
 
+// The cause of a load failure in a file cut short, ending `where`.
+QString cutShortCause(const QString &where)
+{
+    return QStringLiteral("die Datei endet %1; eine vollständige Einstellungsdatei hat %2 Zeilen")
+        .arg(where)
+        .arg(kSettingsLineCount);
+}
+
 // Copies the file's bytes to "NAME.beschaedigt-N", N the first number not
 // taken, so that no later copy overwrites an earlier one. Returns the
 // copy's path; throws Error when the copy cannot be made.
@@ -94,12 +102,20 @@ bool Laden(SharedState &state)
 
     int number = 0; // the line being read
     try {
+        bool lastLineEnded = true;
         if (!fileHoldsTextLines(path, state.SettingsFileLines))
-            state.SettingsFileLines = readTextLines(path);
+            state.SettingsFileLines = readTextLines(path, &lastLineEnded);
         const QList<QByteArray> &lines = state.SettingsFileLines;
-        auto line = [&lines, &number](int wanted) {
+        // A file that ends before its last line was cut short (a copy or a
+        // write broken off): damaged like a bad number, not a file whose
+        // missing values are empty. Only the last line may lack its line end.
+        auto line = [&lines, &number, lastLineEnded](int wanted) {
             number = wanted;
-            return number <= lines.size() ? lines[number - 1] : QByteArray();
+            if (number > lines.size())
+                throw Error(cutShortCause(QStringLiteral("vor dieser Zeile")));
+            if (number == lines.size() && !lastLineEnded && number < kSettingsLineCount)
+                throw Error(cutShortCause(QStringLiteral("mitten in dieser Zeile")));
+            return lines[number - 1];
         };
         state.PhotoFileName = line(1);
         for (int k = 1; k <= kChakraCount; ++k)

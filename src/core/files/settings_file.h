@@ -14,8 +14,9 @@ QString settingsFilePath(const QString &appDir);
 
 // Reads the settings file into the state. Returns false, changing nothing,
 // when the file does not exist (the main window then turns red). A line
-// that is not a number where one belongs throws Error naming the file and
-// the line; the values before it stay loaded, and SettingsLoadFailed is set
+// that is not a number where one belongs, or a file that ends before its
+// last line (also inside a line), throws Error naming the file and the
+// line; the values before it stay loaded, and SettingsLoadFailed is set
 // until the next successful load or save. QuestionSetNo always ends in 1..7.
 bool Laden(SharedState &state);
 

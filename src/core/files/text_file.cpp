@@ -11,7 +11,7 @@
 
 namespace velisto {
 
-QList<QByteArray> readTextLines(const QString &path)
+QList<QByteArray> readTextLines(const QString &path, bool *lastLineEnded)
 {
     const QByteArray content = readRegularFile(path, std::numeric_limits<qint64>::max());
 
@@ -29,6 +29,8 @@ QList<QByteArray> readTextLines(const QString &path)
     }
     if (start < size)
         lines.append(content.mid(start));
+    if (lastLineEnded)
+        *lastLineEnded = start == size;
     return lines;
 }
 

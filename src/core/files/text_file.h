@@ -12,8 +12,11 @@
 namespace velisto {
 
 // All lines of the file, without their line ends. A line ends at CR LF, at a
-// lone LF or at a lone CR. Throws Error when the file cannot be read.
-QList<QByteArray> readTextLines(const QString &path);
+// lone LF or at a lone CR. When lastLineEnded is given, it tells whether the
+// file's last line has its line end (true for an empty file), so that a
+// caller can tell a file cut inside a line. Throws Error when the file
+// cannot be read.
+QList<QByteArray> readTextLines(const QString &path, bool *lastLineEnded = nullptr);
 // The same lines turned from Windows-1252 into text to show and edit.
 QStringList readDecodedLines(const QString &path);
 

@@ -57,7 +57,12 @@ QFrame *ProgramWindow::addBlackPanel(const char *name, const QRect &place, Ancho
 QPlainTextEdit *ProgramWindow::addDarkTextBox(const char *name, const QRect &place, const QColor &textColour,
                                               Anchors anchors)
 {
-    auto *box = new QPlainTextEdit(this);
+    return placeDarkTextBox(new QPlainTextEdit(this), name, place, textColour, anchors);
+}
+
+QPlainTextEdit *ProgramWindow::placeDarkTextBox(QPlainTextEdit *box, const char *name, const QRect &place,
+                                                const QColor &textColour, Anchors anchors)
+{
     box->setFrameStyle(QFrame::NoFrame);
     box->setFont(programFont(11));
     setColour(box, QPalette::Base, Qt::black);

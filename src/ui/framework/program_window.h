@@ -61,6 +61,10 @@ protected:
     // A text box of light text on black, in the program's font.
     QPlainTextEdit *addDarkTextBox(const char *name, const QRect &place, const QColor &textColour,
                                    Anchors anchors = AnchorLeft | AnchorTop);
+    // The same for a box already created in this window (a kind of box
+    // that takes only some characters).
+    QPlainTextEdit *placeDarkTextBox(QPlainTextEdit *box, const char *name, const QRect &place,
+                                     const QColor &textColour, Anchors anchors = AnchorLeft | AnchorTop);
 
     // A handler of this window as a slot that runs it inside the default
     // error handler: connect(Button1, &QPushButton::clicked, this, command(&TForm5::Button1Click)).

@@ -17,6 +17,8 @@ void PutGetErlauterungText(const SharedState &state, WindowRegistry &windows, st
         windows.window<TForm3>().setExplanation(lines);
         windows.window<TForm4>().setExplanation(lines);
     } else if (mode == 2) {
+        // False only where nothing is to be written (an empty box, no file);
+        // a write that fails throws, and the editor's command shows why.
         writeExplanationText(state.AppDir, n, windows.window<TForm3>().explanation());
     }
 }

@@ -10,8 +10,9 @@ struct WindowRegistry;
 
 // Mode 1 loads the explanation of set n into the editor and the
 // questionnaire (empty boxes when the set has no explanation file), mode 2
-// saves the editor's, only when the set's explanation file exists. Any
-// other mode does nothing.
+// saves the editor's, creating the set's explanation file when the box
+// holds text (an empty box makes none). Any other mode does nothing.
+// Throws Error when the file cannot be written.
 void PutGetErlauterungText(const SharedState &state, WindowRegistry &windows, std::uint8_t mode, std::uint8_t n);
 
 } // namespace velisto

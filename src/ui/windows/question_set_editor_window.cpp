@@ -8,6 +8,7 @@
 #include "controls/long_text_box.h"
 #include "controls/picture_box.h"
 #include "controls/set_number_field.h"
+#include "controls/windows1252_text_box.h"
 #include "controls/windows1252_validator.h"
 #include "framework/control_colours.h"
 #include "framework/program_font.h"
@@ -112,12 +113,13 @@ void TForm3::createControls()
     setColour(Edit1, QPalette::Base, Qt::black);
     // The boxes end at the window's right edge (788), so that a scroll bar
     // stays inside the window; a five-line explanation fits without one.
-    Memo8 = addDarkTextBox("Memo8", QRect(0, 36, kClientSize.width(), 70), Qt::white);
+    // The boxes take only what Windows-1252 can hold, as the files store it.
+    Memo8 = placeDarkTextBox(new Windows1252TextBox(this), "Memo8", QRect(0, 36, kClientSize.width(), 70), Qt::white);
     Memo8->document()->setDocumentMargin(1);
     for (int k = kChakraCount; k >= 1; --k) {
         const QByteArray name = "Memo" + QByteArray::number(k);
-        QPlainTextEdit *memo = addDarkTextBox(
-            name.constData(),
+        QPlainTextEdit *memo = placeDarkTextBox(
+            new Windows1252TextBox(this), name.constData(),
             QRect(kMemoLeft, kMemoTops[static_cast<std::size_t>(k)], kClientSize.width() - kMemoLeft, 36), Qt::white);
         memo->setFont(programFont(13));
         // Tab moves on to the next field: questions are one line of text.

@@ -3,6 +3,7 @@
 #include "base/error.h"
 #include "data_sets/data_set_file.h"
 #include "files/settings_file.h"
+#include "files/text_file.h"
 #include "pictures/picture_io.h"
 #include "support/bmp_header.h"
 #include "support/test_data.h"
@@ -46,6 +47,16 @@ QString errorOf(Call call)
 }
 
 QString integerMessage(const QString &value) { return QStringLiteral("'%1' ist kein gültiger Integerwert").arg(value); }
+
+// The cause for a settings file cut short, before or inside the line named.
+QString cutBeforeLine()
+{
+    return QStringLiteral("die Datei endet vor dieser Zeile; eine vollständige Einstellungsdatei hat 66 Zeilen");
+}
+QString cutInsideLine()
+{
+    return QStringLiteral("die Datei endet mitten in dieser Zeile; eine vollständige Einstellungsdatei hat 66 Zeilen");
+}
 
 // The settings file's load message: the file, the line, the cause and what
 // becomes of the content.
@@ -133,21 +144,20 @@ QByteArray fixture(const char *name) { return readAll(QStringLiteral(VELISTO_FIX
 class TestBadInputs : public QObject {
     Q_OBJECT
 private slots:
-    // The settings file: the load stops at the first bad number line with a
-    // message naming the file, the line and the cause, and the file is only
-    // read.
+    // The settings file: the load stops at the first bad number line, or
+    // where a file cut short ends, with a message naming the file, the line
+    // and the cause, and the file is only read.
     void settingsFile_data()
     {
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<int>("line"); // 0: loads
         QTest::addColumn<QString>("cause");
         QTest::addColumn<int>("setNumber");
-        QTest::newRow("empty") << QByteArray() << 2 << integerMessage(QString()) << 1;
-        QTest::newRow("binary garbage") << QByteArray("\x00\x01\xFF\xFE\x89PNG\x1A", 9) << 2
-                                        << integerMessage(QString()) << 1;
+        QTest::newRow("empty") << QByteArray() << 1 << cutBeforeLine() << 1;
+        QTest::newRow("binary garbage") << QByteArray("\x00\x01\xFF\xFE\x89PNG\x1A", 9) << 1 << cutInsideLine() << 1;
         QTest::newRow("binary garbage across lines") << QByteArray("\x7F\x00\r\n\x01\x02\x03\r\n", 8) << 2
                                                      << integerMessage(QString::fromLatin1("\x01\x02\x03")) << 1;
-        QTest::newRow("10 MB photo line") << lines({QByteArray(10 << 20, 'x')}) << 2 << integerMessage(QString()) << 1;
+        QTest::newRow("10 MB photo line") << lines({QByteArray(10 << 20, 'x')}) << 2 << cutBeforeLine() << 1;
         QTest::newRow("10 MB number line") << lines({"foto.jpg", QByteArray(10 << 20, '7')}) << 2
                                            << integerMessage(QString(50, QLatin1Char('7')) + QStringLiteral("…")) << 1;
         QTest::newRow("number line 12a") << lines({"foto.jpg", "1", "12a"}) << 3
@@ -163,6 +173,16 @@ private slots:
             << longDigits << 5 << integerMessage(QString(50, QLatin1Char('4')) + QStringLiteral("…")) << 1;
         QTest::newRow("line 10 is 999") << goodSettingsWithSetNumber("999") << 0 << QString() << 1;
         QTest::newRow("line 10 is 3") << goodSettingsWithSetNumber("3") << 0 << QString() << 3;
+        // Cut short: the values before the cut are loaded, a line cut in
+        // two is not (its start could be a wrong number or half a text).
+        const QByteArray good = goodSettingsWithSetNumber("3");
+        QTest::newRow("cut inside line 40") << good.left(good.indexOf("Frage 40") + 4) << 40 << cutInsideLine() << 3;
+        QTest::newRow("cut after line 39") << good.left(good.indexOf("Frage 40")) << 40 << cutBeforeLine() << 3;
+        QTest::newRow("cut inside number line 5 after its digit")
+            << good.left(good.indexOf("\r\n4\r\n") + 3) << 5 << cutInsideLine() << 1;
+        QTest::newRow("cut after line 9") << good.left(good.indexOf("neun\r\n") + 6) << 10 << cutBeforeLine() << 1;
+        QTest::newRow("cut between CR and LF of line 66") << good.chopped(1) << 0 << QString() << 3;
+        QTest::newRow("line 66 without its line end") << good.chopped(2) << 0 << QString() << 3;
     }
     void settingsFile()
     {
@@ -185,24 +205,40 @@ private slots:
     // After a failed load, the first save keeps the damaged file's bytes in
     // a copy of its own before it writes the values read so far; a second
     // save makes no further copy, and a later damage gets a copy of its own.
+    void damagedSettingsKeptOnFirstSave_data()
+    {
+        QTest::addColumn<QByteArray>("damaged");
+        QTest::addColumn<int>("line");          // the damaged line
+        QTest::addColumn<QByteArray>("before"); // what the state held for that line before
+        QByteArray badNumber = goodSettingsWithSetNumber("3");
+        badNumber.replace("\r\n4\r\n", "\r\n12x\r\n");
+        QTest::newRow("12x on line 5") << badNumber << 5 << QByteArray("0");
+        const QByteArray good = goodSettingsWithSetNumber("3");
+        QTest::newRow("cut inside line 40") << good.left(good.indexOf("Frage 40") + 4) << 40 << QByteArray();
+    }
     void damagedSettingsKeptOnFirstSave()
     {
+        QFETCH(QByteArray, damaged);
+        QFETCH(int, line);
+        QFETCH(QByteArray, before);
         QTemporaryDir root;
         QVERIFY(QDir(root.path()).mkdir(QStringLiteral("data")));
         const QString path = settingsFilePath(root.path());
-        QByteArray damaged = goodSettingsWithSetNumber("3");
-        damaged.replace("\r\n4\r\n", "\r\n12x\r\n");
         writeFile(path, damaged);
         SharedState state;
         state.AppDir = root.path();
         QVERIFY(!errorOf([&state] { Laden(state); }).isEmpty());
-        QCOMPARE(state.ChakraColor[3], 3);                          // read before the damage
-        QCOMPARE(state.QuestionSets[1].Questions[1], QByteArray()); // after it: as before
 
         const QString firstCopy = path + QStringLiteral(".beschaedigt-1");
         QCOMPARE(Speichern(state), firstCopy);
         QCOMPARE(state.SettingsKeptCopy, firstCopy);
         QCOMPARE(readAll(firstCopy), damaged);
+        // Saved: the line before the damage as read, the damaged line as the
+        // state held it, and the complete file's 66 lines.
+        const QList<QByteArray> saved = readTextLines(path);
+        QCOMPARE(saved.size(), 66);
+        QCOMPARE(saved[line - 2], readTextLines(firstCopy)[line - 2]);
+        QCOMPARE(saved[line - 1], before);
         QCOMPARE(Speichern(state), QString()); // "Ende" saves twice
         QCOMPARE(folderEntries(root.filePath(QStringLiteral("data"))),
                  (QStringList{QStringLiteral("bild8.bmp"), QStringLiteral("bild8.bmp.beschaedigt-1")}));

@@ -1,9 +1,11 @@
 // Help and explanation texts of the data folder.
+#include "base/error.h"
 #include "files/explanation_texts.h"
 #include "files/help_texts.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -80,15 +82,67 @@ private slots:
         }
     }
 
-    void missingExplanationIsNeitherReadNorCreated()
+    void missingExplanationIsNotRead()
     {
         QVERIFY(!readExplanationText(m_root.path(), 2).has_value());
-        QVERIFY(!writeExplanationText(m_root.path(), 2, {QStringLiteral("neu")}));
-        QVERIFY(!QFile::exists(dataFile(QStringLiteral("Erlauter2.txt"))));
         writeBytes(dataFile(QStringLiteral("Erlauter0.txt")), "x\r\n");
         QVERIFY(!readExplanationText(m_root.path(), 0).has_value());
         QVERIFY(!writeExplanationText(m_root.path(), 0, {QStringLiteral("neu")}));
         QCOMPARE(readBytes(dataFile(QStringLiteral("Erlauter0.txt"))), QByteArray("x\r\n"));
+    }
+
+    // An explanation is written into the file it is read from: made when
+    // the set has none and the lines hold text, but never for a set without
+    // a file whose box is empty, nor for a number that names no set.
+    void explanationIsWrittenWhereItIsRead_data()
+    {
+        QTest::addColumn<int>("number");
+        QTest::addColumn<QByteArray>("existing"); // null: no file
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<bool>("written");
+        QTest::addColumn<QByteArray>("content"); // null: no file afterwards
+        QTest::newRow("replaced") << 7 << QByteArray("alt\r\n") << QStringList{"neu"} << true << QByteArray("neu\r\n");
+        QTest::newRow("emptied") << 7 << QByteArray("alt\r\n") << QStringList() << true << QByteArray("");
+        QTest::newRow("made for a set without a file") << 2 << QByteArray() << QStringList{"Neu für €", "", "Ende"}
+                                                       << true << QByteArray("Neu f\xFCr \x80\r\n\r\nEnde\r\n");
+        QTest::newRow("made for set 1") << 1 << QByteArray() << QStringList{"x"} << true << QByteArray("x\r\n");
+        QTest::newRow("empty box, no file") << 2 << QByteArray() << QStringList() << false << QByteArray();
+        QTest::newRow("only blanks and line breaks, no file")
+            << 2 << QByteArray() << QStringList{"", " \t ", ""} << false << QByteArray();
+        QTest::newRow("no set 0") << 0 << QByteArray() << QStringList{"neu"} << false << QByteArray();
+        QTest::newRow("no set 8") << 8 << QByteArray() << QStringList{"neu"} << false << QByteArray();
+    }
+    void explanationIsWrittenWhereItIsRead()
+    {
+        QFETCH(int, number);
+        QFETCH(QByteArray, existing);
+        QFETCH(QStringList, lines);
+        QFETCH(bool, written);
+        QFETCH(QByteArray, content);
+        const QString path = dataFile(QStringLiteral("Erlauter%1.txt").arg(number));
+        if (!existing.isNull())
+            writeBytes(path, existing);
+        QCOMPARE(writeExplanationText(m_root.path(), number, lines), written);
+        QCOMPARE(QFile::exists(path), !content.isNull());
+        QCOMPARE(readBytes(path), content);
+        if (written)
+            QCOMPARE(readExplanationText(m_root.path(), number).value(), lines);
+        QCOMPARE(QDir(m_root.path() + QStringLiteral("/data")).entryList(QDir::Files | QDir::Hidden),
+                 content.isNull() ? QStringList() : QStringList{QFileInfo(path).fileName()});
+    }
+
+    // A new explanation that cannot be written throws the cause, naming the file.
+    void explanationThatCannotBeMadeNamesTheCause()
+    {
+        QVERIFY(QDir(m_root.path() + QStringLiteral("/data")).removeRecursively());
+        try {
+            writeExplanationText(m_root.path(), 3, {QStringLiteral("neu")});
+            QFAIL("no error");
+        } catch (const Error &error) {
+            QCOMPARE(
+                error.message(),
+                QStringLiteral("Der Ordner %1/data für %1/data/Erlauter3.txt existiert nicht.").arg(m_root.path()));
+        }
     }
 
     void explanationIsReadAndReplaced()

@@ -96,17 +96,29 @@ private slots:
         QCOMPARE(int(root.state.QuestionSetNo), setNumber);
     }
 
-    void shortFileReadsMissingLinesAsEmptyTexts()
+    // A file that ends before its last line was cut short: the load stops
+    // there like at a bad number, keeping the values after it as they were
+    // instead of taking the missing lines for empty texts.
+    void shortFileStopsTheLoadKeepingLaterValues()
     {
         Root root;
         root.state.QuestionSets[3].Title = "alt";
         root.write("\r\n255\r\n2\r\n3\r\n4\r\n5\r\n6\r\n16711680\r\nneun\r\n2\r\n");
-        QVERIFY(Laden(root.state));
+        try {
+            Laden(root.state);
+            QFAIL("no error");
+        } catch (const Error &error) {
+            QVERIFY2(error.message().startsWith(QStringLiteral("Die Einstellungsdatei %1 ist in Zeile 11 beschädigt: "
+                                                               "die Datei endet vor dieser Zeile; eine vollständige "
+                                                               "Einstellungsdatei hat 66 Zeilen.")
+                                                    .arg(root.path())),
+                     qPrintable(error.message()));
+        }
+        QVERIFY(root.state.SettingsLoadFailed);
         QCOMPARE(root.state.ChakraColor[1], 255);
         QCOMPARE(root.state.ChakraColor[7], 16711680);
         QCOMPARE(root.state.QuestionSetNo, 2);
-        QCOMPARE(root.state.QuestionSets[3].Title, QByteArray());
-        QCOMPARE(root.state.QuestionSets[7].Questions[7], QByteArray());
+        QCOMPARE(root.state.QuestionSets[3].Title, QByteArray("alt"));
     }
 
     void badNumberStopsTheLoadKeepingEarlierValues()

@@ -29,6 +29,29 @@ private slots:
         QVERIFY(!fitsWindows1252(QStringLiteral("Ж")));
     }
 
+    // What is typed or pasted into a box of several lines loses exactly the
+    // characters Windows-1252 cannot hold; its line breaks stay.
+    void dropNonWindows1252_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("all fit") << QStringLiteral("Größe € „Ÿ“\t") << QStringLiteral("Größe € „Ÿ“\t");
+        QTest::newRow("l with stroke") << QStringLiteral("Kraków, Łódź, ł") << QStringLiteral("Kraków, ód, ");
+        QTest::newRow("Cyrillic only") << QStringLiteral("Жизнь") << QString();
+        QTest::newRow("emoji, a surrogate pair") << QStringLiteral("a😀b") << QStringLiteral("ab");
+        QTest::newRow("line breaks stay")
+            << QStringLiteral("eins\u2028zwei\u2029drei\nvier\r") << QStringLiteral("eins\u2028zwei\u2029drei\nvier\r");
+        QTest::newRow("unassigned bytes' characters stay")
+            << QStringLiteral("\u0081\u009D") << QStringLiteral("\u0081\u009D");
+    }
+    void dropNonWindows1252()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, kept);
+        QCOMPARE(velisto::dropNonWindows1252(typed), kept);
+        QVERIFY(fitsWindows1252(QString(kept).remove(QChar::LineSeparator).remove(QChar::ParagraphSeparator)));
+    }
+
     void parseInteger_data()
     {
         QTest::addColumn<QByteArray>("line");
@@ -69,7 +92,38 @@ private slots:
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("eins\r\n\r\nzwei\ndrei\rvier");
         file.close();
-        QCOMPARE(readTextLines(path), (QList<QByteArray>{"eins", "", "zwei", "drei", "vier"}));
+        bool lastLineEnded = true;
+        QCOMPARE(readTextLines(path, &lastLineEnded), (QList<QByteArray>{"eins", "", "zwei", "drei", "vier"}));
+        QVERIFY(!lastLineEnded);
+    }
+
+    // Whether the file's last line has its line end: a file cut inside a line has not.
+    void tellsWhetherTheLastLineEnded_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<int>("lineCount");
+        QTest::addColumn<bool>("ended");
+        QTest::newRow("CR LF") << QByteArray("a\r\nb\r\n") << 2 << true;
+        QTest::newRow("cut inside the last line") << QByteArray("a\r\nb") << 2 << false;
+        QTest::newRow("cut between CR and LF") << QByteArray("a\r\nb\r") << 2 << true;
+        QTest::newRow("LF") << QByteArray("a\n") << 1 << true;
+        QTest::newRow("empty file") << QByteArray() << 0 << true;
+        QTest::newRow("one empty line") << QByteArray("\r\n") << 1 << true;
+    }
+    void tellsWhetherTheLastLineEnded()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(int, lineCount);
+        QFETCH(bool, ended);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("t.txt"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
+        file.close();
+        bool lastLineEnded = !ended;
+        QCOMPARE(readTextLines(path, &lastLineEnded).size(), lineCount);
+        QCOMPARE(lastLineEnded, ended);
     }
 
     void writesCrLfAndKeepsOneValuePerLine()

@@ -312,7 +312,9 @@ private slots:
         QCOMPARE(questionnaire.Memo3->toPlainText(), QString());
     }
 
-    void explanationIsSavedFromTheEditorOnlyIntoAnExistingFile()
+    // The editor's box is saved into the set's file, which is made where
+    // the set has none; an empty box makes no file.
+    void explanationIsSavedFromTheEditor()
     {
         ProgramFixture program;
         TForm3 &editor = program.window<TForm3>();
@@ -321,12 +323,17 @@ private slots:
         program.window<TForm4>().Memo3->setPlainText(QStringLiteral("nicht diese"));
         PutGetErlauterungText(program.state, program.windows(), 2, 4);
         PutGetErlauterungText(program.state, program.windows(), 2, 5);
-        PutGetErlauterungText(program.state, program.windows(), 3, 4);
-        QFile saved(program.dataFile(QStringLiteral("Erlauter4.txt")));
-        QVERIFY(saved.open(QIODevice::ReadOnly));
-        QCOMPARE(saved.readAll(), QByteArray("Neu\r\nmit Gr\xF6\xDF"
-                                             "e\r\n"));
-        QVERIFY(!QFile::exists(program.dataFile(QStringLiteral("Erlauter5.txt"))));
+        PutGetErlauterungText(program.state, program.windows(), 3, 6);
+        for (const QString name : {QStringLiteral("Erlauter4.txt"), QStringLiteral("Erlauter5.txt")}) {
+            QFile saved(program.dataFile(name));
+            QVERIFY2(saved.open(QIODevice::ReadOnly), qPrintable(name));
+            QCOMPARE(saved.readAll(), QByteArray("Neu\r\nmit Gr\xF6\xDF"
+                                                 "e\r\n"));
+        }
+        QVERIFY(!QFile::exists(program.dataFile(QStringLiteral("Erlauter6.txt"))));
+        editor.Memo8->clear();
+        PutGetErlauterungText(program.state, program.windows(), 2, 6);
+        QVERIFY(!QFile::exists(program.dataFile(QStringLiteral("Erlauter6.txt"))));
     }
 };
 

@@ -155,16 +155,32 @@ private slots:
         QVERIFY(program.main().isEnabled());
     }
 
-    // "Ende" over a settings file that failed to load: its content is kept
-    // in a copy first, and one information box says where; the second save
-    // of "Ende" makes no further copy.
+    // "Ende" over a settings file that failed to load (a bad number, or cut
+    // short): its content is kept in a copy first, and one information box
+    // says where; the second save of "Ende" makes no further copy.
+    void endKeepsDamagedSettingsInACopy_data()
+    {
+        QTest::addColumn<QByteArray>("damaged");
+        QTest::addColumn<int>("line");
+        QTest::newRow("12x on line 5") << QByteArray("foto.bmp\r\n12\r\n13\r\n14\r\n12x\r\nFragen...\r\n") << 5;
+        QByteArray complete = "foto.bmp\r\n";
+        for (int line = 2; line <= 66; ++line)
+            complete += QByteArray::number(line) + "\r\n";
+        QTest::newRow("cut inside line 40") << complete.left(complete.indexOf("\r\n40\r\n") + 3) << 40;
+    }
     void endKeepsDamagedSettingsInACopy()
     {
+        QFETCH(QByteArray, damaged);
+        QFETCH(int, line);
         ProgramFixture program;
-        const QByteArray damaged = "foto.bmp\r\n12\r\n13\r\n14\r\n12x\r\nFragen...\r\n";
         program.writeFile(QStringLiteral("bild8.bmp"), damaged);
         program.start();
         QTRY_COMPARE(program.dialogs.errors.size(), 1);
+        QVERIFY2(program.dialogs.errors.first().startsWith(
+                     QStringLiteral("Die Einstellungsdatei %1 ist in Zeile %2 beschädigt: ")
+                         .arg(program.dataFile(QStringLiteral("bild8.bmp")))
+                         .arg(line)),
+                 qPrintable(program.dialogs.errors.first()));
         QTest::mouseClick(program.main().Button6, Qt::LeftButton);
         QTRY_VERIFY(!program.main().isVisible());
         const QString copy = program.dataFile(QStringLiteral("bild8.bmp.beschaedigt-1"));

@@ -1,6 +1,7 @@
 // The question-set editor: its look, showing the active set, switching sets,
 // saving only the shown set, the close box saving nothing, the set number
-// field's range, line breaks in questions and the background pictures.
+// field's range, line breaks in questions, the characters its boxes take,
+// explanations of sets without a file and the background pictures.
 #include "base/colour_value.h"
 #include "base/windows1252.h"
 #include "controls/picture_box.h"
@@ -9,6 +10,8 @@
 #include "support/read_only_folder.h"
 #include "windows/question_set_editor_window.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -17,6 +20,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QToolTip>
 
 using namespace velisto;
 
@@ -66,6 +70,33 @@ void openEditor(ProgramFixture &program)
     // Its activation loads the settings file.
     QTRY_VERIFY_WITH_TIMEOUT(program.main().isActiveWindow(), 5000);
     QTest::mouseClick(program.main().Button2, Qt::LeftButton);
+}
+
+// Types the text into the box key by key. QTest::keyClicks knows only the
+// keys of ASCII characters (any other character arrives without its text,
+// or stops the test), so the others are sent as a key carrying its text,
+// as a keyboard layout with that letter sends it.
+void typeInto(QPlainTextEdit *box, const QString &text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i].unicode() < 0x80) {
+            QTest::keyClicks(box, text.mid(i, 1));
+            continue;
+        }
+        // A character beyond U+FFFF (an emoji) is one key: both halves of its pair.
+        const qsizetype length = text[i].isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+        QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, text.mid(i, length), Qt::NoModifier);
+        i += length - 1;
+    }
+}
+
+// The tooltip shown now, or null.
+QWidget *shownToolTip()
+{
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        if (widget->inherits("QTipLabel") && widget->isVisible())
+            return widget;
+    return nullptr;
 }
 
 void verifyShowsSet(TForm3 &editor, int set)
@@ -261,26 +292,161 @@ private slots:
         QVERIFY(!QFile::exists(program.dataFile(QStringLiteral("Erlauter4.txt"))));
     }
 
-    // A data folder that cannot be written: the error is shown, the editor
-    // stays open with the user's changes, and both files stay as they were.
-    void readOnlyDataFolderKeepsFilesAndChanges()
+    // An explanation typed for a set without an explanation file is saved
+    // into a new file, where the program reads it from; an empty box makes
+    // no file.
+    void explanationOfASetWithoutFile_data()
     {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QByteArray>("saved"); // null: no file
+        QTest::newRow("typed text") << QStringLiteral("Neue Erklärung\nzweite Zeile")
+                                    << QByteArray("Neue Erkl\xE4rung\r\nzweite Zeile\r\n");
+        QTest::newRow("empty box") << QString() << QByteArray();
+        QTest::newRow("only a blank and a line break") << QStringLiteral(" \n") << QByteArray();
+    }
+    void explanationOfASetWithoutFile()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QByteArray, saved);
         ProgramFixture program;
         openEditor(program);
         TForm3 &editor = program.window<TForm3>();
+        QTRY_VERIFY(editor.isActiveWindow());
+        editor.SpinEdit1->setValue(4);
+        QCOMPARE(editor.Memo8->toPlainText(), QString());
+        editor.Memo8->setFocus();
+        const QStringList lines = typed.split(QLatin1Char('\n'));
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            if (i > 0)
+                QTest::keyClick(editor.Memo8, Qt::Key_Return);
+            typeInto(editor.Memo8, lines[i]);
+        }
+        QCOMPARE(editor.Memo8->toPlainText(), typed);
+        QTest::mouseClick(editor.Button1, Qt::LeftButton);
+        QCOMPARE(program.dialogs.errors, QStringList());
+        QVERIFY(!editor.isVisible());
+        const QString path = program.dataFile(QStringLiteral("Erlauter4.txt"));
+        QCOMPARE(QFile::exists(path), !saved.isNull());
+        QCOMPARE(readAll(path), saved);
+
+        // Opened again, the editor shows what was typed.
+        QTRY_VERIFY_WITH_TIMEOUT(program.main().isActiveWindow(), 5000);
+        QTest::mouseClick(program.main().Button2, Qt::LeftButton);
+        QTRY_VERIFY(editor.isActiveWindow());
+        QCOMPARE(editor.SpinEdit1->value(), 4);
+        QCOMPARE(editor.Memo8->toPlainText(), saved.isNull() ? QString() : typed);
+    }
+
+    // A data folder that cannot be written: the error names the file and
+    // the cause, the editor stays open with the user's changes, and the
+    // files stay as they were (an explanation not yet saved stays unmade).
+    void readOnlyDataFolderKeepsFilesAndChanges_data()
+    {
+        QTest::addColumn<int>("set");
+        QTest::newRow("set 2, its explanation file there") << 2;
+        QTest::newRow("set 4, without an explanation file") << 4;
+    }
+    void readOnlyDataFolderKeepsFilesAndChanges()
+    {
+        QFETCH(int, set);
+        ProgramFixture program;
+        openEditor(program);
+        TForm3 &editor = program.window<TForm3>();
+        editor.SpinEdit1->setValue(set);
+        const QString explanation = program.dataFile(QStringLiteral("Erlauter%1.txt").arg(set));
+        const bool explanationThere = QFile::exists(explanation);
+        QCOMPARE(explanationThere, set == 2);
         const QByteArray settingsBefore = readAll(settingsFilePath(program.state.AppDir));
-        const QByteArray explanationBefore = readAll(program.dataFile(QStringLiteral("Erlauter2.txt")));
+        const QByteArray explanationBefore = readAll(explanation);
         ReadOnlyFolder readOnly(program.root.path() + QStringLiteral("/data"));
         if (!readOnly.active())
             QSKIP("the data folder cannot be made read-only here");
         editor.Edit1->setText(QStringLiteral("Ungespeichert"));
         editor.Memo8->setPlainText(QStringLiteral("Neue Erklärung"));
         QTest::mouseClick(editor.Button1, Qt::LeftButton);
-        QCOMPARE(program.dialogs.errors.size(), 1);
+        QCOMPARE(program.dialogs.errors, QStringList{QStringLiteral("Dateizugriff verweigert: %1").arg(explanation)});
         QVERIFY(editor.isVisible());
         QCOMPARE(editor.Edit1->text(), QStringLiteral("Ungespeichert"));
+        QCOMPARE(editor.Memo8->toPlainText(), QStringLiteral("Neue Erklärung"));
         QCOMPARE(readAll(settingsFilePath(program.state.AppDir)), settingsBefore);
-        QCOMPARE(readAll(program.dataFile(QStringLiteral("Erlauter2.txt"))), explanationBefore);
+        QCOMPARE(QFile::exists(explanation), explanationThere);
+        QCOMPARE(readAll(explanation), explanationBefore);
+    }
+
+    // The eight boxes take only what Windows-1252 can hold, whether typed
+    // or pasted: the other characters are dropped, the rest is kept, a
+    // tooltip at the box says why, and what the box shows is what is saved.
+    void boxesRefuseWhatCannotBeSaved_data()
+    {
+        QTest::addColumn<int>("box"); // Memo1..Memo7 the questions, Memo8 the explanation
+        QTest::addColumn<bool>("pasted");
+        QTest::addColumn<QString>("entered");
+        QTest::addColumn<QString>("kept");
+        for (int box = 1; box <= 8; ++box)
+            QTest::addRow("Memo%d, typed", box)
+                << box << false << QStringLiteral("Gr€łöße") << QStringLiteral("Gr€öße");
+        QTest::newRow("Memo8, typed emoji") << 8 << false << QStringLiteral("a😀b") << QStringLiteral("ab");
+        QTest::newRow("Memo3, pasted") << 3 << true << QStringLiteral("Łódź\nist schön 😀")
+                                       << QStringLiteral("ód\nist schön ");
+        QTest::newRow("Memo8, pasted") << 8 << true << QStringLiteral("Łódź\nist schön 😀")
+                                       << QStringLiteral("ód\nist schön ");
+        QTest::newRow("Memo8, pasted, only what cannot be saved") << 8 << true << QStringLiteral("Жизнь") << QString();
+        QTest::newRow("Memo5, typed, all fits") << 5 << false << QStringLiteral("Größe €") << QStringLiteral("Größe €");
+        QTest::newRow("Memo8, pasted, all fits")
+            << 8 << true << QStringLiteral("Größe\n€") << QStringLiteral("Größe\n€");
+    }
+    void boxesRefuseWhatCannotBeSaved()
+    {
+        QFETCH(int, box);
+        QFETCH(bool, pasted);
+        QFETCH(QString, entered);
+        QFETCH(QString, kept);
+        ProgramFixture program;
+        openEditor(program);
+        TForm3 &editor = program.window<TForm3>();
+        QTRY_VERIFY(editor.isActiveWindow());
+        QPlainTextEdit *memo = box == 8 ? editor.Memo8 : editor.Memos[std::size_t(box)];
+        memo->clear();
+        memo->setFocus();
+        QToolTip::hideText();
+        QTRY_VERIFY(!shownToolTip());
+        if (pasted) {
+            QGuiApplication::clipboard()->setText(entered);
+            QTest::keyClick(memo, Qt::Key_V, Qt::ControlModifier);
+        } else {
+            typeInto(memo, entered);
+        }
+        QCOMPARE(memo->toPlainText(), kept);
+        if (kept.size() == entered.size()) {
+            QVERIFY(!shownToolTip());
+        } else {
+            QTRY_VERIFY(shownToolTip());
+            QCOMPARE(QToolTip::text(), QStringLiteral("Dieses Zeichen kann nicht gespeichert werden."));
+            // At the box: just below its text cursor.
+            const QRect cursor(memo->viewport()->mapToGlobal(memo->cursorRect().topLeft()), memo->cursorRect().size());
+            const QPoint tip = shownToolTip()->pos();
+            QVERIFY2(qAbs(tip.x() - cursor.left()) < 30 && tip.y() >= cursor.top() && tip.y() < cursor.bottom() + 30,
+                     qPrintable(QStringLiteral("tooltip at %1,%2, cursor at %3,%4")
+                                    .arg(tip.x())
+                                    .arg(tip.y())
+                                    .arg(cursor.left())
+                                    .arg(cursor.top())));
+        }
+
+        QTest::mouseClick(editor.Button1, Qt::LeftButton);
+        QCOMPARE(program.dialogs.errors, QStringList());
+        if (box == 8) {
+            QByteArray content;
+            for (const QString &line : kept.split(QLatin1Char('\n')))
+                content += toWindows1252(line) + "\r\n";
+            QCOMPARE(readAll(program.dataFile(QStringLiteral("Erlauter2.txt"))),
+                     kept.isEmpty() ? QByteArray() : content);
+        } else {
+            SharedState reread;
+            reread.AppDir = program.state.AppDir;
+            QVERIFY(Laden(reread));
+            QCOMPARE(reread.QuestionSets[2].Questions[std::size_t(box)], toWindows1252Line(kept));
+        }
     }
 
     // Long questions are shown in paragraphs of at most 2000 characters, so
