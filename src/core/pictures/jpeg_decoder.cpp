@@ -1,13 +1,18 @@
 #include "pictures/jpeg_decoder.h"
 
 #include "base/error.h"
+#include "files/file_errors.h"
 #include "pictures/picture_io.h"
 
+#include <QFile>
 #include <QTransform>
+#include <cerrno>
 #include <csetjmp>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <memory>
+#include <unistd.h>
 #include <vector>
 
 extern "C" {
@@ -41,6 +46,75 @@ void onMessage(j_common_ptr info, int level)
     // a photograph.
     if (level < 0 && (info->err->msg_code == JWRN_JPEG_EOF || info->err->msg_code == JWRN_HIT_MARKER))
         onError(info);
+}
+
+// Feeds libjpeg from an open file a slice at a time, so that the file is
+// never held whole beside the picture. Each slice is read at the source's
+// own offset (pread), so several decoders may read one file at once.
+struct FileSource {
+    jpeg_source_mgr base;
+    int descriptor;
+    off_t offset = 0;
+    int failure = 0; // the error number of a failed read
+    JOCTET slice[64 * 1024];
+};
+
+void startReading(j_decompress_ptr) {}
+
+boolean readSlice(j_decompress_ptr info)
+{
+    auto *source = reinterpret_cast<FileSource *>(info->src);
+    ssize_t got;
+    do
+        got = ::pread(source->descriptor, source->slice, sizeof source->slice, source->offset);
+    while (got < 0 && errno == EINTR);
+    if (got < 0) {
+        source->failure = errno;
+        ERREXIT(info, JERR_FILE_READ);
+    }
+    if (got == 0) {
+        // The file ends here: as libjpeg's own sources, warn (which ends
+        // the decoding, see onMessage) and hand on an end marker.
+        WARNMS(info, JWRN_JPEG_EOF);
+        source->slice[0] = 0xFF;
+        source->slice[1] = JPEG_EOI;
+        got = 2;
+    } else {
+        source->offset += got;
+    }
+    source->base.next_input_byte = source->slice;
+    source->base.bytes_in_buffer = static_cast<size_t>(got);
+    return TRUE;
+}
+
+void skipBytes(j_decompress_ptr info, long count)
+{
+    auto *source = reinterpret_cast<FileSource *>(info->src);
+    if (count <= 0)
+        return;
+    if (static_cast<unsigned long>(count) <= source->base.bytes_in_buffer) {
+        source->base.next_input_byte += count;
+        source->base.bytes_in_buffer -= static_cast<size_t>(count);
+        return;
+    }
+    // Past the slice: the next read starts beyond the skipped bytes.
+    source->offset += count - static_cast<long>(source->base.bytes_in_buffer);
+    source->base.bytes_in_buffer = 0;
+}
+
+void stopReading(j_decompress_ptr) {}
+
+void useFileSource(j_decompress_ptr info, FileSource &source, int descriptor)
+{
+    source.base.init_source = startReading;
+    source.base.fill_input_buffer = readSlice;
+    source.base.skip_input_data = skipBytes;
+    source.base.resync_to_restart = jpeg_resync_to_restart;
+    source.base.term_source = stopReading;
+    source.base.bytes_in_buffer = 0;
+    source.base.next_input_byte = nullptr;
+    source.descriptor = descriptor;
+    info->src = &source.base;
 }
 
 QString messageFor(int code, const QString &path)
@@ -96,12 +170,14 @@ int exifOrientation(const jpeg_saved_marker_ptr markers)
     return 1;
 }
 
-QImage applyOrientation(const QImage &picture, int orientation)
+// Mirroring and turning by 180 degrees happen in place; only a quarter
+// turn needs a second picture.
+QImage applyOrientation(QImage picture, int orientation)
 {
     switch (orientation) {
-    case 2: return picture.mirrored(true, false);
-    case 3: return picture.transformed(QTransform().rotate(180));
-    case 4: return picture.mirrored(false, true);
+    case 2: return std::move(picture).mirrored(true, false);
+    case 3: return std::move(picture).mirrored(true, true);
+    case 4: return std::move(picture).mirrored(false, true);
     case 5: return picture.transformed(QTransform().rotate(90)).mirrored(true, false);
     case 6: return picture.transformed(QTransform().rotate(90));
     case 7: return picture.transformed(QTransform().rotate(270)).mirrored(true, false);
@@ -156,7 +232,7 @@ unsigned reductionFor(QSize full, QSize shownIn)
 // Decodes the JPEG upright; a non-empty `shownIn` asks for a reduced copy
 // for showing the picture in that size. `fullSize` receives the
 // upright size of the whole picture.
-QImage decode(const QByteArray &data, const QString &path, QSize shownIn, QSize &fullSize)
+QImage decode(const QFile &file, const QString &path, QSize shownIn, QSize &fullSize)
 {
     jpeg_decompress_struct info{};
     ErrorManager errors;
@@ -167,14 +243,17 @@ QImage decode(const QByteArray &data, const QString &path, QSize shownIn, QSize 
     // registers: the picture is only assigned after the jump point.
     QImage picture;
     std::vector<JOCTET> cmykRow;
+    const auto source = std::make_unique<FileSource>();
+    const qint64 fileBytes = file.size();
 
     if (setjmp(errors.jumpBack)) {
         jpeg_destroy_decompress(&info);
+        if (source->failure != 0)
+            throw Error(fileErrorMessage(path, source->failure));
         throw Error(messageFor(errors.failedCode, path));
     }
     jpeg_create_decompress(&info);
-    jpeg_mem_src(&info, reinterpret_cast<const unsigned char *>(data.constData()),
-                 static_cast<unsigned long>(data.size()));
+    useFileSource(&info, *source, file.handle());
     jpeg_save_markers(&info, JPEG_APP0 + 1, 0xFFFF);
     jpeg_read_header(&info, TRUE);
 
@@ -187,7 +266,7 @@ QImage decode(const QByteArray &data, const QString &path, QSize shownIn, QSize 
         jpeg_destroy_decompress(&info);
         throw Error(pictureTooLargeMessage(path, QSize(int(claimedWidth), int(claimedHeight))));
     }
-    if (!claimFitsFileAndMemory(claimedWidth * claimedHeight, quint64(data.size()), info.arith_code)) {
+    if (!claimFitsFileAndMemory(claimedWidth * claimedHeight, quint64(fileBytes), info.arith_code)) {
         jpeg_destroy_decompress(&info);
         throw Error(QStringLiteral("Das JPEG-Bild %1 gibt %2 x %3 Pixel an; so viele Bildpunkte kann die Datei "
                                    "mit %4 Bytes nicht enthalten, oder sie brauchen mehr als die %5 MB "
@@ -195,7 +274,7 @@ QImage decode(const QByteArray &data, const QString &path, QSize shownIn, QSize 
                         .arg(path)
                         .arg(claimedWidth)
                         .arg(claimedHeight)
-                        .arg(data.size())
+                        .arg(fileBytes)
                         .arg(kPictureMemoryBudget >> 20));
     }
 
@@ -234,21 +313,21 @@ QImage decode(const QByteArray &data, const QString &path, QSize shownIn, QSize 
     }
     jpeg_finish_decompress(&info);
     jpeg_destroy_decompress(&info);
-    return applyOrientation(picture, orientation);
+    return applyOrientation(std::move(picture), orientation);
 }
 
 } // namespace
 
-QImage decodeJpeg(const QByteArray &data, const QString &path)
+QImage decodeJpeg(const QFile &file, const QString &path)
 {
     QSize fullSize;
-    return decode(data, path, QSize(), fullSize);
+    return decode(file, path, QSize(), fullSize);
 }
 
-JpegPreview decodeJpegPreview(const QByteArray &data, const QString &path, QSize shownIn)
+JpegPreview decodeJpegPreview(const QFile &file, const QString &path, QSize shownIn)
 {
     JpegPreview preview;
-    preview.picture = decode(data, path, shownIn, preview.fullSize);
+    preview.picture = decode(file, path, shownIn, preview.fullSize);
     return preview;
 }
 

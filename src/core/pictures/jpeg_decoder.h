@@ -1,16 +1,20 @@
 #pragma once
 // JPEG decoding through libjpeg's IJG interface: baseline and progressive,
 // grey, colour and CMYK, turned upright by the EXIF orientation.
-#include <QByteArray>
 #include <QImage>
 #include <QString>
 
+class QFile;
+
 namespace velisto {
 
-// Decodes JPEG data to RGB888. `path` only names the file in messages.
-// Throws Error with a German message for corrupt, truncated or unsupported
-// data and for sides above 65535.
-QImage decodeJpeg(const QByteArray &data, const QString &path);
+// Decodes the JPEG file, open for reading, to RGB888. The file is read a
+// slice at a time from its start, never whole, and without moving its
+// position, so several decodes may read one file at once. `path` only
+// names the file in messages. Throws Error with a German message for
+// corrupt, truncated or unsupported data, for sides above 65535 and when
+// the file cannot be read.
+QImage decodeJpeg(const QFile &file, const QString &path);
 
 // A reduced copy, upright, for showing the whole picture in proportion in
 // `shownIn` at once: each side is divided by the largest of 8, 4 or 2 that
@@ -20,6 +24,6 @@ struct JpegPreview {
     QImage picture;
     QSize fullSize; // the upright size of the whole picture
 };
-JpegPreview decodeJpegPreview(const QByteArray &data, const QString &path, QSize shownIn);
+JpegPreview decodeJpegPreview(const QFile &file, const QString &path, QSize shownIn);
 
 } // namespace velisto

@@ -7,9 +7,9 @@
 #include "pictures/picture_allocation.h"
 #include "pictures/picture_kind.h"
 
-#include <QBuffer>
 #include <QFile>
 #include <QImageReader>
+#include <QtEndian>
 #include <algorithm>
 #include <climits>
 #include <cstdlib>
@@ -19,22 +19,25 @@
 namespace velisto {
 namespace {
 
-QImage decodeWithQt(QByteArray &data, const QString &path)
+QImage decodeWithQt(QFile &file, const QString &path)
 {
-    QBuffer buffer(&data);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
+    const QByteArray firstBytes = file.peek(2); // for the message when no reader knows the file
+    QImageReader reader(&file);
+    reader.setDecideFormatFromContent(true);
     const QSize size = reader.size();
     if (size.width() > kMaxPictureSide || size.height() > kMaxPictureSide)
         throw Error(pictureTooLargeMessage(path, size));
     QImage picture = reader.read();
     if (picture.isNull())
-        throw Error(undecodablePictureMessage(path, data));
+        throw Error(undecodablePictureMessage(path, firstBytes));
     // The size a reader announces may differ from what it reads (a BMP with a
     // negative height announces no size at all): check the picture itself.
     if (picture.width() > kMaxPictureSide || picture.height() > kMaxPictureSide)
         throw Error(pictureTooLargeMessage(path, picture.size()));
-    return picture.convertToFormat(QImage::Format_RGB888);
+    // In place where Qt can (from 32 bits a pixel), so that the picture is
+    // not held twice.
+    picture.convertTo(QImage::Format_RGB888);
+    return picture;
 }
 
 quint32 littleEndian32(const uchar *bytes)
@@ -43,6 +46,31 @@ quint32 littleEndian32(const uchar *bytes)
 }
 
 quint32 littleEndian16(const uchar *bytes) { return quint32(bytes[0]) | quint32(bytes[1]) << 8; }
+
+// Turns a row of RGB pixels into BGR, or back: the byte order of BMP rows.
+// Four pixels at a time, their twelve bytes as three 32-bit words moved
+// with shifts, which is several times faster than byte by byte. `from`
+// may be `to`.
+void swapRedAndBlue(const uchar *from, uchar *to, int width)
+{
+    int x = 0;
+    for (; x + 4 <= width; x += 4, from += 12, to += 12) {
+        // r0 g0 b0 r1 | g1 b1 r2 g2 | b2 r3 g3 b3, each word's first byte lowest.
+        const quint32 a = qFromLittleEndian<quint32>(from);
+        const quint32 b = qFromLittleEndian<quint32>(from + 4);
+        const quint32 c = qFromLittleEndian<quint32>(from + 8);
+        // b0 g0 r0 b1 | g1 r1 b2 g2 | r2 b3 g3 r3
+        qToLittleEndian<quint32>((a >> 16 & 0xFF) | (a & 0xFF00) | (a & 0xFF) << 16 | (b >> 8 & 0xFF) << 24, to);
+        qToLittleEndian<quint32>((b & 0xFF) | (a >> 24) << 8 | (c & 0xFF) << 16 | (b & 0xFF000000), to + 4);
+        qToLittleEndian<quint32>((b >> 16 & 0xFF) | (c >> 24) << 8 | (c & 0xFF0000) | (c >> 8 & 0xFF) << 24, to + 8);
+    }
+    for (; x < width; ++x, from += 3, to += 3) {
+        const uchar red = from[0];
+        to[1] = from[1];
+        to[0] = from[2];
+        to[2] = red;
+    }
+}
 
 // Refuses a BMP by its header alone, before any picture is allocated: a side
 // above kMaxPictureSide, or a file too short for the uncompressed pixel rows
@@ -96,8 +124,8 @@ void checkBmpHeader(QFile &file, const QString &path)
 // The common camera case, an uncompressed 24-bit BMP, read straight into the
 // picture's rows: its rows are laid out as the picture's (BGR, padded to
 // whole 32-bit words), so the file goes in with one read and is then turned
-// upright and to RGB in place. Returns a null picture for every other kind
-// of BMP, which Qt's reader then takes.
+// upright and to RGB in place, in one pass. Returns a null picture for
+// every other kind of BMP, which Qt's reader then takes.
 QImage readTwentyFourBitBmp(QFile &file, const QString &path)
 {
     uchar header[54];
@@ -127,22 +155,23 @@ QImage readTwentyFourBitBmp(QFile &file, const QString &path)
     if (!file.seek(pixelOffset)
         || file.read(reinterpret_cast<char *>(pixels), fileRowBytes * height) != fileRowBytes * height)
         throw Error(cannotOpenMessage(path));
-    auto toRgb = [width](uchar *row) {
-        for (int x = 0; x < width; ++x)
-            std::swap(row[3 * x], row[3 * x + 2]);
-    };
-    if (bottomUp) {
-        std::vector<uchar> spare(static_cast<std::size_t>(fileRowBytes));
-        for (int top = 0, bottom = height - 1; top < bottom; ++top, --bottom) {
-            uchar *upper = pixels + top * fileRowBytes;
-            uchar *lower = pixels + bottom * fileRowBytes;
-            std::memcpy(spare.data(), upper, spare.size());
-            std::memcpy(upper, lower, spare.size());
-            std::memcpy(lower, spare.data(), spare.size());
-        }
+    if (!bottomUp) {
+        for (int y = 0; y < height; ++y)
+            swapRedAndBlue(pixels + y * fileRowBytes, pixels + y * fileRowBytes, width);
+        return picture;
     }
-    for (int y = 0; y < height; ++y)
-        toRgb(pixels + y * fileRowBytes);
+    // Rows from the top and from the bottom change places, turned to RGB on the way.
+    std::vector<uchar> spare(static_cast<std::size_t>(fileRowBytes));
+    int top = 0;
+    for (int bottom = height - 1; top < bottom; ++top, --bottom) {
+        uchar *upper = pixels + top * fileRowBytes;
+        uchar *lower = pixels + bottom * fileRowBytes;
+        std::memcpy(spare.data(), upper, spare.size());
+        swapRedAndBlue(lower, upper, width);
+        swapRedAndBlue(spare.data(), lower, width);
+    }
+    if (top == height - 1 - top) // the middle row of an odd height stays where it is
+        swapRedAndBlue(pixels + top * fileRowBytes, pixels + top * fileRowBytes, width);
     return picture;
 }
 
@@ -184,15 +213,9 @@ bool writeTwentyFourBitBmp(QIODevice &device, const QImage &picture)
     std::vector<char> slice(static_cast<std::size_t>(rowBytes) * std::min(rowsPerSlice, std::max(height, 1)), 0);
     for (int y = height - 1; y >= 0;) {
         int filled = 0;
-        for (; filled < rowsPerSlice && y >= 0; ++filled, --y) {
-            const uchar *source = picture.constScanLine(y);
-            uchar *target = reinterpret_cast<uchar *>(slice.data()) + std::size_t(filled) * rowBytes;
-            for (int x = 0; x < width; ++x) {
-                target[3 * x] = source[3 * x + 2];
-                target[3 * x + 1] = source[3 * x + 1];
-                target[3 * x + 2] = source[3 * x];
-            }
-        }
+        for (; filled < rowsPerSlice && y >= 0; ++filled, --y)
+            swapRedAndBlue(picture.constScanLine(y),
+                           reinterpret_cast<uchar *>(slice.data()) + std::size_t(filled) * rowBytes, width);
         const qint64 bytes = qint64(filled) * rowBytes;
         if (device.write(slice.data(), bytes) != bytes)
             return false;
@@ -218,22 +241,21 @@ void raiseImageAllocationLimit()
 
 PictureFile readPictureFile(const QString &path)
 {
-    const std::unique_ptr<QFile> opened = openRegularFile(path, kMaxPictureFileBytes);
+    std::shared_ptr<QFile> opened = openRegularFile(path, kMaxPictureFileBytes);
     QFile &file = *opened;
     checkBmpHeader(file, path);
     QImage bmp = readTwentyFourBitBmp(file, path);
     if (!bmp.isNull())
-        return {QByteArray(), bmp};
-    QByteArray data = file.readAll();
-    if (data.startsWith("\xFF\xD8"))
-        return {data, QImage()};
-    return {QByteArray(), decodeWithQt(data, path)};
+        return {nullptr, bmp};
+    if (file.peek(2) == "\xFF\xD8")
+        return {opened, QImage()};
+    return {nullptr, decodeWithQt(file, path)};
 }
 
 QImage loadPicture(const QString &path)
 {
     PictureFile file = readPictureFile(path);
-    return file.jpeg.isEmpty() ? file.picture : decodeJpeg(file.jpeg, path);
+    return file.jpeg ? decodeJpeg(*file.jpeg, path) : file.picture;
 }
 
 ContentWriter bmpContent(const QImage &picture)

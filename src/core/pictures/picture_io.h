@@ -5,6 +5,9 @@
 
 #include <QImage>
 #include <QString>
+#include <memory>
+
+class QFile;
 
 namespace velisto {
 
@@ -23,10 +26,12 @@ constexpr qint64 kMaxPictureFileBytes = qint64(2048) << 20;
 // side exceeds kMaxPictureSide.
 QImage loadPicture(const QString &path);
 
-// A picture file as read, under the checks of loadPicture: a JPEG's bytes,
-// still to be decoded (decodeJpeg), or else the decoded picture.
+// A picture file as read, under the checks of loadPicture: a JPEG still to
+// be decoded, its file open for decodeJpeg, or else the decoded picture.
+// No file is held whole in memory: BMP rows go straight into the picture,
+// other kinds are read by Qt's readers from the file.
 struct PictureFile {
-    QByteArray jpeg;
+    std::shared_ptr<QFile> jpeg;
     QImage picture;
 };
 PictureFile readPictureFile(const QString &path);

@@ -8,7 +8,7 @@ namespace velisto {
 PictureLoading::PictureLoading(const QString &path, QSize shownIn)
 {
     PictureFile file = readPictureFile(path);
-    if (file.jpeg.isEmpty()) {
+    if (!file.jpeg) {
         m_picture = file.picture;
         m_preview = m_picture;
         m_size = m_picture.size();
@@ -16,10 +16,11 @@ PictureLoading::PictureLoading(const QString &path, QSize shownIn)
     }
     // The full decode starts first, so that a caller that needs the full
     // picture at once (no part to choose) waits no longer than before.
-    m_full = std::async(std::launch::async, [data = file.jpeg, path] { return decodeJpeg(data, path); });
+    // Both decodes read the open file, each at its own place.
+    m_full = std::async(std::launch::async, [jpeg = file.jpeg, path] { return decodeJpeg(*jpeg, path); });
     // The reduced decode reads all of the file's coded data, so a corrupt
     // or truncated file is refused here already.
-    JpegPreview preview = decodeJpegPreview(file.jpeg, path, shownIn);
+    JpegPreview preview = decodeJpegPreview(*file.jpeg, path, shownIn);
     m_size = preview.fullSize;
     m_preview = preview.picture;
 }

@@ -50,6 +50,12 @@ void CropFrameView::setPhotograph(const QImage &shown, QSize photoSize)
     placePhotograph();
 }
 
+void CropFrameView::releasePhotograph()
+{
+    m_shown = QImage();
+    m_scaled = QImage();
+}
+
 void CropFrameView::setFrame(const QRect &frame)
 {
     if (frame == m_frame)

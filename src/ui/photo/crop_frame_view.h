@@ -21,6 +21,8 @@ public:
     // measured in pixels of a photograph of `photoSize`. The frame starts as
     // the largest that fits, centred.
     void setPhotograph(const QImage &shown, QSize photoSize);
+    // Lets go of the photograph once its part is taken; size and frame stay.
+    void releasePhotograph();
     QSize photoSize() const { return m_photoSize; }
 
     const QRect &frame() const { return m_frame; }

@@ -98,6 +98,8 @@ void CropWindow::finish(const QRect &part)
     const PartTaken taken = std::move(m_taken);
     m_taken = nullptr;
     hide();
+    // The photo window holds the photograph from here on.
+    Image1->releasePhotograph();
     // The program's window list owns this window, not the owner.
     setParent(nullptr, windowFlags());
     taken(part);

@@ -246,6 +246,10 @@ void TForm5::showCropWindow(const QImage &shown, QSize photoSize, std::function<
 
 void TForm5::takePhotographPart(const QRect &part)
 {
+    // The part taken before goes first, so that no more than the whole
+    // photograph and one part of it are held.
+    Image0->setPicture(QImage());
+    Image1->setPicture(QImage());
     Image0->setPicture(part == m_wholePhoto.rect() ? m_wholePhoto : m_wholePhoto.copy(part));
     Image1->setPicture(Image0->picture());
     // Qt hands the activation back to no window by itself.
@@ -307,6 +311,9 @@ void TForm5::Image1MouseDown(QPoint position)
     case ChakraPositioning::Step::Chakra1Rejected: m_dialogs.information(this, outcome.message); return;
     case ChakraPositioning::Step::Chakra6Accepted:
         m_chakraPlaced = true;
+        // No other part can be chosen from here on: the whole photograph
+        // goes, so that rendering the part does not hold it as well.
+        m_wholePhoto = QImage();
         markChakra(6);
         Image2->move(Image2->x(), templateTopForChakra1(Image1->height(), Image2->height()));
         loadTemplate(QStringLiteral("bild9.bmp"));
@@ -408,6 +415,11 @@ void TForm5::FormClose()
     // Saved before the main window takes over: its activation reloads the
     // settings file. A failed save is reported and the window still closes.
     runCommand(this, m_dialogs, [this] { saveSettings(this, m_dialogs, m_state); });
+    // A closed window keeps no photograph (a camera's takes hundreds of
+    // megabytes); the next opening shows the start picture again.
+    m_wholePhoto = QImage();
+    Image0->setPicture(QImage());
+    Image1->setPicture(QImage());
     ProtocolWindow::FormClose();
 }
 

@@ -77,7 +77,8 @@ private:
     void renderFailed();
 
     ChakraPositioning m_positioning;
-    // The photograph as loaded, whole: Image0 holds the part chosen of it.
+    // The photograph as loaded, whole, until chakra 6 is placed: Image0
+    // holds the part chosen of it.
     QImage m_wholePhoto;
     bool m_chakraPlaced = false; // from the accepted chakra 6 click on
     // The template's left and size follow the window mode once the

@@ -170,6 +170,15 @@ void TForm7::Button5Click()
 
 void TForm7::Button2Click() { close(); }
 
+void TForm7::FormClose()
+{
+    // A closed window keeps no aura pictures, each as large as its
+    // photograph; the next comparison hands it new ones.
+    for (PictureBox *picture : {Image1, Image2, Image0})
+        picture->setPicture(QImage());
+    ProtocolWindow::FormClose();
+}
+
 void TForm7::Button3Click() { m_windows.FormHilfe->showAndActivate(); }
 
 } // namespace velisto

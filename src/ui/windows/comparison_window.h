@@ -54,6 +54,7 @@ public:
     void Button7Click();
     void Button8Click();
     void Button9Click();
+    void FormClose() override;
 
 protected:
     // Each activation: back to the combined view; a fresh opening also lays

@@ -197,6 +197,10 @@ void TForm6::Button5Click() { m_windows.FormHilfe->showAndActivate(); }
 void TForm6::FormClose()
 {
     Button1->setEnabled(true);
+    // A closed window keeps no aura picture, which is as large as the
+    // photograph; every opening hands it a new one.
+    ImageBild->setPicture(QImage());
+    Image0->setPicture(QImage());
     ProtocolWindow::FormClose();
 }
 

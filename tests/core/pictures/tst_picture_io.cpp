@@ -12,6 +12,7 @@
 #include <QImageWriter>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTransform>
 
 extern "C" {
 #include <cstdio>
@@ -81,6 +82,93 @@ QByteArray encodeCmyk(int width, int height, const std::array<JSAMPLE, 4> &inver
     return data;
 }
 
+// The whole file decoded at once from memory by libjpeg, to RGB888 and
+// without the EXIF orientation: the picture the decoder gave before it
+// read files a slice at a time.
+QImage decodedWhole(const QByteArray &data)
+{
+    jpeg_decompress_struct info{};
+    jpeg_error_mgr errors{};
+    info.err = jpeg_std_error(&errors);
+    jpeg_create_decompress(&info);
+    jpeg_mem_src(&info, reinterpret_cast<const unsigned char *>(data.constData()),
+                 static_cast<unsigned long>(data.size()));
+    jpeg_read_header(&info, TRUE);
+    info.out_color_space = JCS_RGB;
+    jpeg_start_decompress(&info);
+    QImage picture(int(info.output_width), int(info.output_height), QImage::Format_RGB888);
+    while (info.output_scanline < info.output_height) {
+        JSAMPROW row = picture.scanLine(int(info.output_scanline));
+        jpeg_read_scanlines(&info, &row, 1);
+    }
+    jpeg_finish_decompress(&info);
+    jpeg_destroy_decompress(&info);
+    return picture;
+}
+
+// The JPEG with an APP1 marker after its start that holds an EXIF
+// directory with the orientation (big-endian TIFF, one entry).
+QByteArray withExifOrientation(QByteArray jpeg, int orientation)
+{
+    QByteArray exif("Exif\0\0MM\0\x2A\0\0\0\x08\0\x01\x01\x12\0\x03\0\0\0\x01\0", 25);
+    exif += char(orientation);
+    exif += QByteArray(6, '\0'); // the value's padding and no next directory
+    QByteArray marker("\xFF\xE1", 2);
+    marker += char((exif.size() + 2) >> 8);
+    marker += char((exif.size() + 2) & 0xFF);
+    return jpeg.insert(2, marker + exif);
+}
+
+// The JPEG with two APP2 markers of 64 KB after its start, which libjpeg
+// skips without reading: the skips reach past the slices it is fed. Their
+// content is end markers, so a skip that lands wrong ends the picture.
+QByteArray withLargeSkippedMarkers(QByteArray jpeg)
+{
+    QByteArray endMarkers;
+    while (endMarkers.size() < 0xFFFF - 2)
+        endMarkers += QByteArray("\xFF\xD9", 2);
+    const QByteArray marker = QByteArray("\xFF\xE2\xFF\xFF", 4) + endMarkers.left(0xFFFF - 2);
+    return jpeg.insert(2, marker + marker);
+}
+
+// A picture whose bytes all differ from their neighbours, so its JPEG is
+// larger than one slice of the decoder.
+QImage noisy(int width, int height)
+{
+    QImage picture(width, height, QImage::Format_RGB888);
+    quint32 noise = 12345;
+    for (int y = 0; y < height; ++y) {
+        uchar *row = picture.scanLine(y);
+        for (int x = 0; x < width * 3; ++x) {
+            noise = noise * 1664525u + 1013904223u;
+            row[x] = uchar(noise >> 24);
+        }
+    }
+    return picture;
+}
+
+// A bottom-up BMP file as Qt writes it, turned into a top-down one: the
+// height negative, the rows in the opposite order.
+QByteArray topDownBmp(const QByteArray &bottomUp)
+{
+    const auto read32 = [&bottomUp](int at) {
+        return qint32(quint32(uchar(bottomUp[at])) | quint32(uchar(bottomUp[at + 1])) << 8
+                      | quint32(uchar(bottomUp[at + 2])) << 16 | quint32(uchar(bottomUp[at + 3])) << 24);
+    };
+    const int offset = read32(10);
+    const int width = read32(18);
+    const int height = read32(22);
+    const int bitsPerPixel = uchar(bottomUp[28]);
+    const int rowBytes = (width * bitsPerPixel / 8 + 3) / 4 * 4;
+    QByteArray topDown = bottomUp.left(offset);
+    for (int row = height - 1; row >= 0; --row)
+        topDown += bottomUp.mid(offset + row * rowBytes, rowBytes);
+    const quint32 negative = quint32(-height);
+    for (int i = 0; i < 4; ++i)
+        topDown[22 + i] = char(negative >> (8 * i));
+    return topDown;
+}
+
 int maxDifference(const QImage &a, const QImage &b)
 {
     int worst = 0;
@@ -112,28 +200,57 @@ private slots:
     void bmpKinds_data()
     {
         QTest::addColumn<int>("format");
-        QTest::newRow("24 bit") << int(QImage::Format_RGB888);
-        QTest::newRow("32 bit") << int(QImage::Format_RGB32);
-        QTest::newRow("8 bit palette") << int(QImage::Format_Indexed8);
-        QTest::newRow("1 bit") << int(QImage::Format_Mono);
+        QTest::addColumn<bool>("topDown");
+        QTest::newRow("24 bit") << int(QImage::Format_RGB888) << false;
+        QTest::newRow("32 bit") << int(QImage::Format_RGB32) << false;
+        QTest::newRow("8 bit palette") << int(QImage::Format_Indexed8) << false;
+        QTest::newRow("1 bit") << int(QImage::Format_Mono) << false;
+        QTest::newRow("24 bit top down") << int(QImage::Format_RGB888) << true;
+        QTest::newRow("32 bit top down") << int(QImage::Format_RGB32) << true;
+        QTest::newRow("32 bit with alpha") << int(QImage::Format_ARGB32) << false;
     }
     void bmpKinds()
     {
         QFETCH(int, format);
+        QFETCH(bool, topDown);
         QTemporaryDir dir;
-        const QImage original = gradient(37, 23).convertToFormat(QImage::Format(format));
+        QImage original = gradient(37, 23).convertToFormat(QImage::Format(format));
+        if (original.hasAlphaChannel())
+            for (int y = 0; y < original.height(); ++y)
+                for (int x = 0; x < original.width(); ++x)
+                    original.setPixel(x, y, (original.pixel(x, y) & 0xFFFFFF) | uint((x * 7) % 256) << 24);
         const QString path = dir.filePath(QStringLiteral("p.bmp"));
         QVERIFY(original.save(path, "BMP"));
+        if (topDown) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            const QByteArray bottomUp = file.readAll();
+            file.close();
+            writeFile(path, topDownBmp(bottomUp));
+        }
         const QImage loaded = loadPicture(path);
         QCOMPARE(loaded.format(), QImage::Format_RGB888);
         QCOMPARE(loaded, original.convertToFormat(QImage::Format_RGB888));
     }
 
+    // Rows are turned to the file's byte order four pixels at a time, the
+    // rest one by one: widths around multiples of four.
+    void savesTwentyFourBitBmp_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("5 x 3") << QSize(5, 3);
+        QTest::newRow("1 x 1") << QSize(1, 1);
+        QTest::newRow("3 x 2") << QSize(3, 2);
+        QTest::newRow("4 x 4") << QSize(4, 4);
+        QTest::newRow("8 x 1") << QSize(8, 1);
+        QTest::newRow("37 x 23") << QSize(37, 23);
+    }
     void savesTwentyFourBitBmp()
     {
+        QFETCH(QSize, size);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("aura.bmp"));
-        const QImage picture = gradient(5, 3);
+        const QImage picture = noisy(size.width(), size.height());
         savePictureBmp(picture, path);
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
@@ -141,6 +258,8 @@ private slots:
         QCOMPARE(header.left(2), QByteArray("BM"));
         QCOMPARE(int(uchar(header[28])), 24); // bits per pixel
         QCOMPARE(loadPicture(path), picture);
+        // Qt's own reader sees the same picture in the file.
+        QCOMPARE(QImage(path).convertToFormat(QImage::Format_RGB888), picture);
     }
 
     void refusesBmpWiderThanAuraPointsReach()
@@ -246,6 +365,79 @@ private slots:
         const QImage loaded = loadPicture(path);
         QCOMPARE(loaded.size(), size);
         QCOMPARE(loaded.format(), QImage::Format_RGB888);
+    }
+
+    // The decoder reads the file a slice at a time: it gives the picture
+    // that libjpeg decodes from the whole file at once, also where the
+    // coded data or the markers it skips reach over several slices.
+    void jpegReadInSlicesAsWhole_data()
+    {
+        QTest::addColumn<QString>("name");      // in the test data, or "" for `made`
+        QTest::addColumn<QByteArray>("made");   // a JPEG made here
+        QTest::addColumn<bool>("largeMarkers"); // two skipped 64 KB markers put after its start
+        QTest::newRow("baseline") << "jpeg/testorig.jpg" << QByteArray() << false;
+        QTest::newRow("restart markers") << "jpeg/testimgint.jpg" << QByteArray() << false;
+        QTest::newRow("arithmetic") << "jpeg/testimgari.jpg" << QByteArray() << false;
+        QTest::newRow("camera photograph of several slices") << "photos/Portrait_1.jpg" << QByteArray() << false;
+        QTest::newRow("baseline after large markers") << "jpeg/testorig.jpg" << QByteArray() << true;
+        QTest::newRow("progressive of several slices") << "" << encodeWithQt(noisy(400, 300), true) << false;
+        QTest::newRow("baseline of several slices") << "" << encodeWithQt(noisy(400, 300), false) << false;
+        QTest::newRow("grey") << "" << encodeWithQt(gradient(64, 48).convertToFormat(QImage::Format_Grayscale8), false)
+                              << false;
+    }
+    void jpegReadInSlicesAsWhole()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, made);
+        QFETCH(bool, largeMarkers);
+        QByteArray data = made;
+        if (!name.isEmpty()) {
+            REQUIRE_TEST_DATA(testData(name.toLatin1().constData()));
+            QFile kept(testData(name.toLatin1().constData()));
+            QVERIFY(kept.open(QIODevice::ReadOnly));
+            data = kept.readAll();
+        }
+        if (largeMarkers)
+            data = withLargeSkippedMarkers(data);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("p.jpg"));
+        writeFile(path, data);
+        const QImage whole = decodedWhole(data);
+        QCOMPARE(loadPicture(path), whole);
+        PictureLoading loading(path, QSize(640, 480));
+        QCOMPARE(loading.picture(), whole);
+    }
+
+    // Each EXIF orientation turns the picture as Qt's transformations did
+    // before mirroring and half turns happened in place.
+    void exifOrientations_data()
+    {
+        QTest::addColumn<int>("orientation");
+        for (int orientation = 1; orientation <= 8; ++orientation)
+            QTest::addRow("orientation %d", orientation) << orientation;
+    }
+    void exifOrientations()
+    {
+        QFETCH(int, orientation);
+        const QByteArray plain = encodeWithQt(noisy(37, 23), false);
+        const QImage stored = decodedWhole(plain);
+        QImage expected;
+        switch (orientation) {
+        case 1: expected = stored; break;
+        case 2: expected = stored.mirrored(true, false); break;
+        case 3: expected = stored.transformed(QTransform().rotate(180)); break;
+        case 4: expected = stored.mirrored(false, true); break;
+        case 5: expected = stored.transformed(QTransform().rotate(90)).mirrored(true, false); break;
+        case 6: expected = stored.transformed(QTransform().rotate(90)); break;
+        case 7: expected = stored.transformed(QTransform().rotate(270)).mirrored(true, false); break;
+        case 8: expected = stored.transformed(QTransform().rotate(270)); break;
+        }
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("p.jpg"));
+        writeFile(path, withExifOrientation(plain, orientation));
+        const QImage loaded = loadPicture(path);
+        QCOMPARE(loaded.format(), QImage::Format_RGB888);
+        QCOMPARE(loaded, expected);
     }
 
     void orientationTurnsThePortraitUpright()

@@ -346,6 +346,31 @@ private slots:
                  qRgb(20, 90, 20));
     }
 
+    // A closed window keeps no picture as large as the photograph: the photo
+    // window lets go of it when the evaluation view takes over, the
+    // evaluation view of the aura picture when "Startseite" closes it. The
+    // next opening shows the start picture again.
+    void closedWindowsKeepNoPhotograph()
+    {
+        Road road;
+        road.upToTheEvaluation(QStringLiteral("Anna"));
+        QVERIFY(!road.photo().isVisible());
+        QVERIFY(road.photo().Image0->picture().isNull());
+        QVERIFY(road.photo().Image1->picture().isNull());
+        QVERIFY(!road.evaluation().ImageBild->picture().isNull());
+
+        QTest::mouseClick(road.evaluation().Button3, Qt::LeftButton);
+        QVERIFY(!road.evaluation().isVisible());
+        QVERIFY(road.evaluation().ImageBild->picture().isNull());
+        QVERIFY(road.evaluation().Image0->picture().isNull());
+
+        QTRY_VERIFY(road.program.main().isEnabled());
+        QTest::mouseClick(road.program.main().Button8, Qt::LeftButton);
+        QVERIFY(road.photo().isVisible());
+        QCOMPARE(road.photo().Image0->picture(), loadPicture(road.program.dataFile(QStringLiteral("bild11.bmp"))));
+        QCOMPARE(road.photo().Image1->picture(), road.photo().Image0->picture());
+    }
+
     void cancelledPhotoDialogKeepsTheStartPicture()
     {
         Road road;

@@ -139,6 +139,29 @@ private slots:
         QVERIFY(program.main().isEnabled());
     }
 
+    // A closed comparison keeps none of its pictures, each as large as its
+    // photograph; the next comparison shows its own.
+    void closedKeepsNoPictures()
+    {
+        ProgramFixture program;
+        [[maybe_unused]] const auto [first, second] = compareAnnaAndBerta(program);
+        TForm7 &comparison = program.window<TForm7>();
+        QTRY_VERIFY(comparison.isVisible());
+        QTest::mouseClick(comparison.Button6, Qt::LeftButton); // picture 1 enlarged
+        QVERIFY(!comparison.Image0->picture().isNull());
+        QTest::mouseClick(comparison.Button2, Qt::LeftButton);
+        QVERIFY(!comparison.isVisible());
+        for (const PictureBox *picture : {comparison.Image1, comparison.Image2, comparison.Image0})
+            QVERIFY(picture->picture().isNull());
+
+        QTRY_VERIFY(program.main().isEnabled());
+        program.dialogs.fileAnswers << second << first;
+        QTest::mouseClick(program.main().Button4, Qt::LeftButton);
+        QTRY_VERIFY(comparison.isVisible());
+        QCOMPARE(comparison.Image1->picture().pixel(5, 5), kSecondColour);
+        QCOMPARE(comparison.Image2->picture().pixel(5, 5), kFirstColour);
+    }
+
     // Different questions: asked once with the exact text; Yes shows the
     // comparison, No leaves the main window as it was.
     void differentQuestionsAsked_data()
