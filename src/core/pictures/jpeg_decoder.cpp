@@ -1,13 +1,16 @@
 #include "pictures/jpeg_decoder.h"
 
 #include "base/error.h"
+#include "pictures/jpeg_device_source.h"
 #include "pictures/picture_io.h"
+#include "pictures/row_reducer.h"
 
 #include <QTransform>
 #include <csetjmp>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 extern "C" {
@@ -250,6 +253,63 @@ JpegPreview decodeJpegPreview(const QByteArray &data, const QString &path, QSize
     JpegPreview preview;
     preview.picture = decode(data, path, shownIn, preview.fullSize);
     return preview;
+}
+
+JpegPreview decodeJpegReduced(QIODevice &file, const QString &path, QSize shownIn, qint64 memoryLimit)
+{
+    jpeg_decompress_struct info{};
+    ErrorManager errors;
+    info.err = jpeg_std_error(&errors.base);
+    errors.base.error_exit = onError;
+    errors.base.emit_message = onMessage;
+    // Made before the jump point, so they are whole when libjpeg jumps back.
+    std::optional<RowReducer> reducer;
+    std::vector<JOCTET> row;
+    std::vector<uchar> rgbRow;
+
+    if (setjmp(errors.jumpBack)) {
+        jpeg_destroy_decompress(&info);
+        throw Error(messageFor(errors.failedCode, path));
+    }
+    jpeg_create_decompress(&info);
+    info.mem->max_memory_to_use = long(memoryLimit);
+    readJpegFromDevice(&info, file);
+    jpeg_save_markers(&info, JPEG_APP0 + 1, 0xFFFF);
+    jpeg_read_header(&info, TRUE);
+    const quint64 claimedWidth = info.image_width;
+    const quint64 claimedHeight = info.image_height;
+    if (claimedWidth > quint64(kMaxPictureSide) || claimedHeight > quint64(kMaxPictureSide)) {
+        jpeg_destroy_decompress(&info);
+        throw Error(pictureTooLargeMessage(path, QSize(int(claimedWidth), int(claimedHeight))));
+    }
+
+    const bool cmyk = info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK;
+    info.out_color_space = cmyk ? JCS_CMYK : JCS_RGB;
+    const int orientation = exifOrientation(info.marker_list);
+    const QSize fullSize = swapsSides(orientation) ? QSize(int(claimedHeight), int(claimedWidth))
+                                                   : QSize(int(claimedWidth), int(claimedHeight));
+    const unsigned reduction = reductionFor(fullSize, shownIn);
+    info.scale_num = 1;
+    info.scale_denom = reduction;
+    jpeg_start_decompress(&info);
+
+    const int width = static_cast<int>(info.output_width);
+    const int height = static_cast<int>(info.output_height);
+    reducer.emplace(QSize(width, height), swapsSides(orientation) ? shownIn.transposed() : shownIn);
+    row.resize(static_cast<size_t>(width) * (cmyk ? 4 : 3));
+    if (cmyk)
+        rgbRow.resize(static_cast<size_t>(width) * 3);
+    const bool inverted = info.saw_Adobe_marker;
+    while (info.output_scanline < info.output_height) {
+        JSAMPROW target = row.data();
+        jpeg_read_scanlines(&info, &target, 1);
+        if (cmyk)
+            cmykRowToRgb(row.data(), rgbRow.data(), width, inverted);
+        reducer->addRow(cmyk ? rgbRow.data() : row.data());
+    }
+    jpeg_finish_decompress(&info);
+    jpeg_destroy_decompress(&info);
+    return {applyOrientation(reducer->take(), orientation), fullSize};
 }
 
 } // namespace velisto

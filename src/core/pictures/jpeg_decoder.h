@@ -2,6 +2,7 @@
 // JPEG decoding through libjpeg's IJG interface: baseline and progressive,
 // grey, colour and CMYK, turned upright by the EXIF orientation.
 #include <QByteArray>
+#include <QIODevice>
 #include <QImage>
 #include <QString>
 
@@ -21,5 +22,14 @@ struct JpegPreview {
     QSize fullSize; // the upright size of the whole picture
 };
 JpegPreview decodeJpegPreview(const QByteArray &data, const QString &path, QSize shownIn);
+
+// A reduced copy, upright, of no less than the size the whole picture shows
+// at in `shownIn`, that never holds the file or the whole picture: the file
+// is read in pieces, libjpeg decodes it reduced (by 8, 4 or 2) and its rows
+// are reduced further as they come (RowReducer). libjpeg may take at most
+// `memoryLimit` bytes: a progressive JPEG keeps all its coefficients, which
+// can be far more, and is then refused. Checks and messages as decodeJpeg,
+// except that it takes pictures of any number of pixels.
+JpegPreview decodeJpegReduced(QIODevice &file, const QString &path, QSize shownIn, qint64 memoryLimit);
 
 } // namespace velisto
