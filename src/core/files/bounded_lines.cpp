@@ -5,11 +5,22 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 
 namespace velisto {
 namespace {
 
 constexpr qsizetype kPieceBytes = 64 * 1024;
+
+// The first CR or LF in [begin, end), or end. Two memchr passes: far quicker
+// than a test of each byte on lines of megabytes.
+const char *lineEndIn(const char *begin, const char *end)
+{
+    const auto *lineFeed = static_cast<const char *>(std::memchr(begin, '\n', std::size_t(end - begin)));
+    const char *bound = lineFeed ? lineFeed : end;
+    const auto *carriageReturn = static_cast<const char *>(std::memchr(begin, '\r', std::size_t(bound - begin)));
+    return carriageReturn ? carriageReturn : bound;
+}
 
 } // namespace
 
@@ -39,7 +50,7 @@ BoundedLineReader::Line BoundedLineReader::next(qsizetype keptBytes)
         }
         const char *begin = m_buffer.constData() + m_at;
         const char *end = m_buffer.constData() + m_buffer.size();
-        const char *lineEnd = std::find_if(begin, end, [](char ch) { return ch == '\r' || ch == '\n'; });
+        const char *lineEnd = lineEndIn(begin, end);
         const qsizetype length = lineEnd - begin;
         const qsizetype kept = std::min(length, keptBytes - line.text.size());
         line.text.append(begin, kept);
