@@ -9,6 +9,7 @@
 #include "data_sets/data_set_file.h"
 #include "data_sets/data_set_summary.h"
 #include "framework/qt_dialogs.h"
+#include "peak_memory.h"
 #include "picker/data_set_picker.h"
 #include "picker/data_set_tile_model.h"
 #include "pictures/picture_io.h"
@@ -18,6 +19,8 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QListView>
 #include <QScrollBar>
 #include <QSet>
@@ -242,5 +245,160 @@ void BM_ScanFolder(benchmark::State &state)
         benchmark::DoNotOptimize(velisto::scanDataSets(dataSets().folder));
 }
 BENCHMARK(BM_ScanFolder)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// A data set whose name is a 5 MB line (a damaged or planted companion), put
+// beside the 500 while it lives.
+class LongNamedDataSet {
+public:
+    explicit LongNamedDataSet(bool present)
+    {
+        if (!present)
+            return;
+        velisto::SharedState set;
+        set.PersonName = "Zacharias " + QByteArray(5 << 20, 'x');
+        set.RecordDate = "24.12.2026";
+        set.RecordTime = "08:00 Uhr";
+        QImage picture(640, 480, QImage::Format_RGB888);
+        picture.fill(Qt::darkBlue);
+        m_path = dataSets().folder + QStringLiteral("/Lang.bmp");
+        velisto::saveDataSet(picture, m_path, set);
+    }
+    ~LongNamedDataSet()
+    {
+        if (m_path.isEmpty())
+            return;
+        QFile::remove(m_path);
+        QFile::remove(velisto::companionName(m_path));
+    }
+
+private:
+    QString m_path;
+};
+
+// From the command's call to the picker painted on screen, with the
+// thumbnails in the desktop's cache. Arg 0: the 500 data sets; 1: and the
+// one with a 5 MB name.
+void BM_PickerOnScreenWithLongName(benchmark::State &state)
+{
+    dataSets();
+    const LongNamedDataSet longName(state.range(0) == 1);
+    fillThumbnailCache();
+    for (auto _ : state) {
+        velisto::ThumbnailLoader loader(dataSets().cache);
+        QElapsedTimer clock;
+        clock.start();
+        OpenPicker open(loader);
+        state.SetIterationTime(clock.nsecsElapsed() / 1e9);
+        state.PauseTiming();
+        loader.cancelWaiting();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_PickerOnScreenWithLongName)
+    ->Arg(0)
+    ->Arg(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10);
+
+// One keystroke in the search field until the tiles are painted again: "x"
+// typed after "Anna" (no set matches), then taken back (all that match
+// "Anna" again). Arg 0: the 500 data sets; 1: and the one with a 5 MB name.
+void BM_SearchKeystrokeWithLongName(benchmark::State &state)
+{
+    dataSets();
+    const LongNamedDataSet longName(state.range(0) == 1);
+    velisto::ThumbnailLoader loader(dataSets().cache);
+    OpenPicker open(loader);
+    open.picker.searchField->setText(QStringLiteral("Anna"));
+    QCoreApplication::processEvents();
+    bool typed = false;
+    double slowest = 0;
+    for (auto _ : state) {
+        QElapsedTimer clock;
+        clock.start();
+        QKeyEvent key(QEvent::KeyPress, typed ? Qt::Key_Backspace : Qt::Key_X, Qt::NoModifier,
+                      typed ? QString() : QStringLiteral("x"));
+        QApplication::sendEvent(open.picker.searchField, &key);
+        open.picker.tiles->viewport()->repaint();
+        QCoreApplication::processEvents();
+        typed = !typed;
+        const double seconds = clock.nsecsElapsed() / 1e9;
+        slowest = std::max(slowest, seconds);
+        state.SetIterationTime(seconds);
+    }
+    state.counters["slowest_ms"] = slowest * 1000;
+}
+BENCHMARK(BM_SearchKeystrokeWithLongName)
+    ->Arg(0)
+    ->Arg(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(40);
+
+// A data set whose companion is 300 MB. Arg 0: as saved (62 short lines);
+// 1: its name line is 300 MB; 2: 300 MB of lines after its last question.
+class HugeCompanion {
+public:
+    explicit HugeCompanion(int kind)
+    {
+        velisto::savePictureBmp(QImage(64, 48, QImage::Format_RGB888), picture);
+        velisto::SharedState set;
+        set.PersonName = "Anna";
+        set.RecordDate = "24.12.2026";
+        set.RecordTime = "08:00 Uhr";
+        constexpr qsizetype kHuge = qsizetype(300) << 20;
+        if (kind == 1)
+            set.PersonName = QByteArray(kHuge, 'N');
+        velisto::EvalSpeichern(picture, set);
+        if (kind == 2) {
+            QFile companion(velisto::companionName(picture));
+            if (!companion.open(QIODevice::Append))
+                return;
+            const QByteArray lines = QByteArray("Frage ohne Ende\r\n").repeated(1 << 16);
+            for (qsizetype written = 0; written < kHuge; written += lines.size())
+                companion.write(lines);
+        }
+    }
+
+    QTemporaryDir folder;
+    const QString picture = folder.filePath(QStringLiteral("riesig.bmp"));
+};
+
+// The summary the picker reads of such a set, with its peak memory.
+void BM_SummaryOfHugeCompanion(benchmark::State &state)
+{
+    const HugeCompanion set(int(state.range(0)));
+    double peak = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const PeakAboveStart measured;
+        state.ResumeTiming();
+        const velisto::DataSetSummary summary = velisto::readDataSetSummary(set.picture);
+        peak = std::max(peak, measured.megabytes());
+        if (!summary.canOpen())
+            state.SkipWithError("the summary is not of a set that opens");
+    }
+    state.counters["peak_MB"] = peak; // above what the process held before
+}
+BENCHMARK(BM_SummaryOfHugeCompanion)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// For comparison, the same companion read whole, as loading the set reads
+// it (and as the summary read it before).
+void BM_HugeCompanionReadWhole(benchmark::State &state)
+{
+    const HugeCompanion set(int(state.range(0)));
+    double peak = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const PeakAboveStart measured;
+        state.ResumeTiming();
+        velisto::SharedState loaded;
+        benchmark::DoNotOptimize(velisto::EvalLaden(set.picture, loaded));
+        peak = std::max(peak, measured.megabytes());
+    }
+    state.counters["peak_MB"] = peak;
+}
+BENCHMARK(BM_HugeCompanionReadWhole)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace

@@ -1,10 +1,13 @@
 // Fuzzes the picture loader (BMP of any kind, the direct 24-bit BMP reader,
 // JPEG through libjpeg with its EXIF orientation, and what else Qt reads):
 // any content either gives an RGB888 picture no side of which exceeds the
-// limit, or throws Error.
+// limit, or throws Error. The same for the picture read reduced for a
+// thumbnail, which is no larger than the picture, nor than twice what it
+// shows in.
 #include "base/error.h"
 #include "fuzz_input_file.h"
 #include "pictures/picture_io.h"
+#include "pictures/reduced_picture.h"
 
 #include <QImageReader>
 
@@ -26,6 +29,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         const QImage picture = loadPicture(path);
         if (picture.isNull() || picture.format() != QImage::Format_RGB888 || picture.width() > kMaxPictureSide
             || picture.height() > kMaxPictureSide)
+            __builtin_trap();
+    } catch (const Error &) {
+    }
+    try {
+        const ReducedPicture reduced = readReducedPicture(path, QSize(256, 256));
+        if (reduced.picture.isNull() || reduced.picture.format() != QImage::Format_RGB888
+            || reduced.picture.width() > std::min(512, reduced.fullSize.width())
+            || reduced.picture.height() > std::min(512, reduced.fullSize.height()))
             __builtin_trap();
     } catch (const Error &) {
     }

@@ -3,18 +3,79 @@
 #include "base/error.h"
 #include "base/windows1252.h"
 #include "data_sets/data_set_file.h"
+#include "files/bounded_lines.h"
+#include "files/file_reading.h"
+#include "files/folder_listing.h"
+#include "files/save_recovery.h"
+#include "files/text_file.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <algorithm>
+#include <limits>
 
 namespace velisto {
+namespace {
+
+// More bytes than any number the program writes takes.
+constexpr qsizetype kNumberBytes = 64;
+
+// Lines 4 to 55: the nine aura colours, the seven intensities and the nine aura points.
+constexpr int kNumberLineCount = kAuraPointCount * 3 + kChakraCount + kAuraPointCount * 2;
+
+// A name, date or time as a summary keeps it: cut lines end in "…".
+QString keptText(const BoundedLineReader::Line &line)
+{
+    const QString text = fromWindows1252(line.text);
+    return line.cut ? text + QStringLiteral("…") : text;
+}
+
+// Checks a number line as loading reads it. A cut line is no number the
+// program wrote: parseInteger then refuses it, quoting its start as it
+// would quote the whole line.
+void checkNumber(const BoundedLineReader::Line &line) { parseInteger(line.cut ? line.text + '-' : line.text); }
+
+// Reads the companion's lines by the rules of EvalLaden, each only up to its
+// bound, and nothing after the last question. Throws Error where loading
+// would.
+void readCompanion(DataSetSummary &summary)
+{
+    const std::unique_ptr<QFile> file = openRegularFile(summary.companionPath, std::numeric_limits<qint64>::max());
+    BoundedLineReader lines(*file, summary.companionPath);
+    summary.personName = keptText(lines.next(kSummaryTextCharacters));
+    summary.recordDate = keptText(lines.next(kSummaryTextCharacters));
+    summary.recordTime = keptText(lines.next(kSummaryTextCharacters));
+    for (int n = 0; n < kNumberLineCount; ++n)
+        checkNumber(lines.next(kNumberBytes));
+    for (int k = 1; k <= kChakraCount; ++k)
+        summary.questions[k] = lines.next(kSummaryQuestionBytes).text;
+}
+
+// A set whose picture's file name is not valid UTF-8: listed by its name,
+// its companion left unread (Qt cannot open it).
+DataSetSummary invalidlyNamedDataSet(const QString &folder, const FolderFile &picture)
+{
+    DataSetSummary summary;
+    summary.invalidFileName = fromWindows1252(picture.name);
+    summary.picturePath = QDir(folder).filePath(QFile::decodeName(picture.name));
+    summary.companionPath = companionName(summary.picturePath);
+    summary.pictureModified = picture.modified;
+    summary.sortMoment = picture.modified;
+    return summary;
+}
+
+} // namespace
+
+QString DataSetSummary::fileBaseName() const
+{
+    return QFileInfo(invalidFileName.isEmpty() ? picturePath : invalidFileName).completeBaseName();
+}
 
 QString DataSetSummary::displayName() const
 {
     const QString name = personName.trimmed();
-    return name.isEmpty() ? QFileInfo(picturePath).completeBaseName() : name;
+    return name.isEmpty() ? fileBaseName() : name;
 }
 
 QString DataSetSummary::displayMoment() const
@@ -34,22 +95,20 @@ DataSetSummary readDataSetSummary(const QString &picturePath)
     summary.pictureModified = QFileInfo(picturePath).lastModified();
     summary.sortMoment = summary.pictureModified;
 
-    // Read exactly as loading the data set will read it, so the list shows
+    // Read by the rules loading the data set reads it by, so the list shows
     // what opening it gives; without a companion it stays Missing.
-    SharedState recorded;
+    if (!QFileInfo(summary.companionPath).isFile())
+        return summary;
+    DataSetSummary read = summary;
     try {
-        if (!EvalLaden(picturePath, recorded))
-            return summary;
+        readCompanion(read);
     } catch (const Error &error) {
         summary.companion = DataSetSummary::Companion::Damaged;
         summary.damage = error.message();
         return summary;
     }
+    summary = read;
     summary.companion = DataSetSummary::Companion::Present;
-    summary.personName = fromWindows1252(recorded.PersonName);
-    summary.recordDate = fromWindows1252(recorded.RecordDate);
-    summary.recordTime = fromWindows1252(recorded.RecordTime);
-    summary.questions = recorded.ChakraText;
     const QDateTime moment = recordedMoment(summary.recordDate, summary.recordTime);
     if (moment.isValid())
         summary.sortMoment = moment;
@@ -58,13 +117,16 @@ DataSetSummary readDataSetSummary(const QString &picturePath)
 
 QList<DataSetSummary> scanDataSets(const QString &folder)
 {
-    // Without QDir::CaseSensitive the pattern also finds "ANNA.BMP".
-    const QFileInfoList pictures = QDir(folder).entryInfoList({QStringLiteral("*.bmp")},
-                                                              QDir::Files | QDir::NoDotAndDotDot, QDir::NoSort);
+    // A data set whose save a crash interrupted is listed as it was before.
+    recoverInterruptedSaves(folder);
+    // Read by bytes: Qt's listing would leave out names that are not UTF-8.
     QList<DataSetSummary> summaries;
-    summaries.reserve(pictures.size());
-    for (const QFileInfo &picture : pictures)
-        summaries.append(readDataSetSummary(picture.filePath()));
+    for (const FolderFile &file : filesInFolder(folder)) {
+        if (!file.name.toLower().endsWith(".bmp"))
+            continue;
+        summaries.append(file.hasUtf8Name() ? readDataSetSummary(QDir(folder).filePath(QFile::decodeName(file.name)))
+                                            : invalidlyNamedDataSet(folder, file));
+    }
     sortNewestFirst(summaries);
     return summaries;
 }
@@ -104,7 +166,7 @@ QDateTime recordedMoment(const QString &date, const QString &time)
 bool matchesSearch(const DataSetSummary &summary, const NameSearch &search)
 {
     // Without a person's name the displayed name is the file's already.
-    const QString fileName = QFileInfo(summary.picturePath).completeBaseName();
+    const QString fileName = summary.fileBaseName();
     const QString shown = summary.displayName();
     return search.matches(shown) || (fileName != shown && search.matches(fileName));
 }
@@ -117,6 +179,14 @@ bool sameQuestions(const std::array<QByteArray, kChakraCount + 1> &first,
             return false;
     }
     return true;
+}
+
+std::array<QByteArray, kChakraCount + 1> summaryQuestions(const std::array<QByteArray, kChakraCount + 1> &recorded)
+{
+    std::array<QByteArray, kChakraCount + 1> kept;
+    for (int k = 1; k <= kChakraCount; ++k)
+        kept[k] = recorded[k].left(kSummaryQuestionBytes);
+    return kept;
 }
 
 } // namespace velisto

@@ -2,7 +2,9 @@
 // What a list of saved data sets shows of each one: the picture, the
 // person, when the aura was recorded and the questions behind it, read from
 // the companion file. A folder is scanned into such summaries, newest first,
-// and filtered by a typed name.
+// and filtered by a typed name. Only the start of each line is kept, so a
+// companion of hundreds of megabytes (or a name of megabytes) is listed,
+// shown and searched at once.
 #include "base/shared_state.h"
 #include "data_sets/name_search.h"
 
@@ -13,23 +15,39 @@
 
 namespace velisto {
 
+// The most characters of a name, date or time a summary keeps: more than a
+// tile or a confirmation shows. A longer one is cut and ends in "…".
+constexpr qsizetype kSummaryTextCharacters = 300;
+// The most bytes of a question a summary keeps, for comparing the questions
+// of two data sets: more than any chart shows of a question.
+constexpr qsizetype kSummaryQuestionBytes = 4000;
+
 struct DataSetSummary {
     enum class Companion { Present, Missing, Damaged };
 
-    QString picturePath;
+    QString picturePath; // with invalidFileName: as Qt reads the name, which opens no file
     QString companionPath;
     Companion companion = Companion::Missing;
     QString damage;                                       // the reading error of a damaged companion
-    QString personName;                                   // as recorded; empty without a readable companion
-    QString recordDate;                                   // "15.12.2026" as recorded
-    QString recordTime;                                   // "14:05 Uhr" as recorded
-    std::array<QByteArray, kChakraCount + 1> questions{}; // 1..7, as recorded
+    QString personName;                                   // as recorded (cut); empty without a readable companion
+    QString recordDate;                                   // "15.12.2026" as recorded (cut)
+    QString recordTime;                                   // "14:05 Uhr" as recorded (cut)
+    std::array<QByteArray, kChakraCount + 1> questions{}; // 1..7, as recorded (see summaryQuestions)
     QDateTime pictureModified;
+    // The picture's file name, read as Windows-1252, when it is not valid
+    // UTF-8 (Latin-1 bytes from an old copy): Qt can open no such file, so
+    // the set is only listed, marked, until the user renames it; its
+    // companion is not read. Empty for every other set.
+    QString invalidFileName;
     // The recorded date and time, or the picture's time where the companion
     // cannot be read or its date is not a date.
     QDateTime sortMoment;
 
-    bool canOpen() const { return companion == Companion::Present; }
+    bool canOpen() const { return companion == Companion::Present && invalidFileName.isEmpty(); }
+    // Whether the set can be moved into the trash (Qt can name its files).
+    bool canMoveToTrash() const { return invalidFileName.isEmpty(); }
+    // The picture's file name without its extension.
+    QString fileBaseName() const;
     // The person's name, or the picture's file name without its extension
     // when there is none.
     QString displayName() const;
@@ -37,12 +55,18 @@ struct DataSetSummary {
     QString displayMoment() const;
 };
 
-// The summary of the data set of one picture. Never throws: a companion that
-// cannot be read is marked damaged with the reason.
+// The summary of the data set of one picture. The companion's lines are read
+// by the rules loading the set reads them by, but only as far as the last
+// question and each line only up to its bound. Never throws: a companion
+// that cannot be read is marked damaged with the reason, as loading would
+// refuse it.
 DataSetSummary readDataSetSummary(const QString &picturePath);
 
 // Every data set (every *.bmp, in any letter case) of the folder, newest
-// first. A missing folder gives an empty list.
+// first, also those whose file names are not valid UTF-8 (marked, see
+// invalidFileName). A missing folder gives an empty list. The one place
+// where the data-set picker reads its folder; saves that a crash
+// interrupted there are recovered first (recoverInterruptedSaves).
 QList<DataSetSummary> scanDataSets(const QString &folder);
 
 // Newest first by sortMoment; equal moments by picture path.
@@ -60,5 +84,9 @@ bool matchesSearch(const DataSetSummary &summary, const NameSearch &search);
 // Whether two data sets rest on the same seven questions (exact comparison).
 bool sameQuestions(const std::array<QByteArray, kChakraCount + 1> &first,
                    const std::array<QByteArray, kChakraCount + 1> &second);
+
+// The questions as a summary keeps them (each cut to kSummaryQuestionBytes),
+// so that a loaded set's questions compare with summaries.
+std::array<QByteArray, kChakraCount + 1> summaryQuestions(const std::array<QByteArray, kChakraCount + 1> &recorded);
 
 } // namespace velisto

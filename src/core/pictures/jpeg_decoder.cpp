@@ -3,6 +3,7 @@
 #include "base/error.h"
 #include "files/file_errors.h"
 #include "pictures/picture_io.h"
+#include "pictures/row_reducer.h"
 
 #include <QFile>
 #include <QTransform>
@@ -12,6 +13,7 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <unistd.h>
 #include <vector>
 
@@ -329,6 +331,66 @@ JpegPreview decodeJpegPreview(const QFile &file, const QString &path, QSize show
     JpegPreview preview;
     preview.picture = decode(file, path, shownIn, preview.fullSize);
     return preview;
+}
+
+JpegPreview decodeJpegReduced(const QFile &file, const QString &path, QSize shownIn, qint64 memoryLimit)
+{
+    jpeg_decompress_struct info{};
+    ErrorManager errors;
+    info.err = jpeg_std_error(&errors.base);
+    errors.base.error_exit = onError;
+    errors.base.emit_message = onMessage;
+    // Made before the jump point, so they are whole when libjpeg jumps back.
+    std::optional<RowReducer> reducer;
+    std::vector<JOCTET> row;
+    std::vector<uchar> rgbRow;
+    const auto source = std::make_unique<FileSource>();
+
+    if (setjmp(errors.jumpBack)) {
+        jpeg_destroy_decompress(&info);
+        if (source->failure != 0)
+            throw Error(fileErrorMessage(path, source->failure));
+        throw Error(messageFor(errors.failedCode, path));
+    }
+    jpeg_create_decompress(&info);
+    info.mem->max_memory_to_use = long(memoryLimit);
+    useFileSource(&info, *source, file.handle());
+    jpeg_save_markers(&info, JPEG_APP0 + 1, 0xFFFF);
+    jpeg_read_header(&info, TRUE);
+    const quint64 claimedWidth = info.image_width;
+    const quint64 claimedHeight = info.image_height;
+    if (claimedWidth > quint64(kMaxPictureSide) || claimedHeight > quint64(kMaxPictureSide)) {
+        jpeg_destroy_decompress(&info);
+        throw Error(pictureTooLargeMessage(path, QSize(int(claimedWidth), int(claimedHeight))));
+    }
+
+    const bool cmyk = info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK;
+    info.out_color_space = cmyk ? JCS_CMYK : JCS_RGB;
+    const int orientation = exifOrientation(info.marker_list);
+    const QSize fullSize = swapsSides(orientation) ? QSize(int(claimedHeight), int(claimedWidth))
+                                                   : QSize(int(claimedWidth), int(claimedHeight));
+    const unsigned reduction = reductionFor(fullSize, shownIn);
+    info.scale_num = 1;
+    info.scale_denom = reduction;
+    jpeg_start_decompress(&info);
+
+    const int width = static_cast<int>(info.output_width);
+    const int height = static_cast<int>(info.output_height);
+    reducer.emplace(QSize(width, height), swapsSides(orientation) ? shownIn.transposed() : shownIn);
+    row.resize(static_cast<size_t>(width) * (cmyk ? 4 : 3));
+    if (cmyk)
+        rgbRow.resize(static_cast<size_t>(width) * 3);
+    const bool inverted = info.saw_Adobe_marker;
+    while (info.output_scanline < info.output_height) {
+        JSAMPROW target = row.data();
+        jpeg_read_scanlines(&info, &target, 1);
+        if (cmyk)
+            cmykRowToRgb(row.data(), rgbRow.data(), width, inverted);
+        reducer->addRow(cmyk ? rgbRow.data() : row.data());
+    }
+    jpeg_finish_decompress(&info);
+    jpeg_destroy_decompress(&info);
+    return {applyOrientation(reducer->take(), orientation), fullSize};
 }
 
 } // namespace velisto

@@ -26,4 +26,13 @@ struct JpegPreview {
 };
 JpegPreview decodeJpegPreview(const QFile &file, const QString &path, QSize shownIn);
 
+// A reduced copy, upright, of no less than the size the whole picture shows
+// at in `shownIn`, that never holds the file or the whole picture: the file
+// is read in pieces, libjpeg decodes it reduced (by 8, 4 or 2) and its rows
+// are reduced further as they come (RowReducer). libjpeg may take at most
+// `memoryLimit` bytes: a progressive JPEG keeps all its coefficients, which
+// can be far more, and is then refused. Checks and messages as decodeJpeg,
+// except that it takes pictures of any number of pixels.
+JpegPreview decodeJpegReduced(const QFile &file, const QString &path, QSize shownIn, qint64 memoryLimit);
+
 } // namespace velisto

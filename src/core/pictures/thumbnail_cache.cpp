@@ -2,12 +2,13 @@
 
 #include "base/error.h"
 #include "files/save_file.h"
-#include "pictures/picture_io.h"
+#include "pictures/reduced_picture.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QStandardPaths>
 #include <QUrl>
 
@@ -25,9 +26,20 @@ QString modificationSeconds(const QFileInfo &picture)
 // The stored thumbnail when it was made from this picture as it is now.
 QImage currentStoredThumbnail(const QString &thumbnailPath, const QByteArray &uri, const QString &modified)
 {
-    // Read whole: QImageReader::text() cuts keys at their first ':'.
-    const QImage stored(thumbnailPath, "png");
-    if (stored.isNull() || stored.text(kUriKey).toUtf8() != uri || stored.text(kMTimeKey) != modified)
+    // Any program may write into the cache: a planted "thumbnail" of 20000 x
+    // 20000 pixels in a small file would take gigabytes decoded. Its file
+    // size and its header's size are checked before anything is decoded.
+    QFile file(thumbnailPath);
+    if (file.size() > kLargestThumbnailBytes || !file.open(QIODevice::ReadOnly))
+        return {};
+    QImageReader reader(&file, "png");
+    const QSize size = reader.size();
+    if (!size.isValid() || size.width() > kLargestThumbnailSide || size.height() > kLargestThumbnailSide)
+        return {};
+    // The keys from the picture read, not QImageReader::text(), which cuts keys at their first ':'.
+    const QImage stored = reader.read();
+    if (stored.isNull() || stored.size() != size || stored.text(kUriKey).toUtf8() != uri
+        || stored.text(kMTimeKey) != modified)
         return {};
     return stored;
 }
@@ -80,12 +92,27 @@ QString normalThumbnailPath(const QString &thumbnailFolder, const QString &pictu
     return normalThumbnailPathOf(thumbnailFolder, thumbnailUri(picturePath));
 }
 
-QImage scaledThumbnail(const QImage &picture)
+QSize thumbnailSize(QSize picture)
 {
     if (picture.width() <= kNormalThumbnailSide && picture.height() <= kNormalThumbnailSide)
         return picture;
-    return picture.scaled(kNormalThumbnailSide, kNormalThumbnailSide, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    return picture.scaled(kNormalThumbnailSide, kNormalThumbnailSide, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
 }
+
+namespace {
+
+// The picture, or a reduced copy of it, scaled to the thumbnail of a picture of `fullSize`.
+QImage thumbnailOf(const QImage &picture, QSize fullSize)
+{
+    const QSize size = thumbnailSize(fullSize);
+    if (picture.size() == size)
+        return picture;
+    return picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+} // namespace
+
+QImage scaledThumbnail(const QImage &picture) { return thumbnailOf(picture, picture.size()); }
 
 QImage cachedThumbnail(const QString &thumbnailFolder, const QString &picturePath)
 {
@@ -97,7 +124,11 @@ QImage cachedThumbnail(const QString &thumbnailFolder, const QString &picturePat
     if (!thumbnail.isNull())
         return thumbnail;
     try {
-        thumbnail = scaledThumbnail(loadPicture(picturePath));
+        // Read reduced to no less than twice the thumbnail's size, so the
+        // last smooth step makes it look as if scaled from the whole picture.
+        const ReducedPicture read = readReducedPicture(picturePath,
+                                                       QSize(2 * kNormalThumbnailSide, 2 * kNormalThumbnailSide));
+        thumbnail = thumbnailOf(read.picture, read.fullSize);
     } catch (const Error &) {
         return {};
     }

@@ -228,7 +228,7 @@ void DataSetPicker::selectionChanged()
     if (selected)
         m_selectedPicture = m_model->summary(row).picturePath;
     openButton->setEnabled(selected && m_model->summary(row).canOpen());
-    trashButton->setEnabled(selected);
+    trashButton->setEnabled(selected && m_model->summary(row).canMoveToTrash());
     showStatus();
 }
 
@@ -239,7 +239,11 @@ void DataSetPicker::showStatus(const QString &text, bool problem)
     if (shown.isEmpty() && row >= 0) {
         const DataSetSummary &set = m_model->summary(row);
         problem = !set.canOpen();
-        if (set.companion == DataSetSummary::Companion::Missing)
+        if (!set.invalidFileName.isEmpty())
+            shown = QStringLiteral("Der Dateiname „%1“ ist kein gültiges UTF-8: bitte Bild und Datendatei umbenennen, "
+                                   "dann lässt sich der Datensatz öffnen oder löschen.")
+                        .arg(set.invalidFileName);
+        else if (set.companion == DataSetSummary::Companion::Missing)
             shown = QStringLiteral("Zu diesem Bild fehlt die Datendatei %1; es kann nicht geöffnet werden.")
                         .arg(QFileInfo(set.companionPath).fileName());
         else if (set.companion == DataSetSummary::Companion::Damaged)
@@ -263,7 +267,11 @@ void DataSetPicker::showStatus(const QString &text, bool problem)
                         .arg(matching)
                         .arg(total)
                         .arg(searchField->text().trimmed());
-        else
+        else if (m_model->hasInvalidFileNames()) {
+            shown = QStringLiteral("Einige Dateinamen sind kein gültiges UTF-8 – bitte die markierten Datensätze "
+                                   "umbenennen.");
+            problem = true;
+        } else
             shown = total == 1 ? QStringLiteral("1 Datensatz in %1").arg(folder)
                                : QStringLiteral("%1 Datensätze in %2").arg(total).arg(folder);
     }
@@ -306,6 +314,10 @@ void DataSetPicker::moveChosenToTrash()
         return;
     selectRow(row);
     const DataSetSummary set = m_model->summary(row);
+    if (!set.canMoveToTrash()) {
+        showStatus(QString(), true); // says why
+        return;
+    }
     const QString companion = QFileInfo::exists(set.companionPath) ? native(set.companionPath)
                                                                    : QStringLiteral("keine");
     if (!m_dialogs.question(this, QStringLiteral("Soll der Datensatz „%1, %2“ in den Papierkorb verschoben werden?\n\n"

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <algorithm>
 
 namespace velisto {
 namespace {
@@ -21,6 +22,8 @@ bool samePicture(const QString &a, const QString &b)
 DataSetTileModel::DataSetTileModel(ThumbnailLoader &thumbnails, DataSetChoice choice, QObject *parent)
     : QAbstractListModel(parent), m_thumbnails(thumbnails), m_choice(std::move(choice))
 {
+    if (m_choice.firstQuestions)
+        m_firstQuestions = summaryQuestions(*m_choice.firstQuestions);
     connect(&m_thumbnails, &ThumbnailLoader::thumbnailReady, this, &DataSetTileModel::thumbnailReady);
     rescan();
 }
@@ -29,11 +32,16 @@ void DataSetTileModel::rescan()
 {
     beginResetModel();
     m_all = scanDataSets(m_choice.folder);
+    m_hasInvalidFileNames = std::any_of(m_all.cbegin(), m_all.cend(), [](const DataSetSummary &summary) {
+        return !summary.invalidFileName.isEmpty();
+    });
     refilter();
     endResetModel();
     // All of them come in list order; the ones on screen move ahead as they are painted.
-    for (const DataSetSummary &summary : std::as_const(m_all))
-        m_thumbnails.thumbnail(summary.picturePath, summary.pictureModified, ThumbnailLoader::Urgency::Later);
+    for (const DataSetSummary &summary : std::as_const(m_all)) {
+        if (summary.invalidFileName.isEmpty())
+            m_thumbnails.thumbnail(summary.picturePath, summary.pictureModified, ThumbnailLoader::Urgency::Later);
+    }
 }
 
 void DataSetTileModel::setSearch(const QString &typed)
@@ -64,14 +72,15 @@ int DataSetTileModel::rowCount(const QModelIndex &parent) const { return parent.
 QList<TileBadge> DataSetTileModel::badges(const DataSetSummary &summary) const
 {
     QList<TileBadge> badges;
-    if (summary.companion == DataSetSummary::Companion::Missing)
+    if (!summary.invalidFileName.isEmpty())
+        badges.append({QStringLiteral("Dateiname ungültig"), kProblemColour});
+    else if (summary.companion == DataSetSummary::Companion::Missing)
         badges.append({QStringLiteral("ohne Datendatei"), kProblemColour});
     else if (summary.companion == DataSetSummary::Companion::Damaged)
         badges.append({QStringLiteral("Datendatei beschädigt"), kProblemColour});
     if (samePicture(m_choice.firstPicture, summary.picturePath))
         badges.append({QStringLiteral("1. Datensatz"), kFirstChosenColour});
-    else if (m_choice.firstQuestions && summary.canOpen()
-             && !sameQuestions(*m_choice.firstQuestions, summary.questions))
+    else if (m_firstQuestions && summary.canOpen() && !sameQuestions(*m_firstQuestions, summary.questions))
         badges.append({QStringLiteral("andere Fragen"), kOtherQuestionsColour});
     return badges;
 }
@@ -92,9 +101,14 @@ QVariant DataSetTileModel::data(const QModelIndex &index, int role) const
         return parts.join(QStringLiteral(", "));
     }
     case Qt::ToolTipRole: {
+        const QString picture = set.invalidFileName.isEmpty()
+                                    ? set.picturePath
+                                    : QFileInfo(set.picturePath).dir().filePath(set.invalidFileName);
         QString tip = set.displayName() + QLatin1Char('\n') + set.displayMoment() + QLatin1Char('\n')
-                      + QDir::toNativeSeparators(set.picturePath);
-        if (set.companion == DataSetSummary::Companion::Missing)
+                      + QDir::toNativeSeparators(picture);
+        if (!set.invalidFileName.isEmpty())
+            tip += QStringLiteral("\nDer Dateiname ist kein gültiges UTF-8; bitte umbenennen.");
+        else if (set.companion == DataSetSummary::Companion::Missing)
             tip += QStringLiteral("\nZu diesem Bild fehlt die Datendatei.");
         else if (set.companion == DataSetSummary::Companion::Damaged)
             tip += QStringLiteral("\nDie Datendatei ist beschädigt: ") + set.damage;
@@ -102,6 +116,9 @@ QVariant DataSetTileModel::data(const QModelIndex &index, int role) const
     }
     case Qt::DecorationRole:
     case ThumbnailStateRole: {
+        // Qt cannot open the picture under its name.
+        if (!set.invalidFileName.isEmpty())
+            return role == Qt::DecorationRole ? QVariant() : QVariant(ThumbnailUnreadable);
         // Asked for while painting: this tile is on screen.
         const ThumbnailLoader::Thumbnail thumbnail = m_thumbnails.thumbnail(set.picturePath, set.pictureModified,
                                                                             ThumbnailLoader::Urgency::Now);

@@ -47,6 +47,8 @@ public:
     int rowOf(const QString &picturePath) const { return m_rowOfPicture.value(picturePath, -1); }
     // Every data set of the folder, shown or filtered out.
     int totalCount() const { return m_all.size(); }
+    // Whether a set of the folder has a file name that is not valid UTF-8.
+    bool hasInvalidFileNames() const { return m_hasInvalidFileNames; }
 
 private:
     void refilter();
@@ -55,8 +57,11 @@ private:
 
     ThumbnailLoader &m_thumbnails;
     const DataSetChoice m_choice;
+    // The first set's questions as summaries keep them, to compare with theirs.
+    std::optional<std::array<QByteArray, kChakraCount + 1>> m_firstQuestions;
     QList<DataSetSummary> m_all; // newest first
-    QList<int> m_shown;          // rows of m_all that match the typed name
+    bool m_hasInvalidFileNames = false;
+    QList<int> m_shown; // rows of m_all that match the typed name
     QHash<QString, int> m_rowOfPicture;
     QString m_typed;
 };

@@ -1,9 +1,11 @@
 // The list of saved data sets: reading each set's summary from its
-// companion, the recorded moment, newest-first order, the name search and
+// companion (only the starts of its lines), the recorded moment,
+// newest-first order, file names that are not UTF-8, the name search and
 // the question comparison.
 #include "data_sets/data_set_summary.h"
 #include "data_sets/name_search.h"
 #include "support/data_set_files.h"
+#include "support/files_named_in_bytes.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -142,6 +144,28 @@ private slots:
                                  << "Anna Müller151220261405"
                                  << "02.01.2026, 08:30 Uhr"
                                  << "";
+        const QByteArray numbers = QByteArray("7\r\n").repeated(52);
+        QTest::newRow("name of 5 MB: cut, with the lines after it read")
+            << QByteArray(5 << 20, 'N') + "\r\n15.12.2026\r\n14:05 Uhr\r\n" + numbers + "Frage 1\r\n"
+            << int(DataSetSummary::Companion::Present) << QString(kSummaryTextCharacters, 'N') + "…"
+            << "15.12.2026, 14:05 Uhr"
+            << "";
+        // The file is read in pieces of 64 KB: this CR ends the first piece, its LF begins the second.
+        QTest::newRow("CR LF split between two pieces")
+            << QByteArray(65535, 'N') + "\r\n15.12.2026\r\n14:05 Uhr\r\n" + numbers
+            << int(DataSetSummary::Companion::Present) << QString(kSummaryTextCharacters, 'N') + "…"
+            << "15.12.2026, 14:05 Uhr"
+            << "";
+        QTest::newRow("lines ended by LF and by a lone CR")
+            << QByteArray("Berta\n01.03.2026\r09:30 Uhr\r\n" + QByteArray("1\n").repeated(52))
+            << int(DataSetSummary::Companion::Present) << "Berta"
+            << "01.03.2026, 09:30 Uhr"
+            << "";
+        QTest::newRow("number line of 10 MB")
+            << QByteArray("Anna\r\n15.12.2026\r\n14:05 Uhr\r\n") + QByteArray(10 << 20, '7') + "\r\n"
+            << int(DataSetSummary::Companion::Damaged) << "Anna Müller151220261405"
+            << "02.01.2026, 08:30 Uhr"
+            << "'" + QString(50, '7') + "…' ist kein gültiger Integerwert";
     }
     void summaryOfEachKindOfCompanion()
     {
@@ -173,6 +197,22 @@ private slots:
         QCOMPARE(readDataSetSummary(picture).questions, questionsOf("Wie geht es dir? "));
     }
 
+    void longQuestionsAreComparedByWhatIsKept()
+    {
+        QTemporaryDir folder;
+        Questions recorded = questionsOf("Frage ");
+        recorded[3] = QByteArray(10000, 'q');
+        const QString picture = writeDataSet(folder.path(), QStringLiteral("a.bmp"), "Anna", "15.12.2026", "14:05 Uhr",
+                                             recorded);
+        const DataSetSummary summary = readDataSetSummary(picture);
+        QCOMPARE(summary.questions[3], QByteArray(kSummaryQuestionBytes, 'q'));
+        QCOMPARE(summary.questions, summaryQuestions(recorded));
+        QVERIFY(velisto::sameQuestions(summaryQuestions(recorded), summary.questions));
+        Questions other = recorded;
+        other[3][10] = 'x';
+        QVERIFY(!velisto::sameQuestions(summaryQuestions(other), summary.questions));
+    }
+
     void scanListsNewestFirst()
     {
         QTemporaryDir folder;
@@ -191,11 +231,57 @@ private slots:
         writeFile(root + QStringLiteral("/note.txt"), "x");
         writeFile(root + QStringLiteral("/lonely.dat"), "x");
         QDir(root).mkdir(QStringLiteral("folder.bmp"));
+        // Hidden files, such as a save's temporary, are no data sets either.
+        writeFile(root + QStringLiteral("/.velisto-speichern-a.bmp"), "x");
         writeDataSet(root, QStringLiteral("UPPER.BMP"), "F", "31.12.2025", "23:59 Uhr");
 
         QCOMPARE(fileNames(scanDataSets(root)),
                  QStringList({"newer.bmp", "same day earlier.bmp", "no companion.bmp", "older.bmp",
                               "date unreadable.bmp", "twin a.bmp", "twin b.bmp", "UPPER.BMP"}));
+    }
+
+    // A set whose save a crash interrupted is listed as it was before: its
+    // old picture goes back beside its old companion.
+    void scanRecoversAnInterruptedSave()
+    {
+        QTemporaryDir folder;
+        const QString picture = folder.filePath(QStringLiteral("Anna.bmp"));
+        writeDataSet(folder.path(), QStringLiteral("Anna.bmp"), "Anna", "01.03.2026", "09:30 Uhr",
+                     questionsOf("Frage "), Qt::red);
+        QVERIFY(QFile::rename(picture, picture + QStringLiteral(".vorher")));
+        writePicture(picture, QSize(64, 48), Qt::green); // the new picture of the interrupted save
+        QCOMPARE(fileNames(scanDataSets(folder.path())), QStringList{QStringLiteral("Anna.bmp")});
+        QCOMPARE(loadPicture(picture).pixelColor(0, 0), QColor(Qt::red));
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
+                 (QStringList{QStringLiteral("Anna.bmp"), QStringLiteral("Anna.dat")}));
+    }
+
+    void fileNamesThatAreNotUtf8AreListedMarked()
+    {
+        QTemporaryDir folder;
+        const QByteArray root = QFile::encodeName(folder.path());
+        writeDataSet(folder.path(), QStringLiteral("Anna.bmp"), "Anna", "01.03.2026", "09:30 Uhr");
+        // "Jürgen" in Latin-1, as an old copy left it: Qt's own listing leaves it out.
+        const QDateTime copied(QDate(2026, 3, 5), QTime(12, 0));
+        FilesNamedInBytes files;
+        files.write(root + "/J\xFCrgen.bmp", "BM", copied);
+        files.write(root + "/J\xFCrgen.dat", "J\xFCrgen\r\n05.03.2026\r\n", copied);
+        QCOMPARE(QDir(folder.path()).entryList({QStringLiteral("*.bmp")}, QDir::Files), QStringList({"Anna.bmp"}));
+
+        const QList<DataSetSummary> summaries = scanDataSets(folder.path());
+        QCOMPARE(summaries.size(), 2);
+        const DataSetSummary &jurgen = summaries[0];
+        QCOMPARE(jurgen.invalidFileName, QStringLiteral("Jürgen.bmp"));
+        QCOMPARE(jurgen.displayName(), QStringLiteral("Jürgen"));
+        QCOMPARE(jurgen.sortMoment, copied);
+        QCOMPARE(jurgen.displayMoment(), QStringLiteral("05.03.2026, 12:00 Uhr"));
+        QVERIFY(!jurgen.canOpen());
+        QVERIFY(!jurgen.canMoveToTrash());
+        QVERIFY(!QFile::exists(jurgen.picturePath));
+        QVERIFY(matchesSearch(jurgen, NameSearch(QStringLiteral("juergen"))));
+        QCOMPARE(summaries[1].displayName(), QStringLiteral("Anna"));
+        QVERIFY(summaries[1].canOpen());
+        QVERIFY(summaries[1].canMoveToTrash());
     }
 
     void scanOfAMissingFolderIsEmpty()

@@ -1,12 +1,14 @@
 // The data-set picker driven by keyboard and mouse: newest first, the
 // search with umlaut spellings, opening, the file dialog for other folders,
 // the tiles of sets that cannot be opened, the trash, the marks of a
-// comparison's second choice, thumbnails and a folder changing while open.
+// comparison's second choice, thumbnails, a folder changing while open,
+// names of megabytes and file names that are not UTF-8.
 #include "picker/data_set_picker.h"
 #include "picker/data_set_tile_model.h"
 #include "pictures/thumbnail_cache.h"
 #include "pictures/thumbnail_loader.h"
 #include "support/data_set_files.h"
+#include "support/files_named_in_bytes.h"
 #include "support/scripted_dialogs.h"
 
 #include <QDir>
@@ -254,20 +256,33 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("badge");
         QTest::addColumn<QString>("status");
+        QTest::addColumn<QByteArray>("latin1Name"); // a set written under this file name first, unless empty
         QTest::newRow("no companion") << "Ohne Daten"
                                       << "ohne Datendatei"
                                       << "Zu diesem Bild fehlt die Datendatei Ohne Daten.dat; es kann nicht geöffnet "
-                                         "werden.";
+                                         "werden."
+                                      << QByteArray();
         QTest::newRow("damaged companion") << "Kaputt"
                                            << "Datendatei beschädigt"
                                            << "Die Datendatei Kaputt.dat ist beschädigt ('rot' ist kein gültiger "
-                                              "Integerwert); der Datensatz kann nicht geöffnet werden.";
+                                              "Integerwert); der Datensatz kann nicht geöffnet werden."
+                                           << QByteArray();
+        QTest::newRow("file name not UTF-8") << "Jürgen"
+                                             << "Dateiname ungültig"
+                                             << "Der Dateiname „Jürgen.bmp“ ist kein gültiges UTF-8: bitte Bild und "
+                                                "Datendatei umbenennen, dann lässt sich der Datensatz öffnen oder "
+                                                "löschen."
+                                             << QByteArray("J\xFCrgen.bmp");
     }
     void setsThatCannotBeOpenedSaySo()
     {
         QFETCH(QString, name);
         QFETCH(QString, badge);
         QFETCH(QString, status);
+        QFETCH(QByteArray, latin1Name);
+        FilesNamedInBytes files;
+        if (!latin1Name.isEmpty())
+            files.write(QFile::encodeName(m_folder) + '/' + latin1Name, "BM", QDateTime(QDate(2026, 1, 1), QTime()));
         DataSetPicker &picker = open();
         QCOMPARE(badgesOf(name), QStringList({badge}));
         typeText(picker.searchField, name);
@@ -280,6 +295,50 @@ private slots:
         const QRect tile = picker.tiles->visualRect(picker.tiles->currentIndex());
         QTest::mouseDClick(picker.tiles->viewport(), Qt::LeftButton, {}, tile.center());
         QVERIFY(picker.isVisible());
+    }
+
+    // Qt does not see such names at all; the picker lists them, marked, and
+    // asks for them to be renamed, since it can neither open nor delete them.
+    void fileNamesThatAreNotUtf8AreShownAndKept()
+    {
+        FilesNamedInBytes files;
+        const QByteArray picture = QFile::encodeName(m_folder) + "/J\xFCrgen.bmp";
+        files.write(picture, "BM", QDateTime(QDate(2026, 1, 1), QTime()));
+        files.write(QFile::encodeName(m_folder) + "/J\xFCrgen.dat", "J\xFCrgen\r\n",
+                    QDateTime(QDate(2026, 1, 1), QTime()));
+        DataSetPicker &picker = open();
+        QCOMPARE(shownNames(), QStringList({"Anna Müller", "Berta Bär", "Carl", "Ohne Daten", "Kaputt", "Jürgen"}));
+        QCOMPARE(picker.statusLabel->text(), QStringLiteral("Einige Dateinamen sind kein gültiges UTF-8 – bitte die "
+                                                            "markierten Datensätze umbenennen."));
+        typeText(picker.searchField, QStringLiteral("juergen"));
+        QCOMPARE(selectedName(), QStringLiteral("Jürgen"));
+        QCOMPARE(picker.tiles->currentIndex().data(DataSetTileModel::ThumbnailStateRole).toInt(),
+                 int(DataSetTileModel::ThumbnailUnreadable));
+        QVERIFY(!picker.trashButton->isEnabled());
+        QTest::keyClick(picker.searchField, Qt::Key_Delete);
+        QVERIFY(m_dialogs.informations.isEmpty());
+        QVERIFY(::access(picture.constData(), F_OK) == 0);
+        QVERIFY(picker.statusLabel->text().startsWith(QStringLiteral("Der Dateiname „Jürgen.bmp“")));
+    }
+
+    // A name of megabytes (a damaged or planted file) is shown and searched
+    // cut, as every other window shows such texts.
+    void nameOfMegabytesIsShownCut()
+    {
+        const QByteArray name = "Zacharias " + QByteArray(5 << 20, 'x');
+        writeDataSet(m_folder, QStringLiteral("Lang.bmp"), name, "24.12.2026", "08:00 Uhr");
+        DataSetPicker &picker = open();
+        const QString shown = QStringLiteral("Zacharias ") + QString(kSummaryTextCharacters - 10, 'x') + "…";
+        QCOMPARE(selectedName(), shown);
+        typeText(picker.searchField, QStringLiteral("zach"));
+        QCOMPARE(shownNames(), QStringList({shown}));
+        QCOMPARE(picker.statusLabel->text(), QStringLiteral("1 von 6 Datensätzen passen zu „zach“."));
+        m_dialogs.questionAnswers << false;
+        picker.tiles->setFocus();
+        QTest::keyClick(picker.tiles, Qt::Key_Delete);
+        QCOMPARE(m_dialogs.informations.size(), 1);
+        QVERIFY(m_dialogs.informations[0].startsWith(
+            QStringLiteral("Soll der Datensatz „%1, 24.12.2026, 08:00 Uhr“ in den Papierkorb").arg(shown)));
     }
 
     void otherFolderOpensTheFileDialog()
@@ -367,6 +426,16 @@ private slots:
                            questionsOf("Andere Frage ")});
         QCOMPARE(badgesOf(QStringLiteral("Anna Müller")), QStringList({"andere Fragen"}));
         QCOMPARE(badgesOf(QStringLiteral("Berta Bär")), QStringList());
+    }
+
+    void longQuestionsOfTheFirstSetCompareAsTheListKeepsThem()
+    {
+        const Questions longQuestions = questionsOf(QByteArray(10000, 'q'));
+        writeDataSet(m_folder, QStringLiteral("Lang.bmp"), "Lang", "24.12.2026", "08:00 Uhr", longQuestions);
+        open(DataSetChoice{
+            QStringLiteral("Zweiten Datensatz laden"), {}, {}, QStringLiteral("/elsewhere/Dora.bmp"), longQuestions});
+        QCOMPARE(badgesOf(QStringLiteral("Lang")), QStringList());
+        QCOMPARE(badgesOf(QStringLiteral("Carl")), QStringList({"andere Fragen"}));
     }
 
     void thumbnailsArriveAndAreCachedForTheDesktop()
