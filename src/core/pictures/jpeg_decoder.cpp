@@ -231,10 +231,17 @@ unsigned reductionFor(QSize full, QSize shownIn)
     return 1;
 }
 
+// What a thumbnail asks of the decoder beyond a reduced copy: its rows
+// reduced further as they come, libjpeg's memory limited, and any number
+// of pixels taken (no picture of that size is ever made).
+struct RowReduction {
+    qint64 memoryLimit;
+};
+
 // Decodes the JPEG upright; a non-empty `shownIn` asks for a reduced copy
-// for showing the picture in that size. `fullSize` receives the
-// upright size of the whole picture.
-QImage decode(const QFile &file, const QString &path, QSize shownIn, QSize &fullSize)
+// for showing the picture in that size, `rowReduction` for a thumbnail.
+JpegPreview decode(const QFile &file, const QString &path, QSize shownIn,
+                   const std::optional<RowReduction> &rowReduction = std::nullopt)
 {
     jpeg_decompress_struct info{};
     ErrorManager errors;
@@ -244,7 +251,9 @@ QImage decode(const QFile &file, const QString &path, QSize shownIn, QSize &full
     // Everything that must survive the jump back lives outside this frame's
     // registers: the picture is only assigned after the jump point.
     QImage picture;
-    std::vector<JOCTET> cmykRow;
+    std::optional<RowReducer> reducer;
+    std::vector<JOCTET> decodedRow;
+    std::vector<uchar> rgbRow;
     const auto source = std::make_unique<FileSource>();
     const qint64 fileBytes = file.size();
 
@@ -255,6 +264,8 @@ QImage decode(const QFile &file, const QString &path, QSize shownIn, QSize &full
         throw Error(messageFor(errors.failedCode, path));
     }
     jpeg_create_decompress(&info);
+    if (rowReduction)
+        info.mem->max_memory_to_use = long(rowReduction->memoryLimit);
     useFileSource(&info, *source, file.handle());
     jpeg_save_markers(&info, JPEG_APP0 + 1, 0xFFFF);
     jpeg_read_header(&info, TRUE);
@@ -268,7 +279,7 @@ QImage decode(const QFile &file, const QString &path, QSize shownIn, QSize &full
         jpeg_destroy_decompress(&info);
         throw Error(pictureTooLargeMessage(path, QSize(int(claimedWidth), int(claimedHeight))));
     }
-    if (!claimFitsFileAndMemory(claimedWidth * claimedHeight, quint64(fileBytes), info.arith_code)) {
+    if (!rowReduction && !claimFitsFileAndMemory(claimedWidth * claimedHeight, quint64(fileBytes), info.arith_code)) {
         jpeg_destroy_decompress(&info);
         throw Error(QStringLiteral("Das JPEG-Bild %1 gibt %2 x %3 Pixel an; so viele Bildpunkte kann die Datei "
                                    "mit %4 Bytes nicht enthalten, oder sie brauchen mehr als die %5 MB "
@@ -283,114 +294,64 @@ QImage decode(const QFile &file, const QString &path, QSize shownIn, QSize &full
     const bool cmyk = info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK;
     info.out_color_space = cmyk ? JCS_CMYK : JCS_RGB;
     const int orientation = exifOrientation(info.marker_list);
-    fullSize = swapsSides(orientation) ? QSize(int(claimedHeight), int(claimedWidth))
-                                       : QSize(int(claimedWidth), int(claimedHeight));
+    const QSize fullSize = swapsSides(orientation) ? QSize(int(claimedHeight), int(claimedWidth))
+                                                   : QSize(int(claimedWidth), int(claimedHeight));
     const unsigned reduction = reductionFor(fullSize, shownIn);
     if (reduction > 1) {
         info.scale_num = 1;
         info.scale_denom = reduction;
-        // Only shown: the quicker inverse transform and upsampling suffice.
-        info.dct_method = JDCT_IFAST;
-        info.do_fancy_upsampling = FALSE;
+        // Only shown at once: the quicker inverse transform and upsampling
+        // suffice (a thumbnail is reduced further and keeps the finer ones).
+        if (!rowReduction) {
+            info.dct_method = JDCT_IFAST;
+            info.do_fancy_upsampling = FALSE;
+        }
     }
     jpeg_start_decompress(&info);
 
     // No larger than the sides checked above: scaling only reduces.
     const int width = static_cast<int>(info.output_width);
     const int height = static_cast<int>(info.output_height);
-    picture = QImage(width, height, QImage::Format_RGB888);
-    if (picture.isNull()) {
-        jpeg_destroy_decompress(&info);
-        throw Error(QStringLiteral("Für das Bild %1 reicht der Arbeitsspeicher nicht.").arg(path));
+    if (rowReduction) {
+        reducer.emplace(QSize(width, height), swapsSides(orientation) ? shownIn.transposed() : shownIn);
+        rgbRow.resize(static_cast<size_t>(width) * 3);
+    } else {
+        picture = QImage(width, height, QImage::Format_RGB888);
+        if (picture.isNull()) {
+            jpeg_destroy_decompress(&info);
+            throw Error(QStringLiteral("Für das Bild %1 reicht der Arbeitsspeicher nicht.").arg(path));
+        }
     }
     if (cmyk)
-        cmykRow.resize(static_cast<size_t>(width) * 4);
+        decodedRow.resize(static_cast<size_t>(width) * 4);
     const bool inverted = info.saw_Adobe_marker;
     while (info.output_scanline < info.output_height) {
-        uchar *row = picture.scanLine(static_cast<int>(info.output_scanline));
-        JSAMPROW target = cmyk ? cmykRow.data() : row;
+        // RGB rows go straight to their place; CMYK rows are turned into it.
+        uchar *rgb = reducer ? rgbRow.data() : picture.scanLine(static_cast<int>(info.output_scanline));
+        JSAMPROW target = cmyk ? decodedRow.data() : rgb;
         jpeg_read_scanlines(&info, &target, 1);
         if (cmyk)
-            cmykRowToRgb(cmykRow.data(), row, width, inverted);
+            cmykRowToRgb(decodedRow.data(), rgb, width, inverted);
+        if (reducer)
+            reducer->addRow(rgb);
     }
     jpeg_finish_decompress(&info);
     jpeg_destroy_decompress(&info);
-    return applyOrientation(std::move(picture), orientation);
+    return {applyOrientation(reducer ? reducer->take() : std::move(picture), orientation), fullSize};
 }
 
 } // namespace
 
-QImage decodeJpeg(const QFile &file, const QString &path)
-{
-    QSize fullSize;
-    return decode(file, path, QSize(), fullSize);
-}
+QImage decodeJpeg(const QFile &file, const QString &path) { return decode(file, path, QSize()).picture; }
 
 JpegPreview decodeJpegPreview(const QFile &file, const QString &path, QSize shownIn)
 {
-    JpegPreview preview;
-    preview.picture = decode(file, path, shownIn, preview.fullSize);
-    return preview;
+    return decode(file, path, shownIn);
 }
 
 JpegPreview decodeJpegReduced(const QFile &file, const QString &path, QSize shownIn, qint64 memoryLimit)
 {
-    jpeg_decompress_struct info{};
-    ErrorManager errors;
-    info.err = jpeg_std_error(&errors.base);
-    errors.base.error_exit = onError;
-    errors.base.emit_message = onMessage;
-    // Made before the jump point, so they are whole when libjpeg jumps back.
-    std::optional<RowReducer> reducer;
-    std::vector<JOCTET> row;
-    std::vector<uchar> rgbRow;
-    const auto source = std::make_unique<FileSource>();
-
-    if (setjmp(errors.jumpBack)) {
-        jpeg_destroy_decompress(&info);
-        if (source->failure != 0)
-            throw Error(fileErrorMessage(path, source->failure));
-        throw Error(messageFor(errors.failedCode, path));
-    }
-    jpeg_create_decompress(&info);
-    info.mem->max_memory_to_use = long(memoryLimit);
-    useFileSource(&info, *source, file.handle());
-    jpeg_save_markers(&info, JPEG_APP0 + 1, 0xFFFF);
-    jpeg_read_header(&info, TRUE);
-    const quint64 claimedWidth = info.image_width;
-    const quint64 claimedHeight = info.image_height;
-    if (claimedWidth > quint64(kMaxPictureSide) || claimedHeight > quint64(kMaxPictureSide)) {
-        jpeg_destroy_decompress(&info);
-        throw Error(pictureTooLargeMessage(path, QSize(int(claimedWidth), int(claimedHeight))));
-    }
-
-    const bool cmyk = info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK;
-    info.out_color_space = cmyk ? JCS_CMYK : JCS_RGB;
-    const int orientation = exifOrientation(info.marker_list);
-    const QSize fullSize = swapsSides(orientation) ? QSize(int(claimedHeight), int(claimedWidth))
-                                                   : QSize(int(claimedWidth), int(claimedHeight));
-    const unsigned reduction = reductionFor(fullSize, shownIn);
-    info.scale_num = 1;
-    info.scale_denom = reduction;
-    jpeg_start_decompress(&info);
-
-    const int width = static_cast<int>(info.output_width);
-    const int height = static_cast<int>(info.output_height);
-    reducer.emplace(QSize(width, height), swapsSides(orientation) ? shownIn.transposed() : shownIn);
-    row.resize(static_cast<size_t>(width) * (cmyk ? 4 : 3));
-    if (cmyk)
-        rgbRow.resize(static_cast<size_t>(width) * 3);
-    const bool inverted = info.saw_Adobe_marker;
-    while (info.output_scanline < info.output_height) {
-        JSAMPROW target = row.data();
-        jpeg_read_scanlines(&info, &target, 1);
-        if (cmyk)
-            cmykRowToRgb(row.data(), rgbRow.data(), width, inverted);
-        reducer->addRow(cmyk ? rgbRow.data() : row.data());
-    }
-    jpeg_finish_decompress(&info);
-    jpeg_destroy_decompress(&info);
-    return {applyOrientation(reducer->take(), orientation), fullSize};
+    return decode(file, path, shownIn, RowReduction{memoryLimit});
 }
 
 } // namespace velisto

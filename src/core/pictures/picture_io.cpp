@@ -3,6 +3,7 @@
 #include "base/error.h"
 #include "files/file_reading.h"
 #include "files/save_file.h"
+#include "pictures/bmp_layout.h"
 #include "pictures/jpeg_decoder.h"
 #include "pictures/picture_allocation.h"
 #include "pictures/picture_kind.h"
@@ -39,13 +40,6 @@ QImage decodeWithQt(QFile &file, const QString &path)
     picture.convertTo(QImage::Format_RGB888);
     return picture;
 }
-
-quint32 littleEndian32(const uchar *bytes)
-{
-    return quint32(bytes[0]) | quint32(bytes[1]) << 8 | quint32(bytes[2]) << 16 | quint32(bytes[3]) << 24;
-}
-
-quint32 littleEndian16(const uchar *bytes) { return quint32(bytes[0]) | quint32(bytes[1]) << 8; }
 
 // Turns a row of RGB pixels into BGR, or back: the byte order of BMP rows.
 // Four pixels at a time, their twelve bytes as three 32-bit words moved
@@ -128,24 +122,10 @@ void checkBmpHeader(QFile &file, const QString &path)
 // every other kind of BMP, which Qt's reader then takes.
 QImage readTwentyFourBitBmp(QFile &file, const QString &path)
 {
-    uchar header[54];
-    if (file.peek(reinterpret_cast<char *>(header), sizeof header) != qint64(sizeof header))
+    const std::optional<PlainBmpLayout> layout = plainBmpLayout(file, path);
+    if (!layout || layout->bytesPerPixel != 3)
         return QImage();
-    const quint32 pixelOffset = littleEndian32(header + 10);
-    const quint32 infoSize = littleEndian32(header + 14);
-    const qint32 width = qint32(littleEndian32(header + 18));
-    const qint32 signedHeight = qint32(littleEndian32(header + 22));
-    const int planes = header[26] | header[27] << 8;
-    const int bitsPerPixel = header[28] | header[29] << 8;
-    const quint32 compression = littleEndian32(header + 30);
-    if (header[0] != 'B' || header[1] != 'M' || infoSize < 40 || planes != 1 || bitsPerPixel != 24 || compression != 0
-        || width <= 0 || signedHeight == 0 || signedHeight == INT_MIN || pixelOffset < 14 + infoSize)
-        return QImage();
-    const bool bottomUp = signedHeight > 0;
-    const int height = bottomUp ? signedHeight : -signedHeight;
-    if (width > kMaxPictureSide || height > kMaxPictureSide)
-        throw Error(pictureTooLargeMessage(path, QSize(width, height)));
-    const qint64 fileRowBytes = (qint64(width) * 3 + 3) / 4 * 4;
+    const auto [width, height, bottomUp, bytesPerPixel, pixelOffset, fileRowBytes] = *layout;
     if (file.size() < qint64(pixelOffset) + fileRowBytes * height)
         return QImage();
     QImage picture = newRgb888Picture(width, height);

@@ -2,6 +2,7 @@
 
 #include "base/error.h"
 #include "files/file_reading.h"
+#include "pictures/bmp_layout.h"
 #include "pictures/jpeg_decoder.h"
 #include "pictures/picture_io.h"
 #include "pictures/row_reducer.h"
@@ -20,11 +21,6 @@ namespace {
 // the reduced picture and its sums.
 constexpr qint64 kWorkingBytes = qint64(16) << 20;
 
-quint32 littleEndian32(const uchar *bytes)
-{
-    return quint32(bytes[0]) | quint32(bytes[1]) << 8 | quint32(bytes[2]) << 16 | quint32(bytes[3]) << 24;
-}
-
 QString tooLargeForThumbnail(const QString &path, QSize size)
 {
     return QStringLiteral("Das Bild %1 ist mit %2 x %3 Pixeln zu groß, um daraus eine Vorschau zu machen.")
@@ -38,27 +34,11 @@ QString tooLargeForThumbnail(const QString &path, QSize size)
 // Nothing for every other kind of BMP.
 std::optional<ReducedPicture> readBmpReduced(QFile &file, const QString &path, QSize shownIn)
 {
-    uchar header[54];
-    if (file.peek(reinterpret_cast<char *>(header), sizeof header) != qint64(sizeof header))
+    const std::optional<PlainBmpLayout> layout = plainBmpLayout(file, path);
+    if (!layout)
         return std::nullopt;
-    const quint32 pixelOffset = littleEndian32(header + 10);
-    const quint32 infoSize = littleEndian32(header + 14);
-    const qint32 width = qint32(littleEndian32(header + 18));
-    const qint32 signedHeight = qint32(littleEndian32(header + 22));
-    const int planes = header[26] | header[27] << 8;
-    const int bitsPerPixel = header[28] | header[29] << 8;
-    const quint32 compression = littleEndian32(header + 30);
-    if (header[0] != 'B' || header[1] != 'M' || infoSize < 40 || planes != 1
-        || (bitsPerPixel != 24 && bitsPerPixel != 32) || compression != 0 || width <= 0 || signedHeight == 0
-        || signedHeight == INT_MIN || pixelOffset < 14 + infoSize)
-        return std::nullopt;
-    const bool bottomUp = signedHeight > 0;
-    const int height = bottomUp ? signedHeight : -signedHeight;
-    if (width > kMaxPictureSide || height > kMaxPictureSide)
-        throw Error(pictureTooLargeMessage(path, QSize(width, height)));
-    const int bytesPerPixel = bitsPerPixel / 8;
+    const auto [width, height, bottomUp, bytesPerPixel, pixelOffset, rowBytes] = *layout;
     const qint64 pixelBytes = qint64(width) * bytesPerPixel;
-    const qint64 rowBytes = (pixelBytes + 3) / 4 * 4;
     // The last row may lack its padding: some writers leave it off.
     if (file.size() < qint64(pixelOffset) + rowBytes * (height - 1) + pixelBytes || !file.seek(pixelOffset))
         throw Error(cannotOpenMessage(path));
