@@ -6,6 +6,7 @@
 #include "files/text_file.h"
 #include "pictures/picture_io.h"
 #include "support/bmp_header.h"
+#include "support/error_of.h"
 #include "support/test_data.h"
 #include "test_paths.h"
 
@@ -32,18 +33,6 @@ void writeFile(const QString &path, const QByteArray &content)
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
     QCOMPARE(file.write(content), content.size());
-}
-
-// The message of the Error the call throws; empty when it throws none.
-template <typename Call>
-QString errorOf(Call call)
-{
-    try {
-        call();
-    } catch (const Error &error) {
-        return error.message();
-    }
-    return QString();
 }
 
 QString integerMessage(const QString &value) { return QStringLiteral("'%1' ist kein gültiger Integerwert").arg(value); }

@@ -9,6 +9,7 @@
 #include "pictures/thumbnail_loader.h"
 #include "support/bmp_header.h"
 #include "support/data_set_files.h"
+#include "support/error_of.h"
 #include "support/png_header.h"
 #include "support/test_data.h"
 
@@ -95,17 +96,6 @@ QPair<int, double> differences(const QImage &a, const QImage &b)
             }
         }
     return {worst, double(total) / (3.0 * a.width() * a.height())};
-}
-
-template <typename Call>
-QString errorOf(Call call)
-{
-    try {
-        call();
-    } catch (const Error &error) {
-        return error.message();
-    }
-    return QString();
 }
 
 } // namespace
