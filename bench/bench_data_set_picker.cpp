@@ -141,10 +141,9 @@ void fillThumbnailCache()
     loader.waitForDone();
 }
 
-// From the command's call to the picker painted on screen, the program's first opening.
-void BM_PickerOnScreen(benchmark::State &state)
+// Times each opening of the picker until it is painted on screen.
+void timePickerOpenings(benchmark::State &state)
 {
-    dataSets();
     for (auto _ : state) {
         velisto::ThumbnailLoader loader(dataSets().cache);
         QElapsedTimer clock;
@@ -155,6 +154,13 @@ void BM_PickerOnScreen(benchmark::State &state)
         loader.cancelWaiting();
         state.ResumeTiming();
     }
+}
+
+// From the command's call to the picker painted on screen, the program's first opening.
+void BM_PickerOnScreen(benchmark::State &state)
+{
+    dataSets();
+    timePickerOpenings(state);
 }
 BENCHMARK(BM_PickerOnScreen)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
@@ -283,16 +289,7 @@ void BM_PickerOnScreenWithLongName(benchmark::State &state)
     dataSets();
     const LongNamedDataSet longName(state.range(0) == 1);
     fillThumbnailCache();
-    for (auto _ : state) {
-        velisto::ThumbnailLoader loader(dataSets().cache);
-        QElapsedTimer clock;
-        clock.start();
-        OpenPicker open(loader);
-        state.SetIterationTime(clock.nsecsElapsed() / 1e9);
-        state.PauseTiming();
-        loader.cancelWaiting();
-        state.ResumeTiming();
-    }
+    timePickerOpenings(state);
 }
 BENCHMARK(BM_PickerOnScreenWithLongName)
     ->Arg(0)
