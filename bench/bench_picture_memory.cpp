@@ -383,10 +383,15 @@ private:
     Step m_reached = Started;
 };
 
+// Made on first use and ended with the application (its windows must go
+// before QApplication does, which a function's static would outlive).
 Road &road()
 {
-    static Road program;
-    return program;
+    static Road *program = [] {
+        qAddPostRoutine([] { delete program; });
+        return new Road;
+    }();
+    return *program;
 }
 
 template <Road::Step step>
