@@ -70,6 +70,8 @@ public:
     // The suggested points not yet placed, in pixels of the photograph shown.
     std::optional<AuraPointXY> suggestedChakra6() const { return m_suggested6; }
     std::optional<AuraPointXY> suggestedChakra1() const { return m_suggested1; }
+    // Whether the search on the photograph loaded last is still running.
+    bool searchingPerson() const { return m_search->isRunning(); }
 
 protected:
     void PrepareFreshOpening() override;
