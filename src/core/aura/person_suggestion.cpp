@@ -79,6 +79,7 @@ std::optional<QRect> suggestedFrame(const QRectF &body, double centreX, QSize ph
 PersonSuggestion suggestionFor(const PersonMeasures &person, QSize photo)
 {
     PersonSuggestion suggestion;
+    suggestion.photoSize = photo;
     suggestion.person = person;
     const QPointF noseRoot = suggestedNoseRoot(person);
     suggestion.chakra6 = pixelOf(noseRoot, photo);

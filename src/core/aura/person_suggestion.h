@@ -52,6 +52,7 @@ std::optional<QRect> suggestedFrame(const QRectF &body, double centreX, QSize ph
 // What the program suggests for a photograph, in pixels of the upright
 // photograph.
 struct PersonSuggestion {
+    QSize photoSize; // the upright photograph's
     PersonMeasures person;
     QPoint chakra6; // root of the nose
     QPoint chakra1; // pelvic floor
