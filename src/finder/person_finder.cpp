@@ -276,9 +276,6 @@ std::optional<PersonMeasures> measurePerson(const QImage &picture)
     const QImage rgb = picture.convertToFormat(QImage::Format_RGB888);
     const cv::Mat image = matrixOf(rgb);
     const std::vector<Detection> people = uprightPeople(image);
-    if (people.empty())
-        return std::nullopt;
-    const std::vector<Detection> faces = facesIn(image);
     // A bystander may be more certain than the person photographed: the
     // three most certain windows are tried in turn.
     for (std::size_t i = 0; i < people.size() && i < 3; ++i) {
@@ -287,10 +284,15 @@ std::optional<PersonMeasures> measurePerson(const QImage &picture)
                                                           : std::nullopt;
         if (!person)
             continue;
-        // A frontal face counts when it sits on this person's head.
+        // A frontal face counts when it sits on this person's head: it is
+        // looked for only around the head, a fraction of the picture.
         const QRectF &body = person->body;
-        for (const Detection &face : faces) {
-            const QRectF box = rectOf(face.box);
+        const cv::Rect head = cv::Rect(
+                                  cv::Point2d(body.left() - 0.1 * body.height(), body.top() - 0.05 * body.height()),
+                                  cv::Point2d(body.right() + 0.1 * body.height(), body.top() + 0.35 * body.height()))
+                              & cv::Rect(0, 0, image.cols, image.rows);
+        for (const Detection &face : facesIn(image(head))) {
+            const QRectF box = rectOf(face.box).translated(head.x, head.y);
             if (body.contains(box.center()) && box.center().y() < body.top() + 0.25 * body.height()
                 && box.height() < 0.25 * body.height()) {
                 person->face = box;
