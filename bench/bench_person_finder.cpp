@@ -60,7 +60,7 @@ void BM_FinderOnCameraJpeg(benchmark::State &run)
         if (!velisto::suggestPersonInFile(portraitJpeg()))
             run.SkipWithError("no person found");
 }
-BENCHMARK(BM_FinderOnCameraJpeg)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_FinderOnCameraJpeg)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
 // What of that is decoding: reading the file and its reduced copy.
 void BM_ReducedDecodeOfCameraJpeg(benchmark::State &run)
