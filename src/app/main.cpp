@@ -1,8 +1,11 @@
 // Velisto-Fotografie: creates the windows and runs until the main window closes.
 #include "base/shared_state.h"
+#include "finder/person_finder.h"
+#include "finder/person_search.h"
 #include "framework/program_font.h"
 #include "framework/program_windows.h"
 #include "framework/qt_dialogs.h"
+#include "photo/photo_window.h"
 #include "pictures/picture_io.h"
 #include "windows/main_window.h"
 
@@ -11,6 +14,7 @@
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QThreadPool>
 #include <QTranslator>
 
 int main(int argc, char *argv[])
@@ -33,6 +37,10 @@ int main(int argc, char *argv[])
     velisto::SharedState state;
     velisto::QtDialogs dialogs;
     velisto::ProgramWindows windows(state, dialogs, QDir::currentPath());
+    // The photo window suggests the person's frame and chakra points; the
+    // finder's detectors are unpacked meanwhile, before the first photograph.
+    windows.registry().window<velisto::TForm5>().setPersonSearch(&velisto::startPersonSearch);
+    QThreadPool::globalInstance()->start(&velisto::preparePersonFinder);
     velisto::TForm1 *mainWindow = windows.registry().Form1;
     mainWindow->show();
     // Qt does not activate a shown window on every platform; the activation

@@ -7,6 +7,7 @@
 #include "base/shared_state.h"
 #include "files/folder_making.h"
 #include "files/settings_file.h"
+#include "finder/person_search.h"
 #include "photograph_overwrite.h"
 #include "pictures/picture_io.h"
 #include "render_job.h"
@@ -148,6 +149,40 @@ int renderAll(const RenderOptions &options)
     return failed;
 }
 
+// --suggest: one line per photograph on the standard output, for scripts;
+// a photograph that cannot be read is reported like a failed rendering.
+// Returns how many could not be read.
+int suggestAll(const RenderOptions &options)
+{
+    int failed = 0;
+    for (const QString &photoPath : options.photoPaths) {
+        std::optional<PersonSuggestion> suggestion;
+        try {
+            suggestion = suggestPersonInFile(photoPath);
+        } catch (const Error &error) {
+            report(aboutFile(photoPath, error.message()));
+            ++failed;
+            continue;
+        }
+        if (!suggestion) {
+            printTo(stdout, QStringLiteral("%1\tkeine Person gefunden\n").arg(photoPath));
+            continue;
+        }
+        const QRect frame = suggestion->frame.value_or(QRect(QPoint(0, 0), suggestion->photoSize));
+        printTo(stdout, QStringLiteral("%1\t%2,%3\t%4,%5\t%6,%7,%8,%9\n")
+                            .arg(photoPath)
+                            .arg(suggestion->chakra6.x())
+                            .arg(suggestion->chakra6.y())
+                            .arg(suggestion->chakra1.x())
+                            .arg(suggestion->chakra1.y())
+                            .arg(frame.x())
+                            .arg(frame.y())
+                            .arg(frame.width())
+                            .arg(frame.height()));
+    }
+    return failed;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -170,6 +205,10 @@ int main(int argc, char **argv)
         printTo(stdout, QStringLiteral("velisto-render %1\nRechenkern: %2\n")
                             .arg(QStringLiteral(VELISTO_VERSION), renderKernelName()));
         return 0;
+    }
+    if (options->request == RenderOptions::Request::Suggest) {
+        raiseImageAllocationLimit();
+        return suggestAll(*options) == 0 ? 0 : kExitFailed;
     }
     // The settings and the photographs first, so that a run that cannot
     // start leaves no folder behind.

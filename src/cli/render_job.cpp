@@ -10,6 +10,7 @@
 #include "charts/evaluation_chart.h"
 #include "charts/evaluation_page.h"
 #include "data_sets/data_set_file.h"
+#include "finder/person_search.h"
 #include "pictures/picture_io.h"
 #include "pictures/picture_writer.h"
 
@@ -36,6 +37,25 @@ void placeChakra(ChakraPositioning &positioning, QPoint click, const char *optio
                                                                  photo.width(), photo.height(), state.AuraPoint);
     if (!outcome.message.isEmpty())
         throw Error(outcome.message);
+}
+
+// What --auto takes: the part of the photograph (the suggested frame where
+// the photograph is not 4:3) and the suggested chakras in its pixels.
+struct SuggestedPlacement {
+    QImage part;
+    QPoint chakra6;
+    QPoint chakra1;
+};
+
+SuggestedPlacement suggestedPlacement(const QImage &photo)
+{
+    const std::optional<PersonSuggestion> suggestion = suggestPerson(photo);
+    if (!suggestion)
+        throw Error(QStringLiteral("keine Person gefunden"));
+    QRect part = photo.rect();
+    if (differsFromFourThree(photo.size()) && suggestion->frame)
+        part = *suggestion->frame;
+    return {photo.copy(part), suggestion->chakra6 - part.topLeft(), suggestion->chakra1 - part.topLeft()};
 }
 
 // Runs one step; an Error it throws is said to be about the file.
@@ -94,6 +114,14 @@ void renderPhotograph(const RenderOptions &options, const SharedState &settings,
     QImage photo;
     concerning(photoPath, [&] {
         photo = loadPicture(photoPath);
+        QPoint chakra6 = options.chakra6;
+        QPoint chakra1 = options.chakra1;
+        if (options.suggested) {
+            SuggestedPlacement placement = suggestedPlacement(photo);
+            photo = placement.part;
+            chakra6 = placement.chakra6;
+            chakra1 = placement.chakra1;
+        }
         if (options.crop) {
             if (const std::optional<QString> problem = cropProblem(*options.crop, photo.size()))
                 throw Error(*problem);
@@ -103,8 +131,8 @@ void renderPhotograph(const RenderOptions &options, const SharedState &settings,
             throw Error(pictureTooLowMessage(photoPath, photo.width(), photo.height()));
         ChakraPositioning positioning;
         positioning.start();
-        placeChakra(positioning, options.chakra6, "--chakra6", photo, state);
-        placeChakra(positioning, options.chakra1, "--chakra1", photo, state);
+        placeChakra(positioning, chakra6, "--chakra6", photo, state);
+        placeChakra(positioning, chakra1, "--chakra1", photo, state);
     });
 
     if (options.random) {

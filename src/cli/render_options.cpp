@@ -41,6 +41,23 @@ const std::vector<OptionText> &optionTexts()
          QStringLiteral("nur dieser Ausschnitt des Fotos (links, oben, Breite,\n"
                         "Höhe in Bildpunkten des aufrechten Fotos) wird gemalt;\n"
                         "die Chakren sind dann in Bildpunkten des Ausschnitts")},
+        {{QStringLiteral("auto")},
+         QString(),
+         QStringLiteral("statt --chakra6, --chakra1 und --crop: das Programm\n"
+                        "sucht in jedem Foto die stehende Person und nimmt den\n"
+                        "vorgeschlagenen 4:3-Ausschnitt (bei einem Foto, das\n"
+                        "nicht 4:3 ist) und die vorgeschlagenen Chakren; ein\n"
+                        "Foto ohne Person misslingt (\"FOTO: keine Person\n"
+                        "gefunden\")")},
+        {{QStringLiteral("suggest")},
+         QString(),
+         QStringLiteral("nur die Vorschläge ausgeben, je Foto eine Zeile\n"
+                        "DATEI<TAB>X6,Y6<TAB>X1,Y1<TAB>X,Y,B,H: Chakra 6,\n"
+                        "Chakra 1 und der 4:3-Ausschnitt in Bildpunkten des\n"
+                        "aufrechten Fotos (der ganze, wenn keiner die Person\n"
+                        "fasst), oder DATEI<TAB>keine Person gefunden. Mit\n"
+                        "--crop X,Y,W,H gelten --chakra6 und --chakra1 in\n"
+                        "Bildpunkten des Ausschnitts: X und Y abziehen")},
         {{QStringLiteral("intensities")},
          QStringLiteral("I1,...,I7"),
          QStringLiteral("die Intensitäten der Chakren 1 bis 7, je 0 bis 100;\n"
@@ -223,6 +240,8 @@ QString renderUsage()
                                    "                       [--quality Q]\n"
                                    "        velisto-render FOTO... -o ORDNER/ [--format FORMAT] [--page ORDNER/]\n"
                                    "                       (weiter wie oben)\n"
+                                   "        velisto-render FOTO... -o AUSGABE --auto (weiter wie oben)\n"
+                                   "        velisto-render --suggest FOTO...\n"
                                    "\n"
                                    "Malt die Aura in ein Foto (BMP oder JPEG) und speichert das Aurabild mit\n"
                                    "seiner Begleitdatei (gleicher Name, die letzten drei Zeichen durch \"dat\"\n"
@@ -279,6 +298,23 @@ std::optional<RenderOptions> parseRenderOptions(const QStringList &arguments, QS
         return options;
     }
     const QStringList given = parser.optionNames();
+    if (parser.isSet(QStringLiteral("suggest"))) {
+        // Only the photographs: nothing is rendered or written.
+        for (const QString &name : given) {
+            if (name != QLatin1String("suggest")) {
+                problem = QStringLiteral("--suggest steht allein mit den Fotos, ohne %1.")
+                              .arg(dashed(optionNamed(name)->names.constFirst()));
+                return std::nullopt;
+            }
+        }
+        options.request = RenderOptions::Request::Suggest;
+        options.photoPaths = parser.positionalArguments();
+        if (options.photoPaths.isEmpty()) {
+            problem = QStringLiteral("Das Foto fehlt.");
+            return std::nullopt;
+        }
+        return options;
+    }
     for (const OptionText &option : optionTexts()) {
         qsizetype count = 0;
         for (const QString &name : option.names)
@@ -298,6 +334,7 @@ std::optional<RenderOptions> parseRenderOptions(const QStringList &arguments, QS
     options.photoPaths = parser.positionalArguments();
     options.output = value("o").value_or(QString());
     options.random = parser.isSet(QStringLiteral("random"));
+    options.suggested = parser.isSet(QStringLiteral("auto"));
     options.name = value("name");
     options.date = value("date");
     options.time = value("time");
@@ -415,7 +452,10 @@ std::optional<RenderOptions> parseRenderOptions(const QStringList &arguments, QS
         problem = QStringLiteral("Die Ausgabe fehlt: -o AUSGABE.bmp, bei mehreren Fotos -o ORDNER/.");
         return std::nullopt;
     }
-    if (!haveChakra6 || !haveChakra1)
+    if (options.suggested && (haveChakra6 || haveChakra1 || options.crop))
+        problem = QStringLiteral("--auto schlägt Ausschnitt und Chakren selbst vor: ohne --chakra6, --chakra1 und "
+                                 "--crop.");
+    else if (!options.suggested && (!haveChakra6 || !haveChakra1))
         problem = QStringLiteral("Beide Chakren müssen angegeben sein: --chakra6 X,Y und --chakra1 X,Y.");
     else if (options.random == options.intensities.has_value())
         problem = QStringLiteral("Genau eine der Angaben --intensities oder --random ist nötig.");

@@ -12,7 +12,7 @@
 #include <optional>
 
 struct RenderOptions {
-    enum class Request { Render, Help, Version };
+    enum class Request { Render, Suggest, Help, Version };
     Request request = Request::Render;
 
     QStringList photoPaths;      // one or more photographs, in the given order
@@ -22,6 +22,7 @@ struct RenderOptions {
     int jpegQuality = velisto::kDefaultJpegQuality;
     QString dataRoot;          // absolute; the current folder unless given
     std::optional<QRect> crop; // the part of the photograph to render; the chakras are in its pixels
+    bool suggested = false;    // --auto: the finder's frame and chakras for each photograph
     QPoint chakra6;
     QPoint chakra1;
     std::optional<std::array<int, 7>> intensities;      // chakras 1..7

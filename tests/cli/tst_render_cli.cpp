@@ -3,7 +3,9 @@
 // with what the core gives for the same steps; rejected clicks and wrong
 // arguments leave nothing behind. The evaluation chart written on request
 // equals the core's chart of the same result; the printed page written on
-// request is an A4 portrait PDF. Also the record date and time formats.
+// request is an A4 portrait PDF. With --auto the person finder's frame and
+// points are rendered, and --suggest prints them for scripts. Also the
+// record date and time formats.
 #include "aura/aura_colours.h"
 #include "aura/aura_renderer.h"
 #include "aura/aura_renderer_fast.h"
@@ -15,6 +17,7 @@
 #include "files/save_recovery.h"
 #include "files/settings_file.h"
 #include "files/text_file.h"
+#include "finder/person_search.h"
 #include "pictures/picture_io.h"
 #include "support/pdf_text.h"
 #include "support/read_only_folder.h"
@@ -680,6 +683,69 @@ private slots:
         QCOMPARE(aura, renderAura(upright.copy(0, 780, 1200, 900), expected));
     }
 
+    // --auto: the suggested frame of a photograph that is not 4:3 and the
+    // suggested points, as the core gives them; a photograph without a
+    // person fails with its name, the others go on.
+    void suggestedFrameAndPoints()
+    {
+        const QString portrait = testData("photos/Portrait_1.jpg");
+        const QString coffee = testData("photos/coffee.jpg");
+        REQUIRE_TEST_DATA(portrait);
+        REQUIRE_TEST_DATA(coffee);
+        QTemporaryDir root;
+        const RunResult run = runRender(root.path(), {coffee, portrait, QStringLiteral("-o"), QStringLiteral("aura/"),
+                                                      QStringLiteral("--auto"), QStringLiteral("--random"),
+                                                      QStringLiteral("--seed"), QStringLiteral("4")});
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(run.errorOutput, QStringLiteral("velisto-render: %1: keine Person gefunden\n"
+                                                 "velisto-render: 1 von 2 Fotos ist misslungen.\n")
+                                      .arg(coffee));
+        const QImage upright = loadPicture(portrait);
+        const std::optional<PersonSuggestion> suggestion = suggestPerson(upright);
+        QVERIFY(suggestion && suggestion->frame);
+        const QRect frame = *suggestion->frame;
+        const QPoint chakra6 = suggestion->chakra6 - frame.topLeft();
+        const QPoint chakra1 = suggestion->chakra1 - frame.topLeft();
+        SharedState expected = placed(SharedState(), chakra6.x(), chakra6.y(), chakra1.y(), frame.height());
+        expected.Random.fixSeed(4);
+        RandomColors(expected);
+        QCOMPARE(loadPicture(root.filePath(QStringLiteral("aura/Portrait_1.bmp"))),
+                 renderAura(upright.copy(frame), expected));
+        QVERIFY(!QFile::exists(root.filePath(QStringLiteral("aura/coffee.bmp"))));
+    }
+
+    // --suggest: one line per photograph, in the upright photograph's
+    // pixels, for scripts; status 0 when every photograph was read.
+    void suggestionsForScripts()
+    {
+        const QString portrait = testData("photos/Portrait_6.jpg");
+        const QString cat = testData("photos/chelsea.jpg");
+        REQUIRE_TEST_DATA(portrait);
+        REQUIRE_TEST_DATA(cat);
+        QTemporaryDir root;
+        const std::optional<PersonSuggestion> suggestion = suggestPersonInFile(portrait);
+        QVERIFY(suggestion && suggestion->frame);
+        const RunResult run = runRender(root.path(), {QStringLiteral("--suggest"), portrait, cat});
+        QVERIFY2(run.exitCode == 0, qPrintable(run.errorOutput));
+        QCOMPARE(run.errorOutput, QString());
+        const QRect frame = *suggestion->frame;
+        QCOMPARE(run.output, QStringLiteral("%1\t%2,%3\t%4,%5\t%6,%7,%8,%9\n")
+                                     .arg(portrait)
+                                     .arg(suggestion->chakra6.x())
+                                     .arg(suggestion->chakra6.y())
+                                     .arg(suggestion->chakra1.x())
+                                     .arg(suggestion->chakra1.y())
+                                     .arg(frame.x())
+                                     .arg(frame.y())
+                                     .arg(frame.width())
+                                     .arg(frame.height())
+                                 + cat + QStringLiteral("\tkeine Person gefunden\n"));
+        const RunResult missing = runRender(root.path(), {QStringLiteral("--suggest"), QStringLiteral("fehlt.jpg")});
+        QCOMPARE(missing.exitCode, 1);
+        QCOMPARE(missing.output, QString());
+        QVERIFY2(missing.errorOutput.startsWith(QStringLiteral("velisto-render: ")), qPrintable(missing.errorOutput));
+    }
+
     void wrongArguments_data()
     {
         QTest::addColumn<QStringList>("arguments");
@@ -804,6 +870,12 @@ private slots:
         QTest::newRow("name outside Windows-1252")
             << good + QStringList{QStringLiteral("--random"), QStringLiteral("--name"), QStringLiteral("Ωmega")}
             << "--name: der Text enthält Zeichen, die nicht in Windows-1252";
+        QTest::newRow("auto with a chakra")
+            << good + QStringList{QStringLiteral("--random"), QStringLiteral("--auto")}
+            << "--auto schlägt Ausschnitt und Chakren selbst vor: ohne --chakra6, --chakra1 und --crop.";
+        QTest::newRow("suggest with an output") << QStringList{QStringLiteral("--suggest"), QStringLiteral("foto.bmp"),
+                                                               QStringLiteral("-o"), QStringLiteral("out.bmp")}
+                                                << "--suggest steht allein mit den Fotos, ohne -o.";
         QTest::newRow("name over two lines")
             << good + QStringList{QStringLiteral("--random"), QStringLiteral("--name"), QStringLiteral("Anna\nBerta")}
             << "--name: der Text darf keinen Zeilenumbruch enthalten.";

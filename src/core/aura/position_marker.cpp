@@ -25,4 +25,22 @@ void paintPositionMarker(QPainter &painter, QPointF centre, QSizeF size, QRgb co
     painter.restore();
 }
 
+void paintSuggestedMarker(QPainter &painter, QPointF centre, QSizeF size, QRgb colour)
+{
+    if (size.isEmpty())
+        return;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(Qt::NoBrush);
+    const double rx = size.width() / 2;
+    const double ry = size.height() / 2;
+    const QColor edges[] = {Qt::black, Qt::white, QColor(colour)};
+    const double widths[] = {5, 3.5, 2};
+    for (int i = 0; i < 3; ++i) {
+        painter.setPen(QPen(edges[i], widths[i]));
+        painter.drawEllipse(centre, rx, ry);
+    }
+    painter.restore();
+}
+
 } // namespace velisto

@@ -28,4 +28,9 @@ QSizeF shownMarkerSize(int displayWidth, int displayHeight);
 // Paints a filled dot of the given size centred on centre, in colour.
 void paintPositionMarker(QPainter &painter, QPointF centre, QSizeF size, QRgb colour);
 
+// Paints the marker of a suggested chakra, not yet placed: a ring of the
+// same size in the chakra's colour, edged in white and black so that it
+// shows on any photograph and differs at a glance from a placed one.
+void paintSuggestedMarker(QPainter &painter, QPointF centre, QSizeF size, QRgb colour);
+
 } // namespace velisto

@@ -113,18 +113,26 @@ ChakraPositioning::Outcome ChakraPositioning::click(int displayX, int displayY, 
                                                     int pictureWidth, int pictureHeight,
                                                     std::array<AuraPointXY, 9> &auraPoint)
 {
+    const ClickScale scale = clickScale(displayWidth, displayHeight, pictureWidth, pictureHeight);
+    Outcome outcome = place(pictureClickPoint(displayX, displayY, scale), scale.H, auraPoint);
+    outcome.scale = scale;
+    return outcome;
+}
+
+ChakraPositioning::Outcome ChakraPositioning::place(AuraPointXY point, int pictureHeight,
+                                                    std::array<AuraPointXY, 9> &auraPoint)
+{
     Outcome outcome;
     if (m_clickState == NameTyped) {
         start();
         outcome.startedPositioning = true;
     }
-    outcome.scale = clickScale(displayWidth, displayHeight, pictureWidth, pictureHeight);
-    const int H = outcome.scale.H;
+    const int H = pictureHeight;
     auraPoint[8].Y = 0;
     auraPoint[0].Y = Low16(H);
 
     if (m_clickState == WaitChakra6) {
-        auraPoint[6] = pictureClickPoint(displayX, displayY, outcome.scale);
+        auraPoint[6] = point;
         if (std::optional<QString> message = checkChakra6(auraPoint[6].Y, H)) {
             outcome.step = Step::Chakra6Rejected;
             outcome.message = *message;
@@ -135,7 +143,7 @@ ChakraPositioning::Outcome ChakraPositioning::click(int displayX, int displayY, 
         return outcome;
     }
     if (m_clickState == WaitChakra1) {
-        auraPoint[1] = pictureClickPoint(displayX, displayY, outcome.scale);
+        auraPoint[1] = point;
         if (std::optional<QString> message = checkChakra1(auraPoint[6].Y, auraPoint[1].Y, H)) {
             outcome.step = Step::Chakra1Rejected;
             outcome.message = *message;

@@ -101,6 +101,11 @@ public:
     Outcome click(int displayX, int displayY, int displayWidth, int displayHeight, int pictureWidth, int pictureHeight,
                   std::array<AuraPointXY, 9> &auraPoint);
 
+    // The same for a pixel of the picture given directly (a suggested point,
+    // which a click's screen rounding could not reach on a large
+    // photograph): the checks, messages and points of a click there.
+    Outcome place(AuraPointXY point, int pictureHeight, std::array<AuraPointXY, 9> &auraPoint);
+
 private:
     std::int16_t m_clickState = Complete;
 };

@@ -20,6 +20,7 @@ void PictureBox::setPicture(const QImage &picture)
     m_chart = ChartDrawing();
     m_scaled = QImage();
     m_markers.clear();
+    m_suggested.clear();
     update();
 }
 
@@ -43,6 +44,12 @@ void PictureBox::addMarker(const PositionMarker &marker)
     const QSizeF reach = marker.size / 2 + QSizeF(2, 2);
     const QPointF centre = shownCentre(marker.point);
     update(QRectF(centre - QPointF(reach.width(), reach.height()), 2 * reach).toAlignedRect());
+}
+
+void PictureBox::setSuggestedMarkers(const std::vector<PositionMarker> &markers)
+{
+    m_suggested = markers;
+    update();
 }
 
 QPointF PictureBox::shownCentre(AuraPointXY pixel) const
@@ -77,6 +84,8 @@ void PictureBox::paintEvent(QPaintEvent *)
             m_scaled = m_picture.scaled(size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
         painter.drawImage(0, 0, m_scaled);
     }
+    for (const PositionMarker &marker : m_suggested)
+        paintSuggestedMarker(painter, shownCentre(marker.point), marker.size, marker.colour);
     for (const PositionMarker &marker : m_markers)
         paintPositionMarker(painter, shownCentre(marker.point), marker.size, marker.colour);
 }

@@ -30,6 +30,10 @@ public:
 
     void addMarker(const PositionMarker &marker);
     const std::vector<PositionMarker> &markers() const { return m_markers; }
+    // The markers of suggested points, drawn as rings below the placed
+    // ones; they replace those shown before.
+    void setSuggestedMarkers(const std::vector<PositionMarker> &markers);
+    const std::vector<PositionMarker> &suggestedMarkers() const { return m_suggested; }
 
 signals:
     void pressed(QPoint position, Qt::MouseButton button);
@@ -46,6 +50,7 @@ private:
 
     QImage m_picture;
     std::vector<PositionMarker> m_markers;
+    std::vector<PositionMarker> m_suggested;
     QImage m_scaled;      // m_picture or m_chart at the control's size, when worth keeping
     ChartDrawing m_chart; // null unless a chart is shown
 };

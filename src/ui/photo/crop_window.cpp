@@ -34,6 +34,20 @@ QStringList HintCrop()
             QStringLiteral(" Esc: Ganzes Bild")};
 }
 
+// The hint once the frame lies around the person the program found: how
+// to change it stays as before.
+QStringList HintCropSuggested()
+{
+    QStringList lines = {QStringLiteral("  "),
+                         QStringLiteral(" Vorschlag: Der Rahmen"),
+                         QStringLiteral(" liegt um die Person, die"),
+                         QStringLiteral(" das Programm gefunden"),
+                         QStringLiteral(" hat. Passt er, drücken"),
+                         QStringLiteral(" Sie einfach Eingabe.")};
+    const QStringList unchanged = HintCrop();
+    return lines + unchanged.mid(unchanged.indexOf(QStringLiteral(" ")));
+}
+
 } // namespace
 
 CropWindow::CropWindow(SharedState &state, Dialogs &dialogs, WindowRegistry &windows)
@@ -80,6 +94,8 @@ void CropWindow::choose(QWidget *owner, const QImage &shown, QSize photoSize, Pa
     setParent(owner, windowFlags());
     setWindowModality(Qt::WindowModal);
     Image1->setPhotograph(shown, photoSize);
+    setCentredLines(Memo1, HintCrop());
+    m_startFrame = Image1->frame();
     m_taken = std::move(taken);
     if (owner)
         move(owner->geometry().center() - rect().center());
@@ -90,6 +106,14 @@ void CropWindow::choose(QWidget *owner, const QImage &shown, QSize photoSize, Pa
 }
 
 QSize CropWindow::photographArea() const { return Image1->size() * Image1->devicePixelRatio(); }
+
+void CropWindow::suggestFrame(const QRect &frame)
+{
+    if (!m_taken || Image1->frame() != m_startFrame)
+        return;
+    Image1->setFrame(frame);
+    setCentredLines(Memo1, HintCropSuggested());
+}
 
 void CropWindow::finish(const QRect &part)
 {

@@ -39,6 +39,9 @@ public:
     // The screen pixels the photograph is shown in: a reduced copy of at
     // least its fitted size looks as sharp as the photograph itself.
     QSize photographArea() const;
+    // The frame the program suggests around the person it found, while the
+    // user has not moved the starting frame yet; the hint says so.
+    void suggestFrame(const QRect &frame);
 
     void Button1Click();
     void Button2Click();
@@ -54,7 +57,8 @@ protected:
 private:
     void finish(const QRect &part);
 
-    PartTaken m_taken; // set while the user chooses
+    PartTaken m_taken;  // set while the user chooses
+    QRect m_startFrame; // the frame the choice started with
 };
 
 } // namespace velisto

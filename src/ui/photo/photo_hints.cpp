@@ -90,4 +90,14 @@ QStringList HintAura()
             QStringLiteral(" Sekunde.")};
 }
 
+QString HintSuggestion(bool chakra6, bool chakra1)
+{
+    if (chakra6 && chakra1)
+        return QStringLiteral("Vorschlag: Chakra 6 und 1 sind eingezeichnet; Strg+Eingabe übernimmt sie.");
+    if (chakra6 || chakra1)
+        return QStringLiteral("Vorschlag: Chakra %1 ist eingezeichnet; Strg+Eingabe übernimmt es.")
+            .arg(chakra6 ? 6 : 1);
+    return QString();
+}
+
 } // namespace velisto

@@ -12,4 +12,8 @@ QStringList HintChakra6();
 QStringList HintChakra1();
 QStringList HintAura();
 
+// The line above the step's hint while suggested points are shown: which
+// ones, and that Ctrl+Return takes them. Empty when none is shown.
+QString HintSuggestion(bool chakra6, bool chakra1);
+
 } // namespace velisto

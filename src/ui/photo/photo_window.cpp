@@ -99,6 +99,11 @@ void TForm5::createControls()
                         11, true);
     Button5 = addButton("Button5", QStringLiteral("?"), QRect(780, 230, 30, 30), AnchorTop | AnchorRight, 16, true);
     Memo1 = placeControl(newGuidanceBox(this), "Memo1", QRect(672, 286, 140, 181), AnchorTop | AnchorRight);
+    Button6 = addButton("Button6", QStringLiteral("Vorschlag übernehmen"), QRect(672, 263, 140, 20),
+                        AnchorTop | AnchorRight, 10, false);
+    Button6->setToolTip(QStringLiteral("Strg+Eingabe"));
+    Button6->hide();
+    m_search = new QFutureWatcher<std::optional<PersonSuggestion>>(this);
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -116,6 +121,12 @@ void TForm5::connectCommands()
     connect(Edit1, &QLineEdit::textChanged, this, command(&TForm5::Edit1Change));
     connect(Timer1, &QTimer::timeout, this, command(&TForm5::Timer1Timer));
     connect(Image1, &PictureBox::pressed, this, command(&TForm5::Image1MouseDown));
+    connect(Button6, &QPushButton::clicked, this, command(&TForm5::Button6Click));
+    for (const int key : {Qt::Key_Return, Qt::Key_Enter}) {
+        auto *takeSuggestion = new QShortcut(QKeySequence(Qt::CTRL | key), this);
+        connect(takeSuggestion, &QShortcut::activated, this, command(&TForm5::Button6Click));
+    }
+    connect(m_search, &QFutureWatcherBase::finished, this, command(&TForm5::personFound));
     auto *chooseAgain = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_B), this);
     connect(chooseAgain, &QShortcut::activated, this, command(&TForm5::chooseCropPart));
 }
@@ -123,12 +134,20 @@ void TForm5::connectCommands()
 void TForm5::showHint(const QColor &background, const QStringList &lines)
 {
     setColour(Memo1, QPalette::Base, background);
-    setCentredLines(Memo1, lines);
+    m_hintLines = lines;
+    showSuggestionState();
 }
+
+void TForm5::setPersonSearch(PersonSearch search) { m_personSearch = std::move(search); }
 
 void TForm5::PrepareFreshOpening()
 {
     SelectColors(m_state);
+    m_search->setFuture(QFuture<std::optional<PersonSuggestion>>());
+    m_suggestion.reset();
+    m_part = QRect();
+    m_suggested6.reset();
+    m_suggested1.reset();
     setColour(Edit1, QPalette::Base, kNeutral);
     Edit1->setText(namePrompt());
     showHint(kNeutral, HintStart());
@@ -203,9 +222,17 @@ void TForm5::Button1Click()
     // The positioning's rules take a 4:3 picture that the person fills:
     // a photograph of other proportions first gets its part chosen.
     const bool choosePart = loading && differsFromFourThree(loading->size()) && mayChooseCropPart(loading->size());
+    if (loading) {
+        // The person is looked for meanwhile, on a reduced copy of its own.
+        m_suggestion.reset();
+        m_part = QRect();
+        m_choosingFirstPart = choosePart;
+        m_search->setFuture(m_personSearch ? m_personSearch(chosen) : QFuture<std::optional<PersonSuggestion>>());
+    }
     if (loading && !choosePart) {
         m_wholePhoto = loading->picture();
         Image0->setPicture(m_wholePhoto);
+        m_part = m_wholePhoto.rect();
     }
     Image1->setPicture(choosePart ? loading->preview() : Image0->picture());
     showHint(kPictureLoaded, HintName());
@@ -252,8 +279,69 @@ void TForm5::takePhotographPart(const QRect &part)
     Image1->setPicture(QImage());
     Image0->setPicture(part == m_wholePhoto.rect() ? m_wholePhoto : m_wholePhoto.copy(part));
     Image1->setPicture(Image0->picture());
+    m_part = part;
+    m_choosingFirstPart = false;
+    showSuggestedPoints();
     // Qt hands the activation back to no window by itself.
     activateWindow();
+}
+
+void TForm5::personFound()
+{
+    if (m_search->future().resultCount() == 0)
+        return;
+    m_suggestion = m_search->result();
+    if (!m_suggestion)
+        return;
+    CropWindow &crop = m_windows.window<CropWindow>();
+    if (m_choosingFirstPart && crop.isVisible() && m_suggestion->frame)
+        crop.suggestFrame(*m_suggestion->frame);
+    showSuggestedPoints();
+}
+
+void TForm5::showSuggestedPoints()
+{
+    m_suggested6.reset();
+    m_suggested1.reset();
+    const QSize shown = Image0->picture().size();
+    if (m_suggestion && m_part.size() == shown && !Timer1->isActive()) {
+        const auto inPart = [&](QPoint point) -> std::optional<AuraPointXY> {
+            const QPoint inside = point - m_part.topLeft();
+            if (!QRect(QPoint(0, 0), shown).contains(inside))
+                return std::nullopt;
+            return AuraPointXY{static_cast<std::uint16_t>(inside.x()), static_cast<std::uint16_t>(inside.y())};
+        };
+        const bool chakra1Placed = m_chakraPlaced && m_positioning.clickState() == ChakraPositioning::Complete;
+        if (!m_chakraPlaced)
+            m_suggested6 = inPart(m_suggestion->chakra6);
+        if (!chakra1Placed)
+            m_suggested1 = inPart(m_suggestion->chakra1);
+    }
+    showSuggestionState();
+}
+
+void TForm5::showSuggestionState()
+{
+    std::vector<PositionMarker> rings;
+    const QSizeF size = shownMarkerSize(Image1->width(), Image1->height());
+    if (m_suggested6)
+        rings.push_back({*m_suggested6, size, rgbFromBgr(m_state.ChakraColor[6])});
+    if (m_suggested1)
+        rings.push_back({*m_suggested1, size, rgbFromBgr(m_state.ChakraColor[1])});
+    Image1->setSuggestedMarkers(rings);
+
+    const std::int16_t step = m_positioning.clickState();
+    const bool nextSuggested = (step == ChakraPositioning::NameTyped || step == ChakraPositioning::WaitChakra6)
+                                   ? m_suggested6.has_value()
+                                   : step == ChakraPositioning::WaitChakra1 && m_suggested1.has_value();
+    Button6->setVisible(!rings.empty());
+    Button6->setEnabled(Image1->isEnabled() && nextSuggested);
+
+    QStringList lines = m_hintLines;
+    const QString suggestion = HintSuggestion(m_suggested6.has_value(), m_suggested1.has_value());
+    if (!suggestion.isEmpty())
+        lines.prepend(suggestion);
+    setCentredLines(Memo1, lines);
 }
 
 void TForm5::Edit1Change()
@@ -264,6 +352,7 @@ void TForm5::Edit1Change()
     Button2->setEnabled(true);
     Image1->setEnabled(true);
     m_positioning.nameChanged(Edit1->text());
+    showSuggestionState();
 }
 
 void TForm5::loadTemplate(const QString &fileName)
@@ -286,6 +375,7 @@ void TForm5::Button2Click()
     Image2->move(Image2->x(), templateTopForChakra6(Image1->height()));
     loadTemplate(QStringLiteral("bild10.bmp"));
     Image1->setEnabled(true);
+    showSuggestionState();
 }
 
 void TForm5::markChakra(int k)
@@ -302,9 +392,30 @@ void TForm5::Image1MouseDown(QPoint position)
     if (m_positioning.clickState() == ChakraPositioning::NameTyped)
         Button2Click();
     const QImage &photo = Image1->picture();
-    const ChakraPositioning::Outcome outcome = m_positioning.click(position.x(), position.y(), Image1->width(),
-                                                                   Image1->height(), photo.width(), photo.height(),
-                                                                   m_state.AuraPoint);
+    positioned(m_positioning.click(position.x(), position.y(), Image1->width(), Image1->height(), photo.width(),
+                                   photo.height(), m_state.AuraPoint));
+}
+
+void TForm5::Button6Click()
+{
+    // The shortcut reaches here in any step.
+    if (!Button6->isVisible() || !Button6->isEnabled())
+        return;
+    if (m_positioning.clickState() == ChakraPositioning::NameTyped)
+        Button2Click();
+    const int height = Image1->picture().height();
+    if (m_positioning.clickState() == ChakraPositioning::WaitChakra6 && m_suggested6) {
+        const ChakraPositioning::Outcome outcome = m_positioning.place(*m_suggested6, height, m_state.AuraPoint);
+        positioned(outcome);
+        if (outcome.step != ChakraPositioning::Step::Chakra6Accepted)
+            return;
+    }
+    if (m_positioning.clickState() == ChakraPositioning::WaitChakra1 && m_suggested1)
+        positioned(m_positioning.place(*m_suggested1, height, m_state.AuraPoint));
+}
+
+void TForm5::positioned(const ChakraPositioning::Outcome &outcome)
+{
     switch (outcome.step) {
     case ChakraPositioning::Step::Ignored: return;
     case ChakraPositioning::Step::Chakra6Rejected:
@@ -314,12 +425,14 @@ void TForm5::Image1MouseDown(QPoint position)
         // No other part can be chosen from here on: the whole photograph
         // goes, so that rendering the part does not hold it as well.
         m_wholePhoto = QImage();
+        m_suggested6.reset();
         markChakra(6);
         Image2->move(Image2->x(), templateTopForChakra1(Image1->height(), Image2->height()));
         loadTemplate(QStringLiteral("bild9.bmp"));
         showHint(kPositioning, HintChakra1());
         return;
     case ChakraPositioning::Step::Chakra1Accepted:
+        m_suggested1.reset();
         Image2->hide();
         for (int k = kChakraCount; k >= 1; --k)
             markChakra(k);

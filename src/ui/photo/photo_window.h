@@ -2,11 +2,14 @@
 // TForm5: the photo window, from photograph to finished aura: load the
 // photograph, type the name, click chakra 6 and chakra 1, compute the aura
 // and hand it to the evaluation view.
+#include "aura/person_suggestion.h"
 #include "aura/positioning.h"
 #include "framework/protocol_window.h"
 
+#include <QFutureWatcher>
 #include <QImage>
 #include <functional>
+#include <optional>
 
 class QFrame;
 class QLineEdit;
@@ -29,6 +32,7 @@ public:
     QPushButton *Button2; // start the positioning
     QPushButton *Button3; // "Aura ermitteln"
     QPushButton *Button5; // "?"
+    QPushButton *Button6; // "Vorschlag übernehmen", shown while a suggested point is left
     QTextEdit *Memo1;     // guidance of the current step
     QFrame *Panel1;
     PictureBox *Image1; // the displayed picture, with the chakra markers
@@ -45,6 +49,9 @@ public:
     void Button5Click();
     void Edit1Change();
     void Image1MouseDown(QPoint position);
+    // Places the suggested points (Ctrl+Return too), chakra 6 first, as
+    // clicks on their pixels would.
+    void Button6Click();
     void Timer1Timer();
     void FormClose() override;
 
@@ -55,6 +62,16 @@ public:
     void takePhotographPart(const QRect &part);
 
     std::int16_t clickState() const { return m_positioning.clickState(); }
+
+    // Looks for the person in every photograph loaded from now on: the
+    // program hands the person finder's search here; without one the window
+    // suggests nothing.
+    void setPersonSearch(PersonSearch search);
+    // The suggested points not yet placed, in pixels of the photograph shown.
+    std::optional<AuraPointXY> suggestedChakra6() const { return m_suggested6; }
+    std::optional<AuraPointXY> suggestedChakra1() const { return m_suggested1; }
+    // Whether the search on the photograph loaded last is still running.
+    bool searchingPerson() const { return m_search->isRunning(); }
 
 protected:
     void PrepareFreshOpening() override;
@@ -69,6 +86,16 @@ private:
     void loadTemplate(const QString &fileName);
     void placeTemplate();
     void markChakra(int k);
+    // What a click or a suggested point gave: the marker, the next step, or
+    // the message.
+    void positioned(const ChakraPositioning::Outcome &outcome);
+    // The search's result: the frame for the crop window's first opening,
+    // the points once the part is taken.
+    void personFound();
+    // The suggested points that lie in the part shown and are not placed
+    // yet, their rings, the button and the hint's line.
+    void showSuggestedPoints();
+    void showSuggestionState();
     bool mayChooseCropPart(QSize photoSize) const;
     // Shows `shown` (the photograph or a reduced copy of it) for the choice;
     // `wholePhoto` gives the full photograph the part is cut from.
@@ -86,6 +113,19 @@ private:
     bool m_templateToggled = false;
     // The help window's caption before "Aura ermitteln" changed it.
     QString m_helpTitleBefore;
+    // The hint of the current step, shown below the suggestion's line.
+    QStringList m_hintLines;
+
+    PersonSearch m_personSearch;
+    QFutureWatcher<std::optional<PersonSuggestion>> *m_search;
+    std::optional<PersonSuggestion> m_suggestion; // in pixels of the whole photograph
+    // The part of the whole photograph that Image0 holds; empty while it is chosen.
+    QRect m_part;
+    // The crop window is open for the first time on this photograph: the
+    // suggested frame may still go there.
+    bool m_choosingFirstPart = false;
+    std::optional<AuraPointXY> m_suggested6;
+    std::optional<AuraPointXY> m_suggested1;
 };
 
 } // namespace velisto

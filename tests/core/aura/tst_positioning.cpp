@@ -223,6 +223,31 @@ private slots:
         }
     }
 
+    // A suggested point is placed at its pixel of the picture: any pixel of a
+    // camera photograph, which a click on the 640 x 480 display could not
+    // reach, with the checks and messages of a click, and started from the
+    // name typed as a click starts.
+    void placingAPixelDirectly()
+    {
+        ChakraPositioning positioning;
+        positioning.nameChanged(QStringLiteral("Anna"));
+        std::array<AuraPointXY, 9> points{};
+        ChakraPositioning::Outcome outcome = positioning.place(AuraPointXY{3001, 363}, 4000, points);
+        QVERIFY(outcome.startedPositioning);
+        QCOMPARE(outcome.step, ChakraPositioning::Step::Chakra6Rejected);
+        QCOMPARE(outcome.message, chakra6TooHighMessage());
+        outcome = positioning.place(AuraPointXY{3001, 365}, 4000, points);
+        QCOMPARE(outcome.step, ChakraPositioning::Step::Chakra6Accepted);
+        QCOMPARE(points[6], (AuraPointXY{3001, 365}));
+        outcome = positioning.place(AuraPointXY{2999, 1697}, 4000, points);
+        QCOMPARE(outcome.step, ChakraPositioning::Step::Chakra1Rejected);
+        QCOMPARE(outcome.message, chakra1TooHighMessage());
+        outcome = positioning.place(AuraPointXY{2999, 2003}, 4000, points);
+        QCOMPARE(outcome.step, ChakraPositioning::Step::Chakra1Accepted);
+        QCOMPARE(points, interpolateAuraPoints(3001, 365, 2003, 4000));
+        QCOMPARE(positioning.clickState(), std::int16_t(ChakraPositioning::Complete));
+    }
+
     void rejectedChakra1LeavesOtherPoints()
     {
         ChakraPositioning positioning;

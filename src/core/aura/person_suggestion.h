@@ -1,0 +1,72 @@
+#pragma once
+// From a person found in a photograph to what the program suggests: the
+// root of the nose (chakra 6), the pelvic floor (chakra 1) and a 4:3 frame
+// around the whole person. Plain arithmetic on what the person finder
+// measured (finder/person_finder.h), which looks at the picture.
+#include <QPoint>
+#include <QPointF>
+#include <QRect>
+#include <QRectF>
+#include <QSize>
+#include <QString>
+#include <functional>
+#include <optional>
+
+template <typename T>
+class QFuture;
+
+namespace velisto {
+
+// What the person finder measured of a person standing upright, in pixels
+// of the picture it looked at (pixel x covers x to x + 1).
+struct PersonMeasures {
+    QRectF body;                     // head top to soles, the silhouette's width
+    double headCentreX = 0;          // the middle of the head, across
+    std::optional<QRectF> face;      // a frontal face on the head, when one was seen
+    std::optional<double> legGapTop; // the row where the legs part, when clearly seen
+    double confidence = 0;           // how sure the finder is, 0 to 1
+};
+
+// The same measures in a picture `factor` times as large.
+PersonMeasures scaledMeasures(const PersonMeasures &person, double factor);
+
+// The root of the nose: on a frontal face 0.20 of its height below its top
+// edge, in its middle; without one (a back view, a face too small) 0.065 of
+// the body's height below the head top, in the head's middle.
+QPointF suggestedNoseRoot(const PersonMeasures &person);
+
+// The pelvic floor, on the vertical line of the root of the nose: where the
+// legs part when that was seen clearly, else half way from the root of the
+// nose to the soles.
+QPointF suggestedPelvicFloor(const PersonMeasures &person, QPointF noseRoot);
+
+// A frame of the crop window's kind (4k x 3k pixels, crop_frame.h) around
+// the whole body: the head top 5 to 8 % of the frame's height below its top
+// edge (so that the root of the nose lies below the eleventh of the height
+// that the positioning requires), the soles 3 to 6 % above its bottom edge,
+// centred across on `centreX`; kept inside the photograph, with smaller
+// margins where the photograph ends. Nothing when no 4:3 frame of the
+// photograph holds the whole body.
+std::optional<QRect> suggestedFrame(const QRectF &body, double centreX, QSize photo);
+
+// What the program suggests for a photograph, in pixels of the upright
+// photograph.
+struct PersonSuggestion {
+    QSize photoSize; // the upright photograph's
+    PersonMeasures person;
+    QPoint chakra6; // root of the nose
+    QPoint chakra1; // pelvic floor
+    std::optional<QRect> frame;
+};
+
+// The suggestion for a person measured in a photograph of `photo` pixels.
+PersonSuggestion suggestionFor(const PersonMeasures &person, QSize photo);
+
+// Starts looking for the person in a photograph file on a worker thread;
+// the future holds the suggestion, or nothing when no standing person was
+// found or the file could not be read. The program hands the person
+// finder's search to the photo window (finder/person_search.h); without
+// one, the window suggests nothing.
+using PersonSearch = std::function<QFuture<std::optional<PersonSuggestion>>(const QString &path)>;
+
+} // namespace velisto

@@ -1,0 +1,26 @@
+#pragma once
+// The person finder on a photograph: on its own reduced copy (about
+// kFinderWorkingSide pixels on the long side, never the full picture, which
+// would take seconds), its findings turned into the suggestion in pixels of
+// the upright photograph.
+#include "aura/person_suggestion.h"
+
+#include <QFuture>
+#include <QImage>
+#include <QString>
+#include <optional>
+
+namespace velisto {
+
+// The suggestion for a decoded photograph, upright, of any size.
+std::optional<PersonSuggestion> suggestPerson(const QImage &photo);
+
+// The suggestion for a photograph file, read into a reduced copy of its own
+// (a JPEG decoded at a fraction of its size). Throws Error as loadPicture does.
+std::optional<PersonSuggestion> suggestPersonInFile(const QString &path);
+
+// suggestPersonInFile on a worker thread; a file that cannot be read gives
+// nothing (loading it tells the user why).
+QFuture<std::optional<PersonSuggestion>> startPersonSearch(const QString &path);
+
+} // namespace velisto
