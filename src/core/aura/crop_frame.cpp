@@ -55,6 +55,14 @@ QRect largestCentredFrame(QSize photo)
     return QRect(QPoint((photo.width() - size.width()) / 2, (photo.height() - size.height()) / 2), size);
 }
 
+QRect startingFrame(QSize photo, const std::optional<QRect> &partBefore)
+{
+    if (partBefore && unitsSize(unitsOf(*partBefore)) == partBefore->size() && unitsOf(*partBefore) >= minimumUnits()
+        && QRect(QPoint(0, 0), photo).contains(*partBefore))
+        return *partBefore;
+    return largestCentredFrame(photo);
+}
+
 QRect movedFrame(const QRect &frame, QPoint offset, QSize photo)
 {
     return placedInside(frame.topLeft() + offset, frame.size(), photo);
@@ -88,6 +96,11 @@ QRect steppedFrame(const QRect &frame, int steps, QSize photo)
 }
 
 int arrowStep(QSize photo) { return std::max(1, std::max(photo.width(), photo.height()) / 100); }
+
+QPoint largeArrowOffset(QPoint direction, QSize photo)
+{
+    return QPoint(direction.x() * std::max(1, photo.width() / 10), direction.y() * std::max(1, photo.height() / 10));
+}
 
 std::optional<QString> cropProblem(const QRect &part, QSize photo)
 {

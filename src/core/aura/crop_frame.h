@@ -26,6 +26,12 @@ bool holdsMinimumFrame(QSize photo);
 // The largest frame that fits, centred: where a new choice starts.
 QRect largestCentredFrame(QSize photo);
 
+// Where a choice starts when a part was taken before: that part, when it is
+// a frame these rules allow (4k x 3k, at least the smallest, inside the
+// photograph); else (the whole photograph of other proportions, or no part
+// yet) the largest centred frame.
+QRect startingFrame(QSize photo, const std::optional<QRect> &partBefore);
+
 // The frame moved by `offset` photograph pixels, kept inside the photograph.
 QRect movedFrame(const QRect &frame, QPoint offset, QSize photo);
 
@@ -46,6 +52,11 @@ QRect steppedFrame(const QRect &frame, int steps, QSize photo);
 // How far one arrow key moves the frame: a hundredth of the photograph's
 // longer side, at least one pixel.
 int arrowStep(QSize photo);
+
+// How far Shift with an arrow key moves the frame in `direction` (one of the
+// four unit steps): a tenth of the photograph's width across, a tenth of its
+// height up and down, at least one pixel.
+QPoint largeArrowOffset(QPoint direction, QSize photo);
 
 // Why a rectangle cannot be cut out of the photograph for the positioning
 // (not inside it, or too low for the chakras), in German; nothing when it

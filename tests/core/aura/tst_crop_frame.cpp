@@ -12,6 +12,7 @@
 using namespace velisto;
 
 Q_DECLARE_METATYPE(velisto::FrameCorner)
+Q_DECLARE_METATYPE(std::optional<QRect>)
 
 namespace {
 
@@ -71,6 +72,34 @@ private slots:
         QFETCH(QSize, photo);
         QFETCH(QRect, frame);
         QCOMPARE(velisto::largestCentredFrame(photo), frame);
+    }
+
+    void startingFrame_data()
+    {
+        QTest::addColumn<QSize>("photo");
+        QTest::addColumn<std::optional<QRect>>("partBefore");
+        QTest::addColumn<QRect>("frame");
+        QTest::newRow("nothing taken yet") << kPortrait << std::optional<QRect>() << QRect(0, 450, 1200, 900);
+        QTest::newRow("the part taken") << kPortrait << std::optional<QRect>(kFrame) << kFrame;
+        QTest::newRow("the smallest part")
+            << kPortrait << std::optional<QRect>(QRect(7, 1700, 24, 18)) << QRect(7, 1700, 24, 18);
+        QTest::newRow("the whole portrait")
+            << kPortrait << std::optional<QRect>(QRect(0, 0, 1200, 1800)) << QRect(0, 450, 1200, 900);
+        QTest::newRow("the whole 4:3 photograph")
+            << QSize(640, 480) << std::optional<QRect>(QRect(0, 0, 640, 480)) << QRect(0, 0, 640, 480);
+        QTest::newRow("not 4k x 3k") << kPortrait << std::optional<QRect>(QRect(100, 500, 402, 301))
+                                     << QRect(0, 450, 1200, 900);
+        QTest::newRow("below the smallest")
+            << kPortrait << std::optional<QRect>(QRect(0, 0, 20, 15)) << QRect(0, 450, 1200, 900);
+        QTest::newRow("not inside") << kPortrait << std::optional<QRect>(QRect(1000, 500, 400, 300))
+                                    << QRect(0, 450, 1200, 900);
+    }
+    void startingFrame()
+    {
+        QFETCH(QSize, photo);
+        QFETCH(std::optional<QRect>, partBefore);
+        QFETCH(QRect, frame);
+        QCOMPARE(velisto::startingFrame(photo, partBefore), frame);
     }
 
     void movedFrame_data()
@@ -146,6 +175,25 @@ private slots:
         QCOMPARE(velisto::arrowStep(kPortrait), 18);
         QCOMPARE(velisto::arrowStep(QSize(6000, 4000)), 60);
         QCOMPARE(velisto::arrowStep(QSize(50, 40)), 1);
+    }
+
+    void largeArrowOffset_data()
+    {
+        QTest::addColumn<QPoint>("direction");
+        QTest::addColumn<QSize>("photo");
+        QTest::addColumn<QPoint>("offset");
+        QTest::newRow("portrait, down") << QPoint(0, 1) << kPortrait << QPoint(0, 180);
+        QTest::newRow("portrait, left") << QPoint(-1, 0) << kPortrait << QPoint(-120, 0);
+        QTest::newRow("landscape, right") << QPoint(1, 0) << QSize(6000, 4000) << QPoint(600, 0);
+        QTest::newRow("landscape, up") << QPoint(0, -1) << QSize(6000, 4000) << QPoint(0, -400);
+        QTest::newRow("tiny, at least a pixel") << QPoint(0, 1) << QSize(8, 6) << QPoint(0, 1);
+    }
+    void largeArrowOffset()
+    {
+        QFETCH(QPoint, direction);
+        QFETCH(QSize, photo);
+        QFETCH(QPoint, offset);
+        QCOMPARE(velisto::largeArrowOffset(direction, photo), offset);
     }
 
     // Whatever the user does, the frame stays 4:3, inside and large enough.
