@@ -228,7 +228,10 @@ public:
         QCoreApplication::processEvents();
         return QString();
     }
-    bool printPage(QWidget *, QPageLayout::Orientation, const velisto::PagePainter &) override { return false; }
+    bool printPage(QWidget *, QPageLayout::Orientation, const QString &, const velisto::PagePainter &) override
+    {
+        return false;
+    }
 
 private:
     QString next() { return files.isEmpty() ? QString() : files.dequeue(); }

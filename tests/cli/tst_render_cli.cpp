@@ -395,6 +395,9 @@ private slots:
         QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\n"))), qPrintable(info));
         QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Page size:\\s+59[0-9.]+ x 84[0-9.]+ pts \\(A4\\)"))),
                  qPrintable(info));
+        // Titled with the person, the date and the time.
+        QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Title:\\s+Jürgen Weiß, 01.02.2026, 09:30 Uhr\n"))),
+                 qPrintable(info));
         for (const char *name : {"anna.bmp", "anna.dat", "anna-auswertung.png"})
             QVERIFY2(QFile::exists(root.filePath(QLatin1String(name))), name);
     }

@@ -139,9 +139,13 @@ QString QtDialogs::chooseDataSet(QWidget *parent, const DataSetChoice &choice)
     return path;
 }
 
-bool QtDialogs::printPage(QWidget *parent, QPageLayout::Orientation orientation, const PagePainter &paint)
+bool QtDialogs::printPage(QWidget *parent, QPageLayout::Orientation orientation, const QString &documentName,
+                          const PagePainter &paint)
 {
     QPrinter printer(QPrinter::HighResolution);
+    // Only the name: the dialog still offers the printer it would anyway;
+    // printed into a PDF, the name is its title.
+    printer.setDocName(documentName);
     QPrintDialog dialog(&printer, parent);
     openLargeEnough(dialog);
     const bool chosen = dialog.exec() == QDialog::Accepted;
