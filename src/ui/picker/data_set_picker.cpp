@@ -18,6 +18,7 @@
 #include <QListView>
 #include <QPushButton>
 #include <QScrollBar>
+#include <algorithm>
 
 namespace velisto {
 namespace {
@@ -36,9 +37,7 @@ bool movesSelection(const QKeyEvent *key)
     case Qt::Key_Up:
     case Qt::Key_Down:
     case Qt::Key_Left:
-    case Qt::Key_Right:
-    case Qt::Key_PageUp:
-    case Qt::Key_PageDown: return true;
+    case Qt::Key_Right: return true;
     default: return false;
     }
 }
@@ -76,11 +75,11 @@ DataSetPicker::~DataSetPicker() { m_thumbnails.cancelWaiting(); }
 
 void DataSetPicker::createControls()
 {
-    auto *searchLabel = new QLabel(QStringLiteral("&Name suchen:"), this);
+    auto *searchLabel = new QLabel(QStringLiteral("&Suchen:"), this);
     m_anchors.add(searchLabel, QRect(12, 14, 86, 22), AnchorLeft | AnchorTop);
     searchField = new QLineEdit(this);
     searchField->setObjectName(QStringLiteral("searchField"));
-    searchField->setPlaceholderText(QStringLiteral("Teil des Namens, z. B. müller"));
+    searchField->setPlaceholderText(QStringLiteral("Teil des Namens oder Datums, z. B. müller, 2026"));
     searchField->setClearButtonEnabled(true);
     m_anchors.add(searchField, QRect(100, 12, 320, 24), AnchorLeft | AnchorTop);
 
@@ -163,9 +162,18 @@ bool DataSetPicker::eventFilter(QObject *watched, QEvent *event)
     if (event->type() != QEvent::KeyPress)
         return QDialog::eventFilter(watched, event);
     auto *key = static_cast<QKeyEvent *>(event);
+    const bool plain = !(key->modifiers() & ~Qt::KeypadModifier);
     switch (key->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter: run(&DataSetPicker::openChosen); return true;
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+        if (!plain)
+            break;
+        if (m_model->rowCount() > 0)
+            selectRow(std::clamp(chosenRow() + (key->key() == Qt::Key_PageDown ? 1 : -1) * tilesOnAPage(), 0,
+                                 m_model->rowCount() - 1));
+        return true;
     case Qt::Key_Delete:
         // In the search field Delete still deletes the character after the
         // cursor; at the end of the text it means the data set.
@@ -186,6 +194,13 @@ bool DataSetPicker::eventFilter(QObject *watched, QEvent *event)
         return true;
     }
     return QDialog::eventFilter(watched, event);
+}
+
+int DataSetPicker::tilesOnAPage() const
+{
+    const QSize grid = tiles->gridSize();
+    const QSize area = tiles->viewport()->size();
+    return std::max(1, area.width() / grid.width()) * std::max(1, area.height() / grid.height());
 }
 
 int DataSetPicker::currentRow() const
@@ -215,7 +230,7 @@ void DataSetPicker::keepASelection()
 {
     const QModelIndex before = tiles->currentIndex();
     const int kept = m_model->rowOf(m_selectedPicture);
-    selectRow(kept >= 0 ? kept : 0);
+    selectRow(kept >= 0 ? kept : m_model->preferredRow());
     // A new current tile has told selectionChanged already.
     if (tiles->currentIndex() == before)
         selectionChanged();
@@ -280,7 +295,13 @@ void DataSetPicker::showStatus(const QString &text, bool problem)
               problem ? kProblemColour : QApplication::palette().color(QPalette::WindowText));
 }
 
-void DataSetPicker::searchChanged() { m_model->setSearch(searchField->text()); }
+void DataSetPicker::searchChanged()
+{
+    m_model->setSearch(searchField->text());
+    // A search starts again from its newest match, not from a tile the
+    // user had moved to before.
+    selectRow(m_model->preferredRow());
+}
 
 void DataSetPicker::openChosen()
 {

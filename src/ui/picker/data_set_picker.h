@@ -62,6 +62,8 @@ private:
     // The selected tile's row, or the first shown when none is selected; -1
     // when no tile is shown.
     int currentRow() const; // -1 when no tile is current
+    // How many tiles the view shows whole: what Page Up and Page Down move by.
+    int tilesOnAPage() const;
     int chosenRow() const;
     void selectRow(int row);
     void keepASelection();

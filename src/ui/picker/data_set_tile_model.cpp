@@ -67,6 +67,20 @@ void DataSetTileModel::refilter()
     }
 }
 
+int DataSetTileModel::preferredRow() const
+{
+    if (m_shown.isEmpty())
+        return -1;
+    const bool secondChoice = !m_choice.firstPicture.isEmpty() || m_firstQuestions;
+    if (secondChoice) {
+        for (int row = 0; row < m_shown.size(); ++row) {
+            if (badges(summary(row)).isEmpty())
+                return row;
+        }
+    }
+    return 0;
+}
+
 int DataSetTileModel::rowCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : m_shown.size(); }
 
 QList<TileBadge> DataSetTileModel::badges(const DataSetSummary &summary) const
