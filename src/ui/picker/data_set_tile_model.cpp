@@ -72,13 +72,16 @@ int DataSetTileModel::preferredRow() const
     if (m_shown.isEmpty())
         return -1;
     const bool secondChoice = !m_choice.firstPicture.isEmpty() || m_firstQuestions;
-    if (secondChoice) {
-        for (int row = 0; row < m_shown.size(); ++row) {
-            if (badges(summary(row)).isEmpty())
-                return row;
-        }
+    if (!secondChoice)
+        return 0;
+    int notTheFirst = -1;
+    for (int row = 0; row < m_shown.size(); ++row) {
+        if (badges(summary(row)).isEmpty())
+            return row;
+        if (notTheFirst < 0 && !samePicture(m_choice.firstPicture, summary(row).picturePath))
+            notTheFirst = row;
     }
-    return 0;
+    return notTheFirst >= 0 ? notTheFirst : 0;
 }
 
 int DataSetTileModel::rowCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : m_shown.size(); }

@@ -46,7 +46,8 @@ public:
     // The tile selected when the picker opens or the search changes: the
     // newest shown; in a comparison's second choice the newest that is
     // neither the first set nor marked, so that Return picks one that fits
-    // (the newest shown when none is). -1 when nothing is shown.
+    // (when none does, the newest that is not the first set). -1 when
+    // nothing is shown.
     int preferredRow() const;
     // The row showing the picture, or -1.
     int rowOf(const QString &picturePath) const { return m_rowOfPicture.value(picturePath, -1); }

@@ -534,6 +534,11 @@ private slots:
         typeText(m_picker->searchField, QStringLiteral("t"));
         QCOMPARE(shownNames(), QStringList({"Berta Bär"}));
         QCOMPARE(selectedName(), QStringLiteral("Berta Bär")); // nothing fits: the newest shown
+        // Nothing fits, the first set is shown too: the newest other one.
+        m_picker->searchField->clear();
+        typeText(m_picker->searchField, QStringLiteral("er"));
+        QCOMPARE(shownNames(), QStringList({"Anna Müller", "Berta Bär"}));
+        QCOMPARE(selectedName(), QStringLiteral("Berta Bär"));
         // The first choice from elsewhere is marked by nothing here.
         open(DataSetChoice{QStringLiteral("Zweiten Datensatz laden"),
                            {},
