@@ -20,6 +20,15 @@ bool differsFromFourThree(QSize photo);
 // positioning needs (24 x 18).
 QSize minimumFrameSize();
 
+// The fewest screen pixels a frame is shown wide: enough room inside it,
+// beside its corner handles, for a press that moves it.
+constexpr int kLeastFrameOnScreen = 40;
+
+// The least width, in photograph pixels, of a frame on the photograph shown
+// `shownWidth` screen pixels wide: what shows kLeastFrameOnScreen wide (as
+// a frame's width, a multiple of 4), never less than the smallest frame.
+int leastFrameWidth(QSize photo, int shownWidth);
+
 // Whether the photograph can hold the smallest frame at all.
 bool holdsMinimumFrame(QSize photo);
 
@@ -40,14 +49,15 @@ enum class FrameCorner { TopLeft, TopRight, BottomLeft, BottomRight };
 // The frame while `corner` is dragged to `pointer` (photograph pixels): the
 // opposite corner stays, the dragged one follows the pointer along the
 // direction that needs the larger frame, the proportion stays 4:3, and the
-// size is limited by the photograph's edges and the minimum.
-QRect cornerDraggedFrame(const QRect &frame, FrameCorner corner, QPointF pointer, QSize photo);
+// size is limited by the photograph's edges and the minimum, or by
+// `leastWidth` where that is larger (see leastFrameWidth).
+QRect cornerDraggedFrame(const QRect &frame, FrameCorner corner, QPointF pointer, QSize photo, int leastWidth = 0);
 
 // The frame grown (steps > 0) or shrunk (steps < 0) about its centre by a
 // tenth per step (a mouse-wheel notch, + or -), moved back inside the
 // photograph where it grew over an edge, and limited to the largest and the
-// smallest frame.
-QRect steppedFrame(const QRect &frame, int steps, QSize photo);
+// smallest frame (or `leastWidth`, where that is larger).
+QRect steppedFrame(const QRect &frame, int steps, QSize photo, int leastWidth = 0);
 
 // How far one arrow key moves the frame: a hundredth of the photograph's
 // longer side, at least one pixel.

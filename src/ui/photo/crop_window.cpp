@@ -28,7 +28,8 @@ QStringList HintCrop(bool partTakenBefore)
             QStringLiteral(" eine Ecke, das Mausrad"),
             QStringLiteral(" und + / − ändern die"),
             QStringLiteral(" Größe, die Pfeiltasten"),
-            QStringLiteral(" verschieben ihn."),
+            QStringLiteral(" verschieben ihn, mit"),
+            QStringLiteral(" Umschalt weiter."),
             QStringLiteral(" "),
             QStringLiteral(" Eingabe: Übernehmen"),
             partTakenBefore ? QStringLiteral(" Esc: Abbrechen") : QStringLiteral(" Esc: Ganzes Bild")};

@@ -148,6 +148,58 @@ private slots:
         QCOMPARE(velisto::cornerDraggedFrame(kFrame, corner, pointer, kPortrait), frame);
     }
 
+    // A frame never shows narrower than kLeastFrameOnScreen screen pixels.
+    void leastFrameWidth_data()
+    {
+        QTest::addColumn<QSize>("photo");
+        QTest::addColumn<int>("shownWidth");
+        QTest::addColumn<int>("width");
+        QTest::newRow("portrait in the crop window") << kPortrait << 320 << 152; // 150, to whole units
+        QTest::newRow("camera photograph") << QSize(6000, 4000) << 640 << 376;
+        QTest::newRow("shown at its own size") << QSize(640, 480) << 640 << 40;
+        QTest::newRow("small photograph enlarged: the smallest frame") << QSize(64, 48) << 640 << 24;
+        QTest::newRow("not shown yet") << kPortrait << 0 << 24;
+    }
+    void leastFrameWidth()
+    {
+        QFETCH(QSize, photo);
+        QFETCH(int, shownWidth);
+        QFETCH(int, width);
+        QCOMPARE(velisto::leastFrameWidth(photo, shownWidth), width);
+        QCOMPARE(kLeastFrameOnScreen, 40);
+    }
+
+    // Corner drags and size steps stop at the least width; larger frames and
+    // the photograph's edges are as without it.
+    void leastWidthLimitsDragsAndSteps_data()
+    {
+        QTest::addColumn<QString>("rule");
+        QTest::addColumn<QRect>("start");
+        QTest::addColumn<int>("leastWidth");
+        QTest::addColumn<QRect>("frame");
+        QTest::newRow("drag across the anchor") << "corner" << kFrame << 152 << QRect(100, 500, 152, 114);
+        QTest::newRow("least in whole units") << "corner" << kFrame << 150 << QRect(100, 500, 152, 114);
+        QTest::newRow("least below the smallest") << "corner" << kFrame << 10 << QRect(100, 500, 24, 18);
+        QTest::newRow("the edge leaves less room")
+            << "corner" << QRect(1100, 500, 100, 75) << 152 << QRect(1100, 500, 100, 75);
+        QTest::newRow("steps down to the least") << "step" << kFrame << 152 << QRect(224, 593, 152, 114);
+        QTest::newRow("a step up as always") << "step" << kFrame << 152 << QRect(80, 485, 440, 330);
+    }
+    void leastWidthLimitsDragsAndSteps()
+    {
+        QFETCH(QString, rule);
+        QFETCH(QRect, start);
+        QFETCH(int, leastWidth);
+        QFETCH(QRect, frame);
+        if (rule == QStringLiteral("corner"))
+            QCOMPARE(velisto::cornerDraggedFrame(start, FrameCorner::BottomRight, QPointF(50, 400), kPortrait,
+                                                 leastWidth),
+                     frame);
+        else
+            QCOMPARE(velisto::steppedFrame(start, frame.width() > start.width() ? 1 : -50, kPortrait, leastWidth),
+                     frame);
+    }
+
     void steppedFrame_data()
     {
         QTest::addColumn<QRect>("start");

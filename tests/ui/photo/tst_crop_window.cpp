@@ -124,11 +124,45 @@ private slots:
         QTest::mouseRelease(&view(), Qt::LeftButton, {}, QPoint(399, 299));
         QCOMPARE(frame().topLeft(), QPoint(0, 450));
         QCOMPARE(frame().size(), QSize(900, 675)); // 80 screen pixels less: 300 photograph pixels
-        // Far across the anchor: the smallest frame the positioning takes.
+        // Far across the anchor: the smallest frame that still shows 40
+        // screen pixels wide (on this photograph more than the positioning's
+        // 24 x 18).
         QTest::mousePress(&view(), Qt::LeftButton, {}, view().frameOnScreen().bottomRight());
         QTest::mouseMove(&view(), QPoint(10, 10));
         QTest::mouseRelease(&view(), Qt::LeftButton, {}, QPoint(10, 10));
-        QCOMPARE(frame(), QRect(0, 450, 24, 18));
+        QCOMPARE(frame(), QRect(0, 450, 152, 114));
+        QCOMPARE(view().frameOnScreen().width(), 41);
+        // Smaller by the wheel or "-" neither.
+        turnWheel(&view(), view().frameOnScreen().center(), -600);
+        QTest::keyClick(m_window, Qt::Key_Minus);
+        QCOMPARE(frame(), QRect(0, 450, 152, 114));
+    }
+
+    // Inside the smallest frame a press moves it, even close to a corner;
+    // only the handle itself (or a near miss outside) grabs the corner.
+    void pressInsideTheSmallestFrameMovesIt_data()
+    {
+        QTest::addColumn<QPoint>("fromTopLeft"); // where the press is, from the frame's top-left pixel
+        QTest::addColumn<bool>("moves");
+        QTest::newRow("centre") << QPoint(20, 15) << true;
+        QTest::newRow("beside the handle, inside") << QPoint(7, 7) << true;
+        QTest::newRow("beside the bottom-right handle, inside") << QPoint(33, 23) << true;
+        QTest::newRow("on the handle") << QPoint(3, 3) << false;
+        QTest::newRow("a near miss outside") << QPoint(-7, -7) << false;
+    }
+    void pressInsideTheSmallestFrameMovesIt()
+    {
+        QFETCH(QPoint, fromTopLeft);
+        QFETCH(bool, moves);
+        view().setFrame(QRect(600, 900, 152, 114));
+        const QRect shown = view().frameOnScreen();
+        const QPoint at = shown.topLeft() + fromTopLeft;
+        QTest::mousePress(&view(), Qt::LeftButton, {}, at);
+        QCOMPARE(view().cursor().shape() == Qt::ClosedHandCursor, moves);
+        QTest::mouseMove(&view(), at + QPoint(0, 20));
+        QTest::mouseRelease(&view(), Qt::LeftButton, {}, at + QPoint(0, 20));
+        // 20 screen pixels are 75 photograph pixels.
+        QCOMPARE(frame() == QRect(600, 975, 152, 114), moves);
     }
 
     // The wheel and the keys go through the frame rule (tested on its own
