@@ -18,6 +18,7 @@
 #include <QListView>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyle>
 #include <algorithm>
 
 namespace velisto {
@@ -25,6 +26,9 @@ namespace {
 
 constexpr QSize kDesignClient(820, 560);
 constexpr int kRescanDelayMs = 250;
+// The silver grey of the evaluation view and the help window: the problem
+// colour of the status line still reads on it.
+const QColor kWindowGrey(192, 192, 192);
 
 QString native(const QString &path) { return QDir::toNativeSeparators(path); }
 
@@ -63,6 +67,7 @@ DataSetPicker::DataSetPicker(QWidget *parent, Dialogs &dialogs, ThumbnailLoader 
     resize(kDesignClient);
     setMinimumSize(480, 360);
     createControls();
+    showInTheProgramsLook();
     connectCommands();
     m_rescanDelay.setSingleShot(true);
     m_rescanDelay.setInterval(kRescanDelayMs);
@@ -128,6 +133,35 @@ void DataSetPicker::createControls()
     setTabOrder(otherFolderButton, trashButton);
 }
 
+void DataSetPicker::showInTheProgramsLook()
+{
+    // The program's grey around a black field of tiles, as the photo and
+    // the crop window show the photograph in a black panel.
+    setAutoFillBackground(true);
+    setColour(this, QPalette::Window, kWindowGrey);
+    setColour(statusLabel, QPalette::WindowText, Qt::black);
+    setColour(tiles, QPalette::Base, Qt::black);
+    setColour(tiles, QPalette::Text, Qt::white);
+    setColour(tiles, QPalette::PlaceholderText, QColor(200, 200, 200));
+    setColour(tiles, QPalette::AlternateBase, QColor(48, 48, 48));
+}
+
+void DataSetPicker::fitTilesToWidth()
+{
+    // As many whole tiles as fit in a row, each widened by an equal share of
+    // what is left, so no strip stays empty at the right. The list lays its
+    // rows out leaving room for a vertical scroll bar, shown or not, and
+    // wraps a tile that would end exactly at its edge.
+    const int width = tiles->contentsRect().width()
+                      - tiles->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, tiles->verticalScrollBar())
+                      - 1;
+    const QSize tile = DataSetTileDelegate::tileSize();
+    const int columns = std::max(1, width / tile.width());
+    const QSize grid(std::max(tile.width(), width / columns), tile.height());
+    if (tiles->gridSize() != grid)
+        tiles->setGridSize(grid);
+}
+
 void DataSetPicker::run(void (DataSetPicker::*handler)())
 {
     runCommand(this, m_dialogs, [this, handler] { (this->*handler)(); });
@@ -159,6 +193,8 @@ void DataSetPicker::resizeEvent(QResizeEvent *event)
 
 bool DataSetPicker::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == tiles && event->type() == QEvent::Resize)
+        fitTilesToWidth();
     if (event->type() != QEvent::KeyPress)
         return QDialog::eventFilter(watched, event);
     auto *key = static_cast<QKeyEvent *>(event);
@@ -291,8 +327,7 @@ void DataSetPicker::showStatus(const QString &text, bool problem)
                                : QStringLiteral("%1 Datensätze in %2").arg(total).arg(folder);
     }
     statusLabel->setText(shown);
-    setColour(statusLabel, QPalette::WindowText,
-              problem ? kProblemColour : QApplication::palette().color(QPalette::WindowText));
+    setColour(statusLabel, QPalette::WindowText, problem ? kProblemColour : QColor(Qt::black));
 }
 
 void DataSetPicker::searchChanged()

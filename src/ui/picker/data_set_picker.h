@@ -48,6 +48,9 @@ protected:
 
 private:
     void createControls();
+    void showInTheProgramsLook();
+    // The tiles widened to fill the view's width (on every resize of it).
+    void fitTilesToWidth();
     void connectCommands();
     // A handler of the picker run inside the program's default error handler.
     void run(void (DataSetPicker::*handler)());

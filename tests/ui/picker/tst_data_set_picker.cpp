@@ -4,6 +4,7 @@
 // comparison's second choice, thumbnails, a folder changing while open,
 // names of megabytes and file names that are not UTF-8.
 #include "picker/data_set_picker.h"
+#include "picker/data_set_tile_delegate.h"
 #include "picker/data_set_tile_model.h"
 #include "pictures/thumbnail_cache.h"
 #include "pictures/thumbnail_loader.h"
@@ -16,6 +17,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
@@ -231,6 +233,37 @@ private slots:
         for (int i = 0; i < 4; ++i)
             QTest::keyClick(target, Qt::Key_PageUp);
         QCOMPARE(row(), 0);
+    }
+
+    // The program's grey around black tiles that fill the width, at the
+    // first size and when the picker is made wider.
+    void tilesFillTheWidthInTheProgramsLook()
+    {
+        for (int i = 1; i <= 20; ++i)
+            writeDataSet(m_folder, QStringLiteral("Satz%1.bmp").arg(i), "Satz", "01.01.2027", "10:00 Uhr");
+        DataSetPicker &picker = open();
+        QCOMPARE(picker.palette().color(QPalette::Window), QColor(192, 192, 192));
+        QCOMPARE(picker.tiles->viewport()->grab().toImage().pixelColor(picker.tiles->viewport()->width() - 3, 440),
+                 QColor(Qt::black));
+        const DataSetTileModel &model = picker.tileModel();
+        for (const int width : {820, 1000, 1300}) {
+            picker.resize(width, 560);
+            QTRY_COMPARE(picker.tiles->viewport()->width(),
+                         width - 24 - 2 - picker.tiles->verticalScrollBar()->width());
+            QTRY_COMPARE(picker.tiles->visualRect(model.index(0)).size(), picker.tiles->gridSize());
+            // The last tile of the first row ends within a pixel per column of the right edge.
+            int columns = 0;
+            while (picker.tiles->visualRect(model.index(columns)).top() == 0)
+                ++columns;
+            const int right = picker.tiles->visualRect(model.index(columns - 1)).right();
+            QVERIFY2(right < picker.tiles->viewport()->width()
+                         && right >= picker.tiles->viewport()->width() - 1 - columns,
+                     qPrintable(QStringLiteral("%1 columns end at %2 of %3")
+                                    .arg(columns)
+                                    .arg(right)
+                                    .arg(picker.tiles->viewport()->width())));
+            QCOMPARE(columns, picker.tiles->viewport()->width() / DataSetTileDelegate::tileSize().width());
+        }
     }
 
     void nothingFoundSaysSoAndOpensNothing()
