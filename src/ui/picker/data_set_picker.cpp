@@ -139,7 +139,6 @@ void DataSetPicker::showInTheProgramsLook()
     // the crop window show the photograph in a black panel.
     setAutoFillBackground(true);
     setColour(this, QPalette::Window, kWindowGrey);
-    setColour(statusLabel, QPalette::WindowText, Qt::black);
     setColour(tiles, QPalette::Base, Qt::black);
     setColour(tiles, QPalette::Text, Qt::white);
     setColour(tiles, QPalette::PlaceholderText, QColor(200, 200, 200));
