@@ -37,7 +37,10 @@ public:
         return QString();
     }
     QString chooseDataSet(QWidget *, const velisto::DataSetChoice &) override { return path; }
-    bool printPage(QWidget *, QPageLayout::Orientation, const velisto::PagePainter &) override { return false; }
+    bool printPage(QWidget *, QPageLayout::Orientation, const QString &, const velisto::PagePainter &) override
+    {
+        return false;
+    }
 };
 
 // A data root whose settings file holds an active set of 5 MB questions

@@ -76,7 +76,10 @@ public:
         return QString();
     }
     QString chooseDataSet(QWidget *, const velisto::DataSetChoice &) override { return QString(); }
-    bool printPage(QWidget *, QPageLayout::Orientation, const velisto::PagePainter &) override { return false; }
+    bool printPage(QWidget *, QPageLayout::Orientation, const QString &, const velisto::PagePainter &) override
+    {
+        return false;
+    }
 };
 
 // The first chakra click after loading, in the photo window itself: from the

@@ -228,7 +228,10 @@ public:
         QCoreApplication::processEvents();
         return QString();
     }
-    bool printPage(QWidget *, QPageLayout::Orientation, const velisto::PagePainter &) override { return false; }
+    bool printPage(QWidget *, QPageLayout::Orientation, const QString &, const velisto::PagePainter &) override
+    {
+        return false;
+    }
 
 private:
     QString next() { return files.isEmpty() ? QString() : files.dequeue(); }
@@ -307,8 +310,9 @@ public:
         case Started: break;
         case JpegLoaded: loadPhotograph(photograph().jpeg); break;
         case BmpLoaded: loadPhotograph(photograph().bmp); break;
-        case PartChosen:
-        case PartChosenAgain: choosePart(); break;
+        case PartChosen: choosePart(1); break;
+        // Another frame: choosing the part held already cuts nothing.
+        case PartChosenAgain: choosePart(2); break;
         case Positioned: position(); break;
         case Rendered: render(); break;
         case Saved:
@@ -345,14 +349,16 @@ private:
         QCoreApplication::processEvents();
     }
 
-    // Ctrl+B, the frame made a little smaller than the whole photograph,
-    // "Übernehmen": the photo window keeps the whole photograph and the part.
-    void choosePart()
+    // Ctrl+B, the frame made a little smaller than the whole photograph
+    // (`insets` times 24 x 18 pixels on every side), "Übernehmen": the photo
+    // window keeps the whole photograph and the part.
+    void choosePart(int insets)
     {
         photo().chooseCropPart();
         velisto::CropWindow &crop = registry().window<velisto::CropWindow>();
         QCoreApplication::processEvents();
-        crop.Image1->setFrame(velisto::largestCentredFrame(QSize(kWidth, kHeight)).adjusted(24, 18, -24, -18));
+        crop.Image1->setFrame(velisto::largestCentredFrame(QSize(kWidth, kHeight))
+                                  .adjusted(24 * insets, 18 * insets, -24 * insets, -18 * insets));
         crop.Button1Click();
         QCoreApplication::processEvents();
     }

@@ -9,6 +9,7 @@
 #include "base/windows1252.h"
 #include "charts/evaluation_chart.h"
 #include "charts/evaluation_page.h"
+#include "charts/page_title.h"
 #include "data_sets/data_set_file.h"
 #include "finder/person_search.h"
 #include "pictures/picture_io.h"
@@ -161,6 +162,6 @@ void renderPhotograph(const RenderOptions &options, const SharedState &settings,
     if (!chart.isEmpty())
         files.append({chart, pictureContent(drawing.picture(), *pictureFormatFor(chart), options.jpegQuality)});
     if (!page.isEmpty())
-        files.append({page, evaluationPagePdfContent(aura, drawing)});
+        files.append({page, evaluationPagePdfContent(aura, drawing, pageTitle(state))});
     saveTogether(files);
 }

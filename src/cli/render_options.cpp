@@ -5,6 +5,7 @@
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFileInfo>
+#include <algorithm>
 #include <vector>
 
 using velisto::PictureFormat;
@@ -70,9 +71,11 @@ const std::vector<OptionText> &optionTexts()
                         "(nur mit --random)")},
         {{QStringLiteral("colours")},
          QStringLiteral("C1,...,C7"),
-         QStringLiteral("die Farben der Chakren 1 bis 7 als Dezimalzahlen\n"
-                        "(0x00BBGGRR); ohne diese Angabe gelten die Farben\n"
-                        "der Einstellungsdatei")},
+         QStringLiteral("die Farben der Chakren 1 bis 7, je als #RRGGBB\n"
+                        "(wie #FF0000 für Rot) oder als Dezimalzahl wie in\n"
+                        "der Einstellungsdatei (0x00BBGGRR: 255 ist Rot);\n"
+                        "ohne diese Angabe gelten die Farben der\n"
+                        "Einstellungsdatei")},
         {{QStringLiteral("data-root")},
          QStringLiteral("ORDNER"),
          QStringLiteral("der Datenordner mit der Einstellungsdatei\n"
@@ -159,6 +162,38 @@ std::optional<std::array<long long, 7>> parseSeven(const QString &text, long lon
             return std::nullopt;
     }
     return values;
+}
+
+// Seven chakra colours, each "#RRGGBB" as people write colours or a
+// decimal 0x00BBGGRR value as the settings file stores them; the result is
+// in the settings file's layout.
+std::optional<std::array<std::int32_t, 7>> parseColours(const QString &text)
+{
+    const QStringList parts = text.split(QLatin1Char(','));
+    if (parts.size() != 7)
+        return std::nullopt;
+    std::array<std::int32_t, 7> colours{};
+    for (int i = 0; i < 7; ++i) {
+        const QString part = parts[i].trimmed();
+        bool ok = false;
+        if (part.startsWith(QLatin1Char('#'))) {
+            const QString digits = part.mid(1);
+            const bool sixHexDigits = digits.size() == 6 && std::all_of(digits.cbegin(), digits.cend(), [](QChar ch) {
+                                          return ch.isDigit() || QStringLiteral("abcdefABCDEF").contains(ch);
+                                      });
+            if (!sixHexDigits)
+                return std::nullopt;
+            const uint rgb = digits.toUInt(&ok, 16);
+            const int red = int((rgb >> 16) & 0xFF), green = int((rgb >> 8) & 0xFF), blue = int(rgb & 0xFF);
+            colours[i] = blue * 65536 + green * 256 + red;
+            continue;
+        }
+        const long long value = part.toLongLong(&ok);
+        if (!ok || value < 0 || value > 0xFFFFFF)
+            return std::nullopt;
+        colours[i] = static_cast<std::int32_t>(value);
+    }
+    return colours;
 }
 
 // Says in German why QCommandLineParser refused the arguments.
@@ -397,17 +432,13 @@ std::optional<RenderOptions> parseRenderOptions(const QStringList &arguments, QS
         options.intensities = intensities;
     }
     if (const std::optional<QString> text = value("colours")) {
-        const auto values = parseSeven(*text, 0, 0xFFFFFF);
-        if (!values) {
-            problem = QStringLiteral("--colours erwartet sieben ganze Zahlen von 0 bis 16777215 (0x00BBGGRR), "
-                                     "durch Kommas getrennt, nicht \"%1\".")
+        options.colours = parseColours(*text);
+        if (!options.colours) {
+            problem = QStringLiteral("--colours erwartet sieben Farben, je #RRGGBB (wie #FF0000) oder eine ganze Zahl "
+                                     "von 0 bis 16777215 (0x00BBGGRR), durch Kommas getrennt, nicht \"%1\".")
                           .arg(*text);
             return std::nullopt;
         }
-        std::array<std::int32_t, 7> colours{};
-        for (int k = 0; k < 7; ++k)
-            colours[k] = static_cast<std::int32_t>((*values)[k]);
-        options.colours = colours;
     }
     if (const std::optional<QString> text = value("seed")) {
         bool ok = false;

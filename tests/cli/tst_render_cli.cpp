@@ -398,6 +398,9 @@ private slots:
         QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\n"))), qPrintable(info));
         QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Page size:\\s+59[0-9.]+ x 84[0-9.]+ pts \\(A4\\)"))),
                  qPrintable(info));
+        // Titled with the person, the date and the time.
+        QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Title:\\s+Jürgen Weiß, 01.02.2026, 09:30 Uhr\n"))),
+                 qPrintable(info));
         for (const char *name : {"anna.bmp", "anna.dat", "anna-auswertung.png"})
             QVERIFY2(QFile::exists(root.filePath(QLatin1String(name))), name);
     }
@@ -774,7 +777,22 @@ private slots:
             << good
                    + QStringList{QStringLiteral("--random"), QStringLiteral("--colours"),
                                  QStringLiteral("1,2,3,4,5,6,16777216")}
-            << "--colours erwartet sieben ganze Zahlen";
+            << "--colours erwartet sieben Farben, je #RRGGBB (wie #FF0000) oder eine ganze Zahl von 0 bis 16777215";
+        QTest::newRow("colour with five hex digits")
+            << good
+                   + QStringList{QStringLiteral("--random"), QStringLiteral("--colours"),
+                                 QStringLiteral("#FF000,2,3,4,5,6,7")}
+            << "--colours erwartet sieben Farben";
+        QTest::newRow("colour with a letter that is no hex digit")
+            << good
+                   + QStringList{QStringLiteral("--random"), QStringLiteral("--colours"),
+                                 QStringLiteral("1,2,3,4,5,6,#GG0000")}
+            << "--colours erwartet sieben Farben";
+        QTest::newRow("hex colour with 0x")
+            << good
+                   + QStringList{QStringLiteral("--random"), QStringLiteral("--colours"),
+                                 QStringLiteral("1,2,3,4,5,6,#0x1234")}
+            << "--colours erwartet sieben Farben";
         QTest::newRow("point not a number")
             << QStringList{QStringLiteral("foto.bmp"), QStringLiteral("--chakra6"), QStringLiteral("a,b")}
             << "--chakra6 erwartet X,Y";
@@ -945,6 +963,54 @@ private slots:
         QVERIFY(EvalLaden(written, loaded));
         QVERIFY(QFile::exists(root.filePath(companion)));
         QCOMPARE(loaded.RecordDate, QByteArray("01.02.2026"));
+    }
+
+    // --colours takes #RRGGBB as well as the settings file's decimal
+    // 0x00BBGGRR, mixed as the user likes: the same colours paint the same.
+    void coloursAsHexOrDecimal_data()
+    {
+        QTest::addColumn<QString>("colours");
+        QTest::newRow("decimal") << "255,42495,65535,32768,16711680,8519755,15631086";
+        QTest::newRow("#RRGGBB") << "#FF0000,#FFA500,#FFFF00,#008000,#0000FF,#4B0082,#EE82EE";
+        QTest::newRow("lower case, blanks") << "#ff0000, #ffa500, #ffff00, #008000, #0000ff, #4b0082, #ee82ee";
+        QTest::newRow("mixed") << "#FF0000,42495,#FFFF00,32768,#0000FF,8519755,#EE82EE";
+    }
+    void coloursAsHexOrDecimal()
+    {
+        QFETCH(QString, colours);
+        QTemporaryDir root;
+        const QImage photo = photograph(40, 100);
+        savePictureBmp(photo, root.filePath(QStringLiteral("foto.bmp")));
+        QStringList arguments = givenColours(
+            {QStringLiteral("foto.bmp"), QStringLiteral("-o"), QStringLiteral("a.bmp")});
+        arguments[arguments.indexOf(QStringLiteral("--colours")) + 1] = colours;
+        const RunResult run = runRender(root.path(), arguments);
+        QVERIFY2(run.exitCode == 0, qPrintable(run.errorOutput));
+        QCOMPARE(loadPicture(root.filePath(QStringLiteral("a.bmp"))), givenColoursPicture(photo));
+        // The companion keeps the aura colours as always.
+        SharedState loaded;
+        QVERIFY(EvalLaden(root.filePath(QStringLiteral("a.bmp")), loaded));
+        SharedState expected = placed(SharedState(), 20, 20, 60, 100);
+        const std::int32_t decimal[8] = {0, 255, 42495, 65535, 32768, 16711680, 8519755, 15631086};
+        for (int k = 1; k <= kChakraCount; ++k) {
+            expected.ChakraColor[k] = decimal[k];
+            expected.ChakraIntensity[k] = std::uint8_t(100 - 10 * k);
+        }
+        SelectColors(expected);
+        QCOMPARE(loaded.AuraColor, expected.AuraColor);
+    }
+
+    void helpNamesBothColourForms()
+    {
+        QTemporaryDir root;
+        const RunResult run = runRender(root.path(), {QStringLiteral("--help")});
+        QCOMPARE(run.exitCode, 0);
+        const qsizetype colours = run.output.indexOf(QStringLiteral("  --colours C1,...,C7"));
+        QVERIFY2(colours > 0, qPrintable(run.output));
+        const QString described = run.output.mid(colours,
+                                                 run.output.indexOf(QStringLiteral("  --"), colours + 4) - colours);
+        QVERIFY2(described.contains(QStringLiteral("je als #RRGGBB")), qPrintable(described));
+        QVERIFY2(described.contains(QStringLiteral("0x00BBGGRR: 255 ist Rot")), qPrintable(described));
     }
 
     // Outside a data root the chakra colours would be missing: without

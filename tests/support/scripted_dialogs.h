@@ -23,6 +23,7 @@ public:
     QString printFailure;                // not empty: the print job fails with this message
     QSize printPageSize{1240, 1754};
     QList<QImage> printedPages;
+    QStringList printedDocumentNames; // one for each of printedPages
 
     void information(QWidget *, const QString &text) override { informations << text; }
     void error(QWidget *, const QString &text) override { errors << text; }
@@ -50,7 +51,8 @@ public:
     // device pixels: A4 at 150 dpi), kept in printedPages; a false answer
     // cancels the print dialog; a printFailure throws as a job that cannot
     // start does.
-    bool printPage(QWidget *, QPageLayout::Orientation orientation, const PagePainter &paint) override
+    bool printPage(QWidget *, QPageLayout::Orientation orientation, const QString &documentName,
+                   const PagePainter &paint) override
     {
         if (!printAnswers.isEmpty() && !printAnswers.dequeue())
             return false;
@@ -65,6 +67,7 @@ public:
         paint(painter, page.width(), page.height());
         painter.end();
         printedPages << page;
+        printedDocumentNames << documentName;
         return true;
     }
 

@@ -22,9 +22,13 @@ QSize unitsSize(int units) { return QSize(units * kUnitWidth, units * kUnitHeigh
 
 int unitsOf(const QRect &frame) { return frame.width() / kUnitWidth; }
 
-// Units limited to [minimum, most]; a photograph below the minimum frame
-// gets the largest frame it holds.
-int limitedUnits(int units, int most) { return std::min(std::max(units, minimumUnits()), most); }
+// Units limited to [least, most], the least being the minimum or more for
+// `leastWidth`; a photograph below it gets the largest frame it holds.
+int limitedUnits(int units, int most, int leastWidth)
+{
+    const int least = std::max(minimumUnits(), (leastWidth + kUnitWidth - 1) / kUnitWidth);
+    return std::min(std::max(units, least), most);
+}
 
 // The frame of that size at that place, moved inside the photograph.
 QRect placedInside(QPoint topLeft, QSize size, QSize photo)
@@ -47,6 +51,15 @@ bool differsFromFourThree(QSize photo)
 
 QSize minimumFrameSize() { return unitsSize(minimumUnits()); }
 
+int leastFrameWidth(QSize photo, int shownWidth)
+{
+    if (photo.isEmpty() || shownWidth <= 0)
+        return minimumFrameSize().width();
+    const double wanted = static_cast<double>(kLeastFrameOnScreen) * photo.width() / shownWidth;
+    const int units = static_cast<int>(std::ceil(wanted / kUnitWidth - 1e-9));
+    return std::max(minimumUnits(), units) * kUnitWidth;
+}
+
 bool holdsMinimumFrame(QSize photo) { return unitsFitting(photo.width(), photo.height()) >= minimumUnits(); }
 
 QRect largestCentredFrame(QSize photo)
@@ -55,12 +68,20 @@ QRect largestCentredFrame(QSize photo)
     return QRect(QPoint((photo.width() - size.width()) / 2, (photo.height() - size.height()) / 2), size);
 }
 
+QRect startingFrame(QSize photo, const std::optional<QRect> &partBefore)
+{
+    if (partBefore && unitsSize(unitsOf(*partBefore)) == partBefore->size() && unitsOf(*partBefore) >= minimumUnits()
+        && QRect(QPoint(0, 0), photo).contains(*partBefore))
+        return *partBefore;
+    return largestCentredFrame(photo);
+}
+
 QRect movedFrame(const QRect &frame, QPoint offset, QSize photo)
 {
     return placedInside(frame.topLeft() + offset, frame.size(), photo);
 }
 
-QRect cornerDraggedFrame(const QRect &frame, FrameCorner corner, QPointF pointer, QSize photo)
+QRect cornerDraggedFrame(const QRect &frame, FrameCorner corner, QPointF pointer, QSize photo, int leastWidth)
 {
     const bool left = corner == FrameCorner::TopLeft || corner == FrameCorner::BottomLeft;
     const bool top = corner == FrameCorner::TopLeft || corner == FrameCorner::TopRight;
@@ -70,17 +91,17 @@ QRect cornerDraggedFrame(const QRect &frame, FrameCorner corner, QPointF pointer
     const double wanted = std::max((left ? anchorX - pointer.x() : pointer.x() - anchorX) / kUnitWidth,
                                    (top ? anchorY - pointer.y() : pointer.y() - anchorY) / kUnitHeight);
     const int room = unitsFitting(left ? anchorX : photo.width() - anchorX, top ? anchorY : photo.height() - anchorY);
-    const QSize size = unitsSize(limitedUnits(static_cast<int>(Round(std::max(wanted, 0.0))), room));
+    const QSize size = unitsSize(limitedUnits(static_cast<int>(Round(std::max(wanted, 0.0))), room, leastWidth));
     const QPoint topLeft(left ? anchorX - size.width() : anchorX, top ? anchorY - size.height() : anchorY);
     return placedInside(topLeft, size, photo);
 }
 
-QRect steppedFrame(const QRect &frame, int steps, QSize photo)
+QRect steppedFrame(const QRect &frame, int steps, QSize photo, int leastWidth)
 {
     int units = unitsOf(frame);
     for (int i = 0; i < std::abs(steps); ++i)
         units += (steps > 0 ? 1 : -1) * std::max(1, units / 10);
-    const QSize size = unitsSize(limitedUnits(units, unitsFitting(photo.width(), photo.height())));
+    const QSize size = unitsSize(limitedUnits(units, unitsFitting(photo.width(), photo.height()), leastWidth));
     const QPointF centre = QRectF(frame).center();
     const QPoint topLeft(static_cast<int>(Round(centre.x() - size.width() / 2.0)),
                          static_cast<int>(Round(centre.y() - size.height() / 2.0)));
@@ -88,6 +109,11 @@ QRect steppedFrame(const QRect &frame, int steps, QSize photo)
 }
 
 int arrowStep(QSize photo) { return std::max(1, std::max(photo.width(), photo.height()) / 100); }
+
+QPoint largeArrowOffset(QPoint direction, QSize photo)
+{
+    return QPoint(direction.x() * std::max(1, photo.width() / 10), direction.y() * std::max(1, photo.height() / 10));
+}
 
 std::optional<QString> cropProblem(const QRect &part, QSize photo)
 {

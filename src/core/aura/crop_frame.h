@@ -20,11 +20,26 @@ bool differsFromFourThree(QSize photo);
 // positioning needs (24 x 18).
 QSize minimumFrameSize();
 
+// The fewest screen pixels a frame is shown wide: enough room inside it,
+// beside its corner handles, for a press that moves it.
+constexpr int kLeastFrameOnScreen = 40;
+
+// The least width, in photograph pixels, of a frame on the photograph shown
+// `shownWidth` screen pixels wide: what shows kLeastFrameOnScreen wide (as
+// a frame's width, a multiple of 4), never less than the smallest frame.
+int leastFrameWidth(QSize photo, int shownWidth);
+
 // Whether the photograph can hold the smallest frame at all.
 bool holdsMinimumFrame(QSize photo);
 
 // The largest frame that fits, centred: where a new choice starts.
 QRect largestCentredFrame(QSize photo);
+
+// Where a choice starts when a part was taken before: that part, when it is
+// a frame these rules allow (4k x 3k, at least the smallest, inside the
+// photograph); else (the whole photograph of other proportions, or no part
+// yet) the largest centred frame.
+QRect startingFrame(QSize photo, const std::optional<QRect> &partBefore);
 
 // The frame moved by `offset` photograph pixels, kept inside the photograph.
 QRect movedFrame(const QRect &frame, QPoint offset, QSize photo);
@@ -34,18 +49,24 @@ enum class FrameCorner { TopLeft, TopRight, BottomLeft, BottomRight };
 // The frame while `corner` is dragged to `pointer` (photograph pixels): the
 // opposite corner stays, the dragged one follows the pointer along the
 // direction that needs the larger frame, the proportion stays 4:3, and the
-// size is limited by the photograph's edges and the minimum.
-QRect cornerDraggedFrame(const QRect &frame, FrameCorner corner, QPointF pointer, QSize photo);
+// size is limited by the photograph's edges and the minimum, or by
+// `leastWidth` where that is larger (see leastFrameWidth).
+QRect cornerDraggedFrame(const QRect &frame, FrameCorner corner, QPointF pointer, QSize photo, int leastWidth = 0);
 
 // The frame grown (steps > 0) or shrunk (steps < 0) about its centre by a
 // tenth per step (a mouse-wheel notch, + or -), moved back inside the
 // photograph where it grew over an edge, and limited to the largest and the
-// smallest frame.
-QRect steppedFrame(const QRect &frame, int steps, QSize photo);
+// smallest frame (or `leastWidth`, where that is larger).
+QRect steppedFrame(const QRect &frame, int steps, QSize photo, int leastWidth = 0);
 
 // How far one arrow key moves the frame: a hundredth of the photograph's
 // longer side, at least one pixel.
 int arrowStep(QSize photo);
+
+// How far Shift with an arrow key moves the frame in `direction` (one of the
+// four unit steps): a tenth of the photograph's width across, a tenth of its
+// height up and down, at least one pixel.
+QPoint largeArrowOffset(QPoint direction, QSize photo);
 
 // Why a rectangle cannot be cut out of the photograph for the positioning
 // (not inside it, or too low for the chakras), in German; nothing when it

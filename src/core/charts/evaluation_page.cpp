@@ -49,14 +49,15 @@ void paintEvaluationPage(QPainter &painter, int pageWidth, int pageHeight, const
     chart.paint(painter, rects.chart);
 }
 
-ContentWriter evaluationPagePdfContent(const QImage &picture, const ChartDrawing &chart)
+ContentWriter evaluationPagePdfContent(const QImage &picture, const ChartDrawing &chart, const QString &title)
 {
-    return [picture, chart](QIODevice &file) {
+    return [picture, chart, title](QIODevice &file) {
         QPdfWriter writer(&file);
         // The printer's high resolution, so the page reads the same numbers.
         writer.setResolution(1200);
         writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
         writer.setCreator(QStringLiteral("Velisto-Fotografie"));
+        writer.setTitle(title);
         QPainter painter;
         if (!painter.begin(&writer))
             return false;
@@ -65,9 +66,9 @@ ContentWriter evaluationPagePdfContent(const QImage &picture, const ChartDrawing
     };
 }
 
-void saveEvaluationPagePdf(const QString &path, const QImage &picture, const ChartDrawing &chart)
+void saveEvaluationPagePdf(const QString &path, const QImage &picture, const ChartDrawing &chart, const QString &title)
 {
-    saveThroughTemporary(path, evaluationPagePdfContent(picture, chart));
+    saveThroughTemporary(path, evaluationPagePdfContent(picture, chart, title));
 }
 
 } // namespace velisto

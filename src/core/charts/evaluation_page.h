@@ -35,11 +35,12 @@ void paintEvaluationPage(QPainter &painter, int pageWidth, int pageHeight, const
                          const ChartDrawing &chart);
 
 // The page as a PDF file's content, drawn as saveEvaluationPagePdf draws it.
-ContentWriter evaluationPagePdfContent(const QImage &picture, const ChartDrawing &chart);
+ContentWriter evaluationPagePdfContent(const QImage &picture, const ChartDrawing &chart, const QString &title);
 
 // Writes the printed page as a PDF file: an A4 portrait page drawn exactly
-// as the printer draws it. Written through a temporary file, so a failure
-// leaves an old file whole; throws Error with the German message.
-void saveEvaluationPagePdf(const QString &path, const QImage &picture, const ChartDrawing &chart);
+// as the printer draws it, with the title (pageTitle) in its document
+// information. Written through a temporary file, so a failure leaves an old
+// file whole; throws Error with the German message.
+void saveEvaluationPagePdf(const QString &path, const QImage &picture, const ChartDrawing &chart, const QString &title);
 
 } // namespace velisto

@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QSet>
 #include <algorithm>
 #include <limits>
 
@@ -65,6 +66,22 @@ DataSetSummary invalidlyNamedDataSet(const QString &folder, const FolderFile &pi
     return summary;
 }
 
+// Whether the folder's file is the picture of a data set: every BMP (one
+// without its companion is listed, marked, as before), and a PNG or JPEG
+// (as velisto-render writes them) only with its companion beside it, since
+// a folder may hold photographs of those kinds as well.
+bool isDataSetPicture(const QByteArray &name, const QSet<QByteArray> &namesInFolder)
+{
+    const QByteArray lower = name.toLower();
+    if (lower.endsWith(".bmp"))
+        return true;
+    if (!lower.endsWith(".png") && !lower.endsWith(".jpg") && !lower.endsWith(".jpeg"))
+        return false;
+    // The companion's name as companionName makes it: the last three
+    // characters (ASCII here) replaced by "dat".
+    return namesInFolder.contains(name.chopped(3) + "dat");
+}
+
 } // namespace
 
 QString DataSetSummary::fileBaseName() const
@@ -85,6 +102,13 @@ QString DataSetSummary::displayMoment() const
         return time.isEmpty() ? recordDate.trimmed() : recordDate.trimmed() + QStringLiteral(", ") + time;
     }
     return pictureModified.toString(QStringLiteral("dd.MM.yyyy, hh:mm 'Uhr'"));
+}
+
+QString DataSetSummary::displayDate() const
+{
+    if (companion == Companion::Present && !recordDate.trimmed().isEmpty())
+        return recordDate.trimmed();
+    return pictureModified.toString(QStringLiteral("dd.MM.yyyy"));
 }
 
 DataSetSummary readDataSetSummary(const QString &picturePath)
@@ -121,8 +145,12 @@ QList<DataSetSummary> scanDataSets(const QString &folder)
     recoverInterruptedSaves(folder);
     // Read by bytes: Qt's listing would leave out names that are not UTF-8.
     QList<DataSetSummary> summaries;
-    for (const FolderFile &file : filesInFolder(folder)) {
-        if (!file.name.toLower().endsWith(".bmp"))
+    const QList<FolderFile> files = filesInFolder(folder);
+    QSet<QByteArray> names;
+    for (const FolderFile &file : files)
+        names.insert(file.name);
+    for (const FolderFile &file : files) {
+        if (!isDataSetPicture(file.name, names))
             continue;
         summaries.append(file.hasUtf8Name() ? readDataSetSummary(QDir(folder).filePath(QFile::decodeName(file.name)))
                                             : invalidlyNamedDataSet(folder, file));
@@ -168,7 +196,8 @@ bool matchesSearch(const DataSetSummary &summary, const NameSearch &search)
     // Without a person's name the displayed name is the file's already.
     const QString fileName = summary.fileBaseName();
     const QString shown = summary.displayName();
-    return search.matches(shown) || (fileName != shown && search.matches(fileName));
+    return search.matches(shown) || (fileName != shown && search.matches(fileName))
+           || search.matches(summary.displayDate());
 }
 
 bool sameQuestions(const std::array<QByteArray, kChakraCount + 1> &first,

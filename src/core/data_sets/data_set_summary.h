@@ -53,6 +53,8 @@ struct DataSetSummary {
     QString displayName() const;
     // "15.12.2026, 14:05 Uhr": as recorded, or the picture's time.
     QString displayMoment() const;
+    // "15.12.2026": the date of displayMoment.
+    QString displayDate() const;
 };
 
 // The summary of the data set of one picture. The companion's lines are read
@@ -62,8 +64,9 @@ struct DataSetSummary {
 // refuse it.
 DataSetSummary readDataSetSummary(const QString &picturePath);
 
-// Every data set (every *.bmp, in any letter case) of the folder, newest
-// first, also those whose file names are not valid UTF-8 (marked, see
+// Every data set of the folder, newest first: every *.bmp (in any letter
+// case) and every *.png, *.jpg and *.jpeg with its companion, also those
+// whose file names are not valid UTF-8 (marked, see
 // invalidFileName). A missing folder gives an empty list. The one place
 // where the data-set picker reads its folder; saves that a crash
 // interrupted there are recovered first (recoverInterruptedSaves).
@@ -77,8 +80,9 @@ void sortNewestFirst(QList<DataSetSummary> &summaries);
 // a readable time counts from midnight. Invalid when the date is not one.
 QDateTime recordedMoment(const QString &date, const QString &time);
 
-// Whether the data set's name (the person's or the picture's file name)
-// contains the searched text.
+// Whether the data set's name (the person's or the picture's file name) or
+// its date as the tile shows it ("04.08.2026", so also "2026") contains the
+// searched text.
 bool matchesSearch(const DataSetSummary &summary, const NameSearch &search);
 
 // Whether two data sets rest on the same seven questions (exact comparison).

@@ -37,9 +37,11 @@ public:
     // when cancelled.
     virtual QString chooseDataSet(QWidget *parent, const DataSetChoice &choice) = 0;
     // The print dialog, then one page in the given orientation drawn by
-    // paint. False when the user cancelled; throws Error when the job cannot
-    // be started or finished.
-    virtual bool printPage(QWidget *parent, QPageLayout::Orientation orientation, const PagePainter &paint) = 0;
+    // paint, under the document name (a PDF's title, see pageTitle). False
+    // when the user cancelled; throws Error when the job cannot be started
+    // or finished.
+    virtual bool printPage(QWidget *parent, QPageLayout::Orientation orientation, const QString &documentName,
+                           const PagePainter &paint) = 0;
 };
 
 } // namespace velisto

@@ -7,10 +7,12 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPainter>
@@ -59,6 +61,19 @@ protected:
 };
 
 void openLargeEnough(QDialog &dialog) { dialog.resize(dialog.size().expandedTo(kDialogMinimumSize)); }
+
+// Qt's print dialog offers a PDF file named after the document name only up
+// to its last dot ("Anna, 04.08.pdf" for "Anna, 04.08.2026, 14:05 Uhr"): it
+// offers the whole name, in the folder it chose.
+void offerPdfNamedAfterTheDocument(QPrintDialog &dialog, const QString &documentName)
+{
+    auto *file = dialog.findChild<QLineEdit *>(QStringLiteral("filename"));
+    if (!file || !file->text().endsWith(QLatin1String(".pdf")))
+        return;
+    QString name = documentName;
+    name.replace(QLatin1Char('/'), QLatin1Char('-'));
+    file->setText(QFileInfo(file->text()).dir().filePath(name + QStringLiteral(".pdf")));
+}
 
 // The file dialog the program shows: German details, every column of the
 // detail list as wide as its texts and the name taking the rest.
@@ -139,10 +154,15 @@ QString QtDialogs::chooseDataSet(QWidget *parent, const DataSetChoice &choice)
     return path;
 }
 
-bool QtDialogs::printPage(QWidget *parent, QPageLayout::Orientation orientation, const PagePainter &paint)
+bool QtDialogs::printPage(QWidget *parent, QPageLayout::Orientation orientation, const QString &documentName,
+                          const PagePainter &paint)
 {
     QPrinter printer(QPrinter::HighResolution);
+    // Only the name: the dialog still offers the printer it would anyway;
+    // printed into a PDF, the name is its title.
+    printer.setDocName(documentName);
     QPrintDialog dialog(&printer, parent);
+    offerPdfNamedAfterTheDocument(dialog, documentName);
     openLargeEnough(dialog);
     const bool chosen = dialog.exec() == QDialog::Accepted;
     reactivate(parent);

@@ -66,7 +66,9 @@ void CropFrameView::setFrame(const QRect &frame)
 
 void CropFrameView::moveFrame(QPoint offset) { setFrame(movedFrame(m_frame, offset, m_photoSize)); }
 
-void CropFrameView::stepFrame(int steps) { setFrame(steppedFrame(m_frame, steps, m_photoSize)); }
+void CropFrameView::stepFrame(int steps) { setFrame(steppedFrame(m_frame, steps, m_photoSize, leastWidth())); }
+
+int CropFrameView::leastWidth() const { return leastFrameWidth(m_photoSize, m_placed.width()); }
 
 void CropFrameView::placePhotograph()
 {
@@ -150,9 +152,12 @@ void CropFrameView::paintEvent(QPaintEvent *)
 std::optional<FrameCorner> CropFrameView::cornerAt(QPointF viewPoint) const
 {
     const QRect frame = frameOnScreen();
+    // Inside the frame only the handle itself grabs its corner: a press
+    // anywhere else inside moves the frame. Outside, a near miss does too.
+    const int reach = frame.contains(viewPoint.toPoint()) ? kHandleHalf : kHandleReach;
     for (const FrameCorner corner : kCorners) {
         const QPointF distance = viewPoint - QPointF(cornerOf(frame, corner));
-        if (std::abs(distance.x()) <= kHandleReach && std::abs(distance.y()) <= kHandleReach)
+        if (std::abs(distance.x()) <= reach && std::abs(distance.y()) <= reach)
             return corner;
     }
     return std::nullopt;
@@ -198,7 +203,8 @@ void CropFrameView::mouseMoveEvent(QMouseEvent *event)
                             QPoint(static_cast<int>(Round(offset.x())), static_cast<int>(Round(offset.y()))),
                             m_photoSize));
     } else if (m_drag == Drag::Corner) {
-        setFrame(cornerDraggedFrame(m_frameAtPress, m_corner, toPhoto(point) + m_grabOffset, m_photoSize));
+        setFrame(
+            cornerDraggedFrame(m_frameAtPress, m_corner, toPhoto(point) + m_grabOffset, m_photoSize, leastWidth()));
     } else {
         showCursorFor(point);
     }

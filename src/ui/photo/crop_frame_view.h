@@ -2,8 +2,10 @@
 // The photograph in proportion on black with the 4:3 frame over it, the way
 // image viewers draw a crop: the outside dimmed, the frame with corner
 // handles, the cursor telling what a drag does. A drag inside moves the
-// frame, a drag at a corner resizes it (the opposite corner stays), the
-// mouse wheel grows or shrinks it; crop_frame.h keeps it within the rules.
+// frame (inside, only the handles themselves grab a corner), a drag at a
+// corner resizes it (the opposite corner stays), the mouse wheel grows or
+// shrinks it; crop_frame.h keeps it within the rules, and never smaller
+// than kLeastFrameOnScreen screen pixels wide.
 #include "aura/crop_frame.h"
 
 #include <QImage>
@@ -44,6 +46,8 @@ protected:
 
 private:
     void placePhotograph();
+    // The least frame width in photograph pixels at the photograph's size in the view.
+    int leastWidth() const;
     QPointF toPhoto(QPointF viewPoint) const;
     std::optional<FrameCorner> cornerAt(QPointF viewPoint) const;
     void showCursorFor(QPointF viewPoint);

@@ -17,7 +17,7 @@ namespace {
 
 constexpr QSize kClientSize(834, 489);
 
-QStringList HintCrop()
+QStringList HintCrop(bool partTakenBefore)
 {
     return {QStringLiteral("  "),
             QStringLiteral(" Legen Sie den Rahmen"),
@@ -28,10 +28,11 @@ QStringList HintCrop()
             QStringLiteral(" eine Ecke, das Mausrad"),
             QStringLiteral(" und + / − ändern die"),
             QStringLiteral(" Größe, die Pfeiltasten"),
-            QStringLiteral(" verschieben ihn."),
+            QStringLiteral(" verschieben ihn, mit"),
+            QStringLiteral(" Umschalt weiter."),
             QStringLiteral(" "),
             QStringLiteral(" Eingabe: Übernehmen"),
-            QStringLiteral(" Esc: Ganzes Bild")};
+            partTakenBefore ? QStringLiteral(" Esc: Abbrechen") : QStringLiteral(" Esc: Ganzes Bild")};
 }
 
 // The hint once the frame lies around the person the program found: how
@@ -44,7 +45,7 @@ QStringList HintCropSuggested()
                          QStringLiteral(" das Programm gefunden"),
                          QStringLiteral(" hat. Passt er, drücken"),
                          QStringLiteral(" Sie einfach Eingabe.")};
-    const QStringList unchanged = HintCrop();
+    const QStringList unchanged = HintCrop(false);
     return lines + unchanged.mid(unchanged.indexOf(QStringLiteral(" ")));
 }
 
@@ -65,12 +66,18 @@ CropWindow::CropWindow(SharedState &state, Dialogs &dialogs, WindowRegistry &win
     Button2 = addButton("Button2", QStringLiteral("Ganzes Bild"), QRect(672, 66, 101, 30), AnchorTop | AnchorRight, 11,
                         true);
     Button5 = addButton("Button5", QStringLiteral("?"), QRect(780, 66, 30, 30), AnchorTop | AnchorRight, 16, true);
-    // Return presses the button that has the focus; elsewhere it takes the frame.
-    for (QPushButton *button : {Button1, Button2, Button5})
-        button->setAutoDefault(true);
-    Memo1 = placeControl(newGuidanceBox(this), "Memo1", QRect(672, 120, 140, 220), AnchorTop | AnchorRight);
-    setCentredLines(Memo1, HintCrop());
-    setTabOrderChain({Button1, Button2, Button5});
+    Button3 = addButton("Button3", QStringLiteral("Anderes Foto …"), QRect(672, 108, 140, 30), AnchorTop | AnchorRight,
+                        11, true);
+    // "Übernehmen" is the default button: Return takes the frame whatever
+    // has the focus (the window's keyPressEvent gets it from the others).
+    // "?" takes no focus, so that Return after the help does not open it again.
+    for (QPushButton *button : {Button1, Button2, Button5, Button3})
+        button->setAutoDefault(false);
+    Button1->setDefault(true);
+    Button5->setFocusPolicy(Qt::NoFocus);
+    Memo1 = placeControl(newGuidanceBox(this), "Memo1", QRect(672, 150, 140, 220), AnchorTop | AnchorRight);
+    setCentredLines(Memo1, HintCrop(false));
+    setTabOrderChain({Button1, Button2, Button3});
 
     // The buttons would take the arrow keys to move the focus among
     // themselves: as shortcuts of the window they move the frame instead.
@@ -78,23 +85,32 @@ CropWindow::CropWindow(SharedState &state, Dialogs &dialogs, WindowRegistry &win
                                                  {Qt::Key_Right, QPoint(1, 0)},
                                                  {Qt::Key_Up, QPoint(0, -1)},
                                                  {Qt::Key_Down, QPoint(0, 1)}};
-    for (const auto &[key, direction] : arrows)
+    // With Shift they move it a tenth of the photograph, for the long way
+    // from the head to the feet.
+    for (const auto &[key, direction] : arrows) {
         connect(new QShortcut(QKeySequence(key), this), &QShortcut::activated, this,
                 [this, step = direction] { Image1->moveFrame(step * arrowStep(Image1->photoSize())); });
+        connect(new QShortcut(QKeySequence(Qt::SHIFT | key), this), &QShortcut::activated, this,
+                [this, step = direction] { Image1->moveFrame(largeArrowOffset(step, Image1->photoSize())); });
+    }
 
     connect(Button1, &QPushButton::clicked, this, command(&CropWindow::Button1Click));
     connect(Button2, &QPushButton::clicked, this, command(&CropWindow::Button2Click));
     connect(Button5, &QPushButton::clicked, this, command(&CropWindow::Button5Click));
+    connect(Button3, &QPushButton::clicked, this, command(&CropWindow::Button3Click));
 }
 
-void CropWindow::choose(QWidget *owner, const QImage &shown, QSize photoSize, PartTaken taken)
+void CropWindow::choose(QWidget *owner, const QImage &shown, QSize photoSize, PartTaken taken,
+                        std::optional<QRect> partBefore)
 {
     // A child window of the owner while the user chooses, modal to it: the
     // owner keeps its look but takes no input until the part is chosen.
     setParent(owner, windowFlags());
     setWindowModality(Qt::WindowModal);
     Image1->setPhotograph(shown, photoSize);
-    setCentredLines(Memo1, HintCrop());
+    Image1->setFrame(startingFrame(photoSize, partBefore));
+    m_partBefore = partBefore;
+    setCentredLines(Memo1, HintCrop(partBefore.has_value()));
     m_startFrame = Image1->frame();
     m_taken = std::move(taken);
     if (owner)
@@ -109,7 +125,8 @@ QSize CropWindow::photographArea() const { return Image1->size() * Image1->devic
 
 void CropWindow::suggestFrame(const QRect &frame)
 {
-    if (!m_taken || Image1->frame() != m_startFrame)
+    // Only on the first opening: a part taken before is where the choice starts again.
+    if (!m_taken || m_partBefore || Image1->frame() != m_startFrame)
         return;
     Image1->setFrame(frame);
     setCentredLines(Memo1, HintCropSuggested());
@@ -120,13 +137,27 @@ void CropWindow::finish(const QRect &part)
     if (!m_taken)
         return;
     const PartTaken taken = std::move(m_taken);
+    abandon();
+    taken(part);
+}
+
+void CropWindow::abandon()
+{
     m_taken = nullptr;
+    m_partBefore.reset();
     hide();
     // The photo window holds the photograph from here on.
     Image1->releasePhotograph();
     // The program's window list owns this window, not the owner.
     setParent(nullptr, windowFlags());
-    taken(part);
+}
+
+void CropWindow::cancel()
+{
+    if (m_partBefore)
+        finish(*m_partBefore);
+    else
+        Button2Click();
 }
 
 void CropWindow::Button1Click() { finish(Image1->frame()); }
@@ -135,18 +166,20 @@ void CropWindow::Button2Click() { finish(QRect(QPoint(0, 0), Image1->photoSize()
 
 void CropWindow::Button5Click() { m_windows.FormHilfe->showAndActivate(); }
 
+void CropWindow::Button3Click() { emit otherPhotographWanted(); }
+
 void CropWindow::keyPressEvent(QKeyEvent *event)
 {
     switch (event->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter: runCommand(this, m_dialogs, [this] { Button1Click(); }); return;
-    case Qt::Key_Escape: runCommand(this, m_dialogs, [this] { Button2Click(); }); return;
+    case Qt::Key_Escape: runCommand(this, m_dialogs, [this] { cancel(); }); return;
     case Qt::Key_Plus: Image1->stepFrame(1); return;
     case Qt::Key_Minus: Image1->stepFrame(-1); return;
     default: ProgramWindow::keyPressEvent(event);
     }
 }
 
-void CropWindow::FormClose() { Button2Click(); }
+void CropWindow::FormClose() { cancel(); }
 
 } // namespace velisto

@@ -1,13 +1,16 @@
 #pragma once
 // "Bildausschnitt wählen": the user chooses the 4:3 part of a photograph in
 // which the person fills the height, before placing the chakras. Return or
-// "Übernehmen" takes the frame; Escape, "Ganzes Bild" or closing the window
-// takes the whole photograph. A step of the photo window: it leaves the
-// main window blocked and the help window (help text 5) as it is.
+// "Übernehmen" takes the frame, "Ganzes Bild" the whole photograph; Escape
+// or closing the window takes the whole photograph on the first choice and
+// keeps the part taken before on a later one. "Anderes Foto …" asks the
+// photo window for another photograph. A step of the photo window: it
+// leaves the main window blocked and the help window (help text 5) as it is.
 #include "framework/protocol_window.h"
 
 #include <QImage>
 #include <functional>
+#include <optional>
 
 class QFrame;
 class QPushButton;
@@ -27,6 +30,7 @@ public:
     QPushButton *Button1;  // "Übernehmen"
     QPushButton *Button2;  // "Ganzes Bild"
     QPushButton *Button5;  // "?"
+    QPushButton *Button3;  // "Anderes Foto …"
     QTextEdit *Memo1;      // how to choose
 
     // The part taken, in photograph pixels: the frame or the whole photograph.
@@ -34,8 +38,13 @@ public:
 
     // Shows the window over `owner`, which takes no input meanwhile, with a
     // photograph of `photoSize` pixels (`shown` may be a reduced copy of it);
-    // `taken` receives the part when the user has chosen.
-    void choose(QWidget *owner, const QImage &shown, QSize photoSize, PartTaken taken);
+    // `taken` receives the part when the user has chosen. `partBefore` is the
+    // part taken of this photograph before (the whole one included): the
+    // frame starts from it, and cancelling hands it back unchanged.
+    void choose(QWidget *owner, const QImage &shown, QSize photoSize, PartTaken taken,
+                std::optional<QRect> partBefore = std::nullopt);
+    // Ends the choice without a part, for another photograph.
+    void abandon();
     // The screen pixels the photograph is shown in: a reduced copy of at
     // least its fitted size looks as sharp as the photograph itself.
     QSize photographArea() const;
@@ -46,8 +55,17 @@ public:
     void Button1Click();
     void Button2Click();
     void Button5Click();
-    // Closed by its frame: as Escape, the whole photograph goes on.
+    void Button3Click();
+    // Escape: the part taken before stays; on the first choice, the whole
+    // photograph is taken.
+    void cancel();
+    // Closed by its frame: as Escape.
     void FormClose() override;
+
+signals:
+    // "Anderes Foto …": the photo window opens its photo dialog; the choice
+    // goes on until another photograph is loaded.
+    void otherPhotographWanted();
 
 protected:
     // The photo window's opening owns FreshOpen.
@@ -57,8 +75,9 @@ protected:
 private:
     void finish(const QRect &part);
 
-    PartTaken m_taken;  // set while the user chooses
-    QRect m_startFrame; // the frame the choice started with
+    PartTaken m_taken;                 // set while the user chooses
+    std::optional<QRect> m_partBefore; // what cancelling hands back
+    QRect m_startFrame;                // the frame the choice started with
 };
 
 } // namespace velisto

@@ -145,7 +145,6 @@ void TForm5::PrepareFreshOpening()
     SelectColors(m_state);
     m_search->setFuture(QFuture<std::optional<PersonSuggestion>>());
     m_suggestion.reset();
-    m_part = QRect();
     m_suggested6.reset();
     m_suggested1.reset();
     setColour(Edit1, QPalette::Base, kNeutral);
@@ -162,6 +161,7 @@ void TForm5::PrepareFreshOpening()
         Image0->setPicture(black);
     }
     m_wholePhoto = Image0->picture();
+    m_partTaken = m_wholePhoto.rect();
     m_chakraPlaced = false;
     Image1->setPicture(Image0->picture());
     EnableButtons();
@@ -195,7 +195,9 @@ void TForm5::EnableButtons()
     Image2->hide();
 }
 
-void TForm5::Button1Click()
+void TForm5::Button1Click() { loadPhotograph(askForPhotograph(this)); }
+
+QString TForm5::askForPhotograph(QWidget *parent)
 {
     if (m_state.PhotoFileName.isEmpty())
         m_state.PhotoFileName = toWindows1252(photoFolder(m_state.AppDir) + QStringLiteral("/gentleman.bmp"));
@@ -203,12 +205,18 @@ void TForm5::Button1Click()
     // The settings file keeps the dialog's file name: the file confirmed,
     // or the name it opened with.
     m_state.PhotoDialogFileName = m_state.PhotoFileName;
-    const QString chosen = m_dialogs.openFileName(this, QStringLiteral("Bild (*bmp/*jpg) laden"), offered,
+    const QString chosen = m_dialogs.openFileName(parent, QStringLiteral("Bild (*bmp/*jpg) laden"), offered,
                                                   QStringLiteral(
                                                       "Bitmap-Dateien (*.bmp *.jpg *.jpeg *.BMP *.JPG *.JPEG)"));
+    if (!chosen.isEmpty())
+        m_state.PhotoDialogFileName = toWindows1252(chosen);
+    return chosen;
+}
+
+void TForm5::loadPhotograph(const QString &chosen)
+{
     std::shared_ptr<PictureLoading> loading;
     if (!chosen.isEmpty()) {
-        m_state.PhotoDialogFileName = toWindows1252(chosen);
         // BMP or JPEG by the file's content; EXIF orientation applied, so
         // a phone portrait stands upright for the clicks. A camera JPEG
         // comes as a reduced copy first, so the choice of its part can
@@ -222,17 +230,23 @@ void TForm5::Button1Click()
     // The positioning's rules take a 4:3 picture that the person fills:
     // a photograph of other proportions first gets its part chosen.
     const bool choosePart = loading && differsFromFourThree(loading->size()) && mayChooseCropPart(loading->size());
+    // A choice still open for the photograph before ends without a part.
+    CropWindow &crop = m_windows.window<CropWindow>();
+    const bool abandoned = loading && crop.isVisible();
+    if (abandoned)
+        crop.abandon();
     if (loading) {
         // The person is looked for meanwhile, on a reduced copy of its own.
         m_suggestion.reset();
-        m_part = QRect();
         m_choosingFirstPart = choosePart;
         m_search->setFuture(m_personSearch ? m_personSearch(chosen) : QFuture<std::optional<PersonSuggestion>>());
     }
     if (loading && !choosePart) {
         m_wholePhoto = loading->picture();
         Image0->setPicture(m_wholePhoto);
-        m_part = m_wholePhoto.rect();
+        m_partTaken = m_wholePhoto.rect();
+    } else if (choosePart) {
+        m_partTaken.reset();
     }
     Image1->setPicture(choosePart ? loading->preview() : Image0->picture());
     showHint(kPictureLoaded, HintName());
@@ -241,6 +255,8 @@ void TForm5::Button1Click()
     Edit1->setFocus();
     if (choosePart)
         showCropWindow(loading->preview(), loading->size(), [loading] { return loading->picture(); });
+    else if (abandoned)
+        activateWindow(); // Qt hands the activation back to no window by itself
 }
 
 bool TForm5::mayChooseCropPart(QSize photoSize) const
@@ -251,35 +267,58 @@ bool TForm5::mayChooseCropPart(QSize photoSize) const
 void TForm5::chooseCropPart()
 {
     if (mayChooseCropPart(m_wholePhoto.size()))
-        showCropWindow(m_wholePhoto, m_wholePhoto.size(), [this] { return m_wholePhoto; });
+        showCropWindow(
+            m_wholePhoto, m_wholePhoto.size(), [this] { return m_wholePhoto; }, m_partTaken);
 }
 
-void TForm5::showCropWindow(const QImage &shown, QSize photoSize, std::function<QImage()> wholePhoto)
+void TForm5::chooseOtherPhotograph()
 {
-    m_windows.window<CropWindow>().choose(this, shown, photoSize, [this, wholePhoto](const QRect &part) {
-        runCommand(this, m_dialogs, [&] {
-            try {
-                m_wholePhoto = wholePhoto();
-            } catch (const Error &) {
-                // The full decode failed after all: the photograph shown
-                // before stays.
-                Image1->setPicture(Image0->picture());
-                throw;
-            }
-            takePhotographPart(part);
-        });
-    });
+    CropWindow &crop = m_windows.window<CropWindow>();
+    // Over the crop window, which stays while the dialog is open: cancelled,
+    // the choice goes on.
+    const QString chosen = askForPhotograph(&crop);
+    if (!chosen.isEmpty())
+        loadPhotograph(chosen);
+}
+
+void TForm5::showCropWindow(const QImage &shown, QSize photoSize, std::function<QImage()> wholePhoto,
+                            std::optional<QRect> partBefore)
+{
+    CropWindow &crop = m_windows.window<CropWindow>();
+    // Run inside the crop window's command: an error shows over it.
+    connect(&crop, &CropWindow::otherPhotographWanted, this, &TForm5::chooseOtherPhotograph, Qt::UniqueConnection);
+    crop.choose(
+        this, shown, photoSize,
+        [this, wholePhoto](const QRect &part) {
+            runCommand(this, m_dialogs, [&] {
+                try {
+                    m_wholePhoto = wholePhoto();
+                } catch (const Error &) {
+                    // The full decode failed after all: the photograph shown
+                    // before stays.
+                    Image1->setPicture(Image0->picture());
+                    throw;
+                }
+                takePhotographPart(part);
+            });
+        },
+        partBefore);
 }
 
 void TForm5::takePhotographPart(const QRect &part)
 {
+    // The same part again (a later choice cancelled): Image0 holds it already.
+    if (m_partTaken == part && !Image0->picture().isNull()) {
+        activateWindow();
+        return;
+    }
+    m_partTaken = part;
     // The part taken before goes first, so that no more than the whole
     // photograph and one part of it are held.
     Image0->setPicture(QImage());
     Image1->setPicture(QImage());
     Image0->setPicture(part == m_wholePhoto.rect() ? m_wholePhoto : m_wholePhoto.copy(part));
     Image1->setPicture(Image0->picture());
-    m_part = part;
     m_choosingFirstPart = false;
     showSuggestedPoints();
     // Qt hands the activation back to no window by itself.
@@ -304,9 +343,9 @@ void TForm5::showSuggestedPoints()
     m_suggested6.reset();
     m_suggested1.reset();
     const QSize shown = Image0->picture().size();
-    if (m_suggestion && m_part.size() == shown && !Timer1->isActive()) {
+    if (m_suggestion && m_partTaken && m_partTaken->size() == shown && !Timer1->isActive()) {
         const auto inPart = [&](QPoint point) -> std::optional<AuraPointXY> {
-            const QPoint inside = point - m_part.topLeft();
+            const QPoint inside = point - m_partTaken->topLeft();
             if (!QRect(QPoint(0, 0), shown).contains(inside))
                 return std::nullopt;
             return AuraPointXY{static_cast<std::uint16_t>(inside.x()), static_cast<std::uint16_t>(inside.y())};

@@ -56,8 +56,12 @@ public:
     void FormClose() override;
 
     // "Bildausschnitt wählen" on the whole photograph (Ctrl+B, and after
-    // loading a photograph that is not 4:3), while no chakra is placed.
+    // loading a photograph that is not 4:3), while no chakra is placed;
+    // Ctrl+B starts from the part taken before.
     void chooseCropPart();
+    // "Anderes Foto …" in the crop window: the photo dialog again; a
+    // photograph chosen there is loaded afresh, as by "Bild laden".
+    void chooseOtherPhotograph();
     // The part chosen there becomes the photograph as loaded.
     void takePhotographPart(const QRect &part);
 
@@ -96,10 +100,17 @@ private:
     // yet, their rings, the button and the hint's line.
     void showSuggestedPoints();
     void showSuggestionState();
+    // The photo dialog: the chosen file (empty when cancelled), kept for
+    // the settings file.
+    QString askForPhotograph(QWidget *parent);
+    // Loads the chosen photograph afresh (nothing when `chosen` is empty).
+    void loadPhotograph(const QString &chosen);
     bool mayChooseCropPart(QSize photoSize) const;
     // Shows `shown` (the photograph or a reduced copy of it) for the choice;
     // `wholePhoto` gives the full photograph the part is cut from.
-    void showCropWindow(const QImage &shown, QSize photoSize, std::function<QImage()> wholePhoto);
+    // `partBefore` is the part taken of it before, for a later choice.
+    void showCropWindow(const QImage &shown, QSize photoSize, std::function<QImage()> wholePhoto,
+                        std::optional<QRect> partBefore = std::nullopt);
     // After a failed aura computation: back to the step before it.
     void renderFailed();
 
@@ -107,6 +118,9 @@ private:
     // The photograph as loaded, whole, until chakra 6 is placed: Image0
     // holds the part chosen of it.
     QImage m_wholePhoto;
+    // The part of m_wholePhoto that Image0 holds (the whole one included);
+    // none while the first choice of a loaded photograph is still open.
+    std::optional<QRect> m_partTaken;
     bool m_chakraPlaced = false; // from the accepted chakra 6 click on
     // The template's left and size follow the window mode once the
     // full-screen button was used; before that they are as designed.
@@ -119,8 +133,6 @@ private:
     PersonSearch m_personSearch;
     QFutureWatcher<std::optional<PersonSuggestion>> *m_search;
     std::optional<PersonSuggestion> m_suggestion; // in pixels of the whole photograph
-    // The part of the whole photograph that Image0 holds; empty while it is chosen.
-    QRect m_part;
     // The crop window is open for the first time on this photograph: the
     // suggested frame may still go there.
     bool m_choosingFirstPart = false;

@@ -10,10 +10,15 @@
 
 namespace velisto {
 
+// The file dialog's filters for data sets elsewhere: bitmaps first, as the
+// program saves them, then every picture kind velisto-render writes.
+inline const QString kDataSetPictureFilter = QStringLiteral(
+    "Bitmap-Dateien (*.bmp);;Bilder (*.bmp *.png *.jpg *.jpeg)");
+
 struct DataSetChoice {
     QString title;  // "Datensatz laden", "Ersten Datensatz laden", ...
     QString folder; // AppDir/AuraEval
-    QString filter; // "Bitmap-Dateien (*.bmp)"
+    QString filter; // kDataSetPictureFilter
     // The comparison's second choice: the first set's picture and questions.
     QString firstPicture;
     std::optional<std::array<QByteArray, kChakraCount + 1>> firstQuestions;

@@ -23,9 +23,8 @@ DataSetCommands::DataSetCommands(QWidget &owner, SharedState &state, Dialogs &di
 QString DataSetCommands::chooseDataSet(const QString &title, const QString &firstPicture,
                                        const std::optional<std::array<QByteArray, kChakraCount + 1>> &firstQuestions)
 {
-    return m_dialogs.chooseDataSet(&m_owner, DataSetChoice{title, auraEvalFolder(m_state.AppDir),
-                                                           QStringLiteral("Bitmap-Dateien (*.bmp)"), firstPicture,
-                                                           firstQuestions});
+    return m_dialogs.chooseDataSet(&m_owner, DataSetChoice{title, auraEvalFolder(m_state.AppDir), kDataSetPictureFilter,
+                                                           firstPicture, firstQuestions});
 }
 
 QImage DataSetCommands::loadDataSet(const QString &path)

@@ -18,12 +18,17 @@
 #include <QListView>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyle>
+#include <algorithm>
 
 namespace velisto {
 namespace {
 
 constexpr QSize kDesignClient(820, 560);
 constexpr int kRescanDelayMs = 250;
+// The silver grey of the evaluation view and the help window: the problem
+// colour of the status line still reads on it.
+const QColor kWindowGrey(192, 192, 192);
 
 QString native(const QString &path) { return QDir::toNativeSeparators(path); }
 
@@ -36,9 +41,7 @@ bool movesSelection(const QKeyEvent *key)
     case Qt::Key_Up:
     case Qt::Key_Down:
     case Qt::Key_Left:
-    case Qt::Key_Right:
-    case Qt::Key_PageUp:
-    case Qt::Key_PageDown: return true;
+    case Qt::Key_Right: return true;
     default: return false;
     }
 }
@@ -64,6 +67,7 @@ DataSetPicker::DataSetPicker(QWidget *parent, Dialogs &dialogs, ThumbnailLoader 
     resize(kDesignClient);
     setMinimumSize(480, 360);
     createControls();
+    showInTheProgramsLook();
     connectCommands();
     m_rescanDelay.setSingleShot(true);
     m_rescanDelay.setInterval(kRescanDelayMs);
@@ -76,11 +80,11 @@ DataSetPicker::~DataSetPicker() { m_thumbnails.cancelWaiting(); }
 
 void DataSetPicker::createControls()
 {
-    auto *searchLabel = new QLabel(QStringLiteral("&Name suchen:"), this);
+    auto *searchLabel = new QLabel(QStringLiteral("&Suchen:"), this);
     m_anchors.add(searchLabel, QRect(12, 14, 86, 22), AnchorLeft | AnchorTop);
     searchField = new QLineEdit(this);
     searchField->setObjectName(QStringLiteral("searchField"));
-    searchField->setPlaceholderText(QStringLiteral("Teil des Namens, z. B. müller"));
+    searchField->setPlaceholderText(QStringLiteral("Teil des Namens oder Datums, z. B. müller, 2026"));
     searchField->setClearButtonEnabled(true);
     m_anchors.add(searchField, QRect(100, 12, 320, 24), AnchorLeft | AnchorTop);
 
@@ -129,6 +133,34 @@ void DataSetPicker::createControls()
     setTabOrder(otherFolderButton, trashButton);
 }
 
+void DataSetPicker::showInTheProgramsLook()
+{
+    // The program's grey around a black field of tiles, as the photo and
+    // the crop window show the photograph in a black panel.
+    setAutoFillBackground(true);
+    setColour(this, QPalette::Window, kWindowGrey);
+    setColour(tiles, QPalette::Base, Qt::black);
+    setColour(tiles, QPalette::Text, Qt::white);
+    setColour(tiles, QPalette::PlaceholderText, QColor(200, 200, 200));
+    setColour(tiles, QPalette::AlternateBase, QColor(48, 48, 48));
+}
+
+void DataSetPicker::fitTilesToWidth()
+{
+    // As many whole tiles as fit in a row, each widened by an equal share of
+    // what is left, so no strip stays empty at the right. The list lays its
+    // rows out leaving room for a vertical scroll bar, shown or not, and
+    // wraps a tile that would end exactly at its edge.
+    const int width = tiles->contentsRect().width()
+                      - tiles->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, tiles->verticalScrollBar())
+                      - 1;
+    const QSize tile = DataSetTileDelegate::tileSize();
+    const int columns = std::max(1, width / tile.width());
+    const QSize grid(std::max(tile.width(), width / columns), tile.height());
+    if (tiles->gridSize() != grid)
+        tiles->setGridSize(grid);
+}
+
 void DataSetPicker::run(void (DataSetPicker::*handler)())
 {
     runCommand(this, m_dialogs, [this, handler] { (this->*handler)(); });
@@ -160,12 +192,23 @@ void DataSetPicker::resizeEvent(QResizeEvent *event)
 
 bool DataSetPicker::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == tiles && event->type() == QEvent::Resize)
+        fitTilesToWidth();
     if (event->type() != QEvent::KeyPress)
         return QDialog::eventFilter(watched, event);
     auto *key = static_cast<QKeyEvent *>(event);
+    const bool plain = !(key->modifiers() & ~Qt::KeypadModifier);
     switch (key->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter: run(&DataSetPicker::openChosen); return true;
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+        if (!plain)
+            break;
+        if (m_model->rowCount() > 0)
+            selectRow(std::clamp(chosenRow() + (key->key() == Qt::Key_PageDown ? 1 : -1) * tilesOnAPage(), 0,
+                                 m_model->rowCount() - 1));
+        return true;
     case Qt::Key_Delete:
         // In the search field Delete still deletes the character after the
         // cursor; at the end of the text it means the data set.
@@ -186,6 +229,13 @@ bool DataSetPicker::eventFilter(QObject *watched, QEvent *event)
         return true;
     }
     return QDialog::eventFilter(watched, event);
+}
+
+int DataSetPicker::tilesOnAPage() const
+{
+    const QSize grid = tiles->gridSize();
+    const QSize area = tiles->viewport()->size();
+    return std::max(1, area.width() / grid.width()) * std::max(1, area.height() / grid.height());
 }
 
 int DataSetPicker::currentRow() const
@@ -215,7 +265,7 @@ void DataSetPicker::keepASelection()
 {
     const QModelIndex before = tiles->currentIndex();
     const int kept = m_model->rowOf(m_selectedPicture);
-    selectRow(kept >= 0 ? kept : 0);
+    selectRow(kept >= 0 ? kept : m_model->preferredRow());
     // A new current tile has told selectionChanged already.
     if (tiles->currentIndex() == before)
         selectionChanged();
@@ -276,11 +326,16 @@ void DataSetPicker::showStatus(const QString &text, bool problem)
                                : QStringLiteral("%1 Datensätze in %2").arg(total).arg(folder);
     }
     statusLabel->setText(shown);
-    setColour(statusLabel, QPalette::WindowText,
-              problem ? kProblemColour : QApplication::palette().color(QPalette::WindowText));
+    setColour(statusLabel, QPalette::WindowText, problem ? kProblemColour : QColor(Qt::black));
 }
 
-void DataSetPicker::searchChanged() { m_model->setSearch(searchField->text()); }
+void DataSetPicker::searchChanged()
+{
+    m_model->setSearch(searchField->text());
+    // A search starts again from its newest match, not from a tile the
+    // user had moved to before.
+    selectRow(m_model->preferredRow());
+}
 
 void DataSetPicker::openChosen()
 {

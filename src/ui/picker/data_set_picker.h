@@ -48,6 +48,9 @@ protected:
 
 private:
     void createControls();
+    void showInTheProgramsLook();
+    // The tiles widened to fill the view's width (on every resize of it).
+    void fitTilesToWidth();
     void connectCommands();
     // A handler of the picker run inside the program's default error handler.
     void run(void (DataSetPicker::*handler)());
@@ -62,6 +65,8 @@ private:
     // The selected tile's row, or the first shown when none is selected; -1
     // when no tile is shown.
     int currentRow() const; // -1 when no tile is current
+    // How many tiles the view shows whole: what Page Up and Page Down move by.
+    int tilesOnAPage() const;
     int chosenRow() const;
     void selectRow(int row);
     void keepASelection();

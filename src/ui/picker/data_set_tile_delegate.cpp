@@ -4,6 +4,7 @@
 #include "picker/data_set_tile_model.h"
 #include "pictures/thumbnail_cache.h"
 
+#include <QListView>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -59,7 +60,13 @@ void drawBadges(QPainter *painter, const QRect &line, const QList<TileBadge> &ba
 
 QSize DataSetTileDelegate::tileSize() { return {kTileWidth, kTileHeight}; }
 
-QSize DataSetTileDelegate::sizeHint(const QStyleOptionViewItem &, const QModelIndex &) const { return tileSize(); }
+QSize DataSetTileDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &) const
+{
+    // A tile takes its whole grid cell, which the picker widens to fill the view.
+    if (const auto *view = qobject_cast<const QListView *>(option.widget); view && view->gridSize().isValid())
+        return view->gridSize();
+    return tileSize();
+}
 
 void DataSetTileDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
 {

@@ -67,6 +67,23 @@ void DataSetTileModel::refilter()
     }
 }
 
+int DataSetTileModel::preferredRow() const
+{
+    if (m_shown.isEmpty())
+        return -1;
+    const bool secondChoice = !m_choice.firstPicture.isEmpty() || m_firstQuestions;
+    if (!secondChoice)
+        return 0;
+    int notTheFirst = -1;
+    for (int row = 0; row < m_shown.size(); ++row) {
+        if (badges(summary(row)).isEmpty())
+            return row;
+        if (notTheFirst < 0 && !samePicture(m_choice.firstPicture, summary(row).picturePath))
+            notTheFirst = row;
+    }
+    return notTheFirst >= 0 ? notTheFirst : 0;
+}
+
 int DataSetTileModel::rowCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : m_shown.size(); }
 
 QList<TileBadge> DataSetTileModel::badges(const DataSetSummary &summary) const

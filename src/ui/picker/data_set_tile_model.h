@@ -43,6 +43,12 @@ public:
     QVariant data(const QModelIndex &index, int role) const override;
 
     const DataSetSummary &summary(int row) const { return m_all[m_shown[row]]; }
+    // The tile selected when the picker opens or the search changes: the
+    // newest shown; in a comparison's second choice the newest that is
+    // neither the first set nor marked, so that Return picks one that fits
+    // (when none does, the newest that is not the first set). -1 when
+    // nothing is shown.
+    int preferredRow() const;
     // The row showing the picture, or -1.
     int rowOf(const QString &picturePath) const { return m_rowOfPicture.value(picturePath, -1); }
     // Every data set of the folder, shown or filtered out.

@@ -3,6 +3,7 @@
 #include "base/shared_state.h"
 #include "charts/comparison_layout.h"
 #include "charts/comparison_page.h"
+#include "charts/page_title.h"
 #include "controls/picture_box.h"
 #include "framework/dialogs.h"
 #include "framework/window_geometry.h"
@@ -82,6 +83,9 @@ void TForm7::Evaluation(int which)
 {
     velisto::Evaluation(m_chart, which, m_state, m_comparison);
     ImageEval->setChart(m_chart);
+    // The state holds that data set now: its name goes on the printed page.
+    if (which == 1 || which == 2)
+        m_titles[which - 1] = pageTitle(m_state);
 }
 
 void TForm7::HandleSize()
@@ -163,9 +167,11 @@ void TForm7::Button1Click()
 void TForm7::Button5Click()
 {
     // The frames go on the printed copies only; the pictures stay as loaded.
-    m_dialogs.printPage(this, QPageLayout::Landscape, [this](QPainter &painter, int pageWidth, int pageHeight) {
-        paintComparisonPage(painter, pageWidth, pageHeight, Image1->picture(), Image2->picture(), m_chart);
-    });
+    m_dialogs.printPage(this, QPageLayout::Landscape, comparisonPageTitle(m_titles[0], m_titles[1]),
+                        [this](QPainter &painter, int pageWidth, int pageHeight) {
+                            paintComparisonPage(painter, pageWidth, pageHeight, Image1->picture(), Image2->picture(),
+                                                m_chart);
+                        });
 }
 
 void TForm7::Button2Click() { close(); }

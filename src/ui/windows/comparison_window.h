@@ -5,6 +5,7 @@
 #include "framework/protocol_window.h"
 
 #include <QImage>
+#include <array>
 #include <cstdint>
 
 class QPushButton;
@@ -71,7 +72,8 @@ private:
     // Image0 receives a copy of what the picture control shows.
     void showEnlarged(const PictureBox &shown);
 
-    ChartDrawing m_chart; // drawn afresh for each size it is shown at and for the printer
+    ChartDrawing m_chart;            // drawn afresh for each size it is shown at and for the printer
+    std::array<QString, 2> m_titles; // the two data sets' page titles, for the printed page's name
     ComparisonState m_comparison;
 };
 

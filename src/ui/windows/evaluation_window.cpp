@@ -5,6 +5,7 @@
 #include "base/windows1252.h"
 #include "charts/evaluation_chart.h"
 #include "charts/evaluation_page.h"
+#include "charts/page_title.h"
 #include "controls/centred_lines.h"
 #include "controls/picture_box.h"
 #include "data_sets/data_set_file.h"
@@ -183,9 +184,10 @@ void TForm6::Button2Click()
 {
     // The frame goes on the printed copy only; the picture itself, which a
     // later save writes, stays as rendered.
-    m_dialogs.printPage(this, QPageLayout::Portrait, [this](QPainter &painter, int pageWidth, int pageHeight) {
-        paintEvaluationPage(painter, pageWidth, pageHeight, ImageBild->picture(), m_chartDrawing);
-    });
+    m_dialogs.printPage(this, QPageLayout::Portrait, pageTitle(m_state),
+                        [this](QPainter &painter, int pageWidth, int pageHeight) {
+                            paintEvaluationPage(painter, pageWidth, pageHeight, ImageBild->picture(), m_chartDrawing);
+                        });
 }
 
 void TForm6::Button3Click() { close(); }

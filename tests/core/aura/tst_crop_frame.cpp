@@ -12,6 +12,7 @@
 using namespace velisto;
 
 Q_DECLARE_METATYPE(velisto::FrameCorner)
+Q_DECLARE_METATYPE(std::optional<QRect>)
 
 namespace {
 
@@ -73,6 +74,34 @@ private slots:
         QCOMPARE(velisto::largestCentredFrame(photo), frame);
     }
 
+    void startingFrame_data()
+    {
+        QTest::addColumn<QSize>("photo");
+        QTest::addColumn<std::optional<QRect>>("partBefore");
+        QTest::addColumn<QRect>("frame");
+        QTest::newRow("nothing taken yet") << kPortrait << std::optional<QRect>() << QRect(0, 450, 1200, 900);
+        QTest::newRow("the part taken") << kPortrait << std::optional<QRect>(kFrame) << kFrame;
+        QTest::newRow("the smallest part")
+            << kPortrait << std::optional<QRect>(QRect(7, 1700, 24, 18)) << QRect(7, 1700, 24, 18);
+        QTest::newRow("the whole portrait")
+            << kPortrait << std::optional<QRect>(QRect(0, 0, 1200, 1800)) << QRect(0, 450, 1200, 900);
+        QTest::newRow("the whole 4:3 photograph")
+            << QSize(640, 480) << std::optional<QRect>(QRect(0, 0, 640, 480)) << QRect(0, 0, 640, 480);
+        QTest::newRow("not 4k x 3k") << kPortrait << std::optional<QRect>(QRect(100, 500, 402, 301))
+                                     << QRect(0, 450, 1200, 900);
+        QTest::newRow("below the smallest")
+            << kPortrait << std::optional<QRect>(QRect(0, 0, 20, 15)) << QRect(0, 450, 1200, 900);
+        QTest::newRow("not inside") << kPortrait << std::optional<QRect>(QRect(1000, 500, 400, 300))
+                                    << QRect(0, 450, 1200, 900);
+    }
+    void startingFrame()
+    {
+        QFETCH(QSize, photo);
+        QFETCH(std::optional<QRect>, partBefore);
+        QFETCH(QRect, frame);
+        QCOMPARE(velisto::startingFrame(photo, partBefore), frame);
+    }
+
     void movedFrame_data()
     {
         QTest::addColumn<QPoint>("offset");
@@ -119,6 +148,58 @@ private slots:
         QCOMPARE(velisto::cornerDraggedFrame(kFrame, corner, pointer, kPortrait), frame);
     }
 
+    // A frame never shows narrower than kLeastFrameOnScreen screen pixels.
+    void leastFrameWidth_data()
+    {
+        QTest::addColumn<QSize>("photo");
+        QTest::addColumn<int>("shownWidth");
+        QTest::addColumn<int>("width");
+        QTest::newRow("portrait in the crop window") << kPortrait << 320 << 152; // 150, to whole units
+        QTest::newRow("camera photograph") << QSize(6000, 4000) << 640 << 376;
+        QTest::newRow("shown at its own size") << QSize(640, 480) << 640 << 40;
+        QTest::newRow("small photograph enlarged: the smallest frame") << QSize(64, 48) << 640 << 24;
+        QTest::newRow("not shown yet") << kPortrait << 0 << 24;
+    }
+    void leastFrameWidth()
+    {
+        QFETCH(QSize, photo);
+        QFETCH(int, shownWidth);
+        QFETCH(int, width);
+        QCOMPARE(velisto::leastFrameWidth(photo, shownWidth), width);
+        QCOMPARE(kLeastFrameOnScreen, 40);
+    }
+
+    // Corner drags and size steps stop at the least width; larger frames and
+    // the photograph's edges are as without it.
+    void leastWidthLimitsDragsAndSteps_data()
+    {
+        QTest::addColumn<QString>("rule");
+        QTest::addColumn<QRect>("start");
+        QTest::addColumn<int>("leastWidth");
+        QTest::addColumn<QRect>("frame");
+        QTest::newRow("drag across the anchor") << "corner" << kFrame << 152 << QRect(100, 500, 152, 114);
+        QTest::newRow("least in whole units") << "corner" << kFrame << 150 << QRect(100, 500, 152, 114);
+        QTest::newRow("least below the smallest") << "corner" << kFrame << 10 << QRect(100, 500, 24, 18);
+        QTest::newRow("the edge leaves less room")
+            << "corner" << QRect(1100, 500, 100, 75) << 152 << QRect(1100, 500, 100, 75);
+        QTest::newRow("steps down to the least") << "step" << kFrame << 152 << QRect(224, 593, 152, 114);
+        QTest::newRow("a step up as always") << "step" << kFrame << 152 << QRect(80, 485, 440, 330);
+    }
+    void leastWidthLimitsDragsAndSteps()
+    {
+        QFETCH(QString, rule);
+        QFETCH(QRect, start);
+        QFETCH(int, leastWidth);
+        QFETCH(QRect, frame);
+        if (rule == QStringLiteral("corner"))
+            QCOMPARE(velisto::cornerDraggedFrame(start, FrameCorner::BottomRight, QPointF(50, 400), kPortrait,
+                                                 leastWidth),
+                     frame);
+        else
+            QCOMPARE(velisto::steppedFrame(start, frame.width() > start.width() ? 1 : -50, kPortrait, leastWidth),
+                     frame);
+    }
+
     void steppedFrame_data()
     {
         QTest::addColumn<QRect>("start");
@@ -146,6 +227,25 @@ private slots:
         QCOMPARE(velisto::arrowStep(kPortrait), 18);
         QCOMPARE(velisto::arrowStep(QSize(6000, 4000)), 60);
         QCOMPARE(velisto::arrowStep(QSize(50, 40)), 1);
+    }
+
+    void largeArrowOffset_data()
+    {
+        QTest::addColumn<QPoint>("direction");
+        QTest::addColumn<QSize>("photo");
+        QTest::addColumn<QPoint>("offset");
+        QTest::newRow("portrait, down") << QPoint(0, 1) << kPortrait << QPoint(0, 180);
+        QTest::newRow("portrait, left") << QPoint(-1, 0) << kPortrait << QPoint(-120, 0);
+        QTest::newRow("landscape, right") << QPoint(1, 0) << QSize(6000, 4000) << QPoint(600, 0);
+        QTest::newRow("landscape, up") << QPoint(0, -1) << QSize(6000, 4000) << QPoint(0, -400);
+        QTest::newRow("tiny, at least a pixel") << QPoint(0, 1) << QSize(8, 6) << QPoint(0, 1);
+    }
+    void largeArrowOffset()
+    {
+        QFETCH(QPoint, direction);
+        QFETCH(QSize, photo);
+        QFETCH(QPoint, offset);
+        QCOMPARE(velisto::largeArrowOffset(direction, photo), offset);
     }
 
     // Whatever the user does, the frame stays 4:3, inside and large enough.

@@ -3,9 +3,11 @@
 // page as a PDF whose chart is real text.
 #include "charts/evaluation_chart.h"
 #include "charts/evaluation_page.h"
+#include "charts/page_title.h"
 #include "support/filled_chart.h"
 #include "support/pdf_text.h"
 
+#include <QRegularExpression>
 #include <QTest>
 
 using namespace velisto;
@@ -152,10 +154,13 @@ private slots:
         }
         QTemporaryDir folder;
         const QString path = folder.filePath(QStringLiteral("seite.pdf"));
-        saveEvaluationPagePdf(path, pattern(60, 80, QImage::Format_RGB888), evaluationDrawing(state));
+        saveEvaluationPagePdf(path, pattern(60, 80, QImage::Format_RGB888), evaluationDrawing(state), pageTitle(state));
 
         const QString info = pdfInfo(path);
         QVERIFY2(info.contains(QStringLiteral("(A4)")), qPrintable(info));
+        // The title names whose page it is.
+        QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Title:\\s+Jürgen Weiß, 15.12.2026, 14:05 Uhr\n"))),
+                 qPrintable(info));
         const QString text = pdfText(path);
         QVERIFY2(!text.isEmpty(), "pdftotext (poppler-utils) is needed: scripts/setup.sh installs it");
         const QStringList expected{
@@ -171,6 +176,42 @@ private slots:
         const QString words = text.simplified();
         for (const QString &line : expected)
             QVERIFY2(words.contains(line), qPrintable(line + QStringLiteral("\n---\n") + text));
+    }
+
+    // The document name of a printed page, from the stored Windows-1252 texts.
+    void pageTitleNamesPersonDateAndTime_data()
+    {
+        QTest::addColumn<QByteArray>("name");
+        QTest::addColumn<QByteArray>("date");
+        QTest::addColumn<QByteArray>("time");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("all three") << QByteArray("J\xFCrgen Wei\xDF") << QByteArray("15.12.2026")
+                                   << QByteArray("14:05 Uhr") << "Jürgen Weiß, 15.12.2026, 14:05 Uhr";
+        QTest::newRow("no name") << QByteArray() << QByteArray("15.12.2026") << QByteArray("14:05 Uhr")
+                                 << "15.12.2026, 14:05 Uhr";
+        QTest::newRow("blanks around and between") << QByteArray("  Anna   Berg ") << QByteArray(" 01.02.2026")
+                                                   << QByteArray("   ") << "Anna Berg, 01.02.2026";
+        QTest::newRow("nothing") << QByteArray() << QByteArray() << QByteArray() << "Velisto-Fotografie";
+    }
+    void pageTitleNamesPersonDateAndTime()
+    {
+        QFETCH(QByteArray, name);
+        QFETCH(QByteArray, date);
+        QFETCH(QByteArray, time);
+        QFETCH(QString, title);
+        QCOMPARE(velisto::pageTitle(name, date, time), title);
+        SharedState state;
+        state.PersonName = name;
+        state.RecordDate = date;
+        state.RecordTime = time;
+        QCOMPARE(velisto::pageTitle(state), title);
+    }
+
+    void comparisonPageTitleNamesBoth()
+    {
+        QCOMPARE(comparisonPageTitle(QStringLiteral("Anna, 15.12.2026, 14:05 Uhr"),
+                                     QStringLiteral("Berta, 08.03.2026, 18:15 Uhr")),
+                 QStringLiteral("Anna, 15.12.2026, 14:05 Uhr – Berta, 08.03.2026, 18:15 Uhr"));
     }
 };
 

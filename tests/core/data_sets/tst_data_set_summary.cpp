@@ -240,6 +240,46 @@ private slots:
                               "date unreadable.bmp", "twin a.bmp", "twin b.bmp", "UPPER.BMP"}));
     }
 
+    // PNG and JPEG pictures (as velisto-render writes them) are data sets
+    // when their companion lies beside; a BMP is one with or without.
+    void scanListsPicturesWithTheirCompanions_data()
+    {
+        QTest::addColumn<QString>("picture");
+        QTest::addColumn<bool>("withCompanion");
+        QTest::addColumn<bool>("listed");
+        QTest::newRow("png with companion") << "aura.png" << true << true;
+        QTest::newRow("png alone") << "foto.png" << false << false;
+        QTest::newRow("jpg with companion") << "aura.jpg" << true << true;
+        QTest::newRow("JPG in capitals with companion") << "AURA.JPG" << true << true;
+        QTest::newRow("jpeg with its .jdat") << "aura.jpeg" << true << true;
+        QTest::newRow("jpeg alone") << "foto.jpeg" << false << false;
+        QTest::newRow("bmp with companion") << "aura.bmp" << true << true;
+        QTest::newRow("bmp alone, listed as before") << "foto.bmp" << false << true;
+        QTest::newRow("gif with companion") << "aura.gif" << true << false;
+    }
+    void scanListsPicturesWithTheirCompanions()
+    {
+        QFETCH(QString, picture);
+        QFETCH(bool, withCompanion);
+        QFETCH(bool, listed);
+        QTemporaryDir folder;
+        if (withCompanion)
+            writeDataSet(folder.path(), picture, "Anna", "01.03.2026", "09:30 Uhr");
+        else
+            writePicture(folder.filePath(picture), QSize(64, 48));
+        QCOMPARE(fileNames(scanDataSets(folder.path())), listed ? QStringList{picture} : QStringList());
+    }
+
+    void jpegBesideADatOfItsBaseNameIsNoDataSet()
+    {
+        // "aura.jpeg" has the companion "aura.jdat"; "aura.dat" belongs to
+        // "aura.bmp" or "aura.png".
+        QTemporaryDir folder;
+        writePicture(folder.filePath(QStringLiteral("aura.jpeg")), QSize(64, 48));
+        writeFile(folder.filePath(QStringLiteral("aura.dat")), "Anna\r\n01.03.2026\r\n");
+        QCOMPARE(fileNames(scanDataSets(folder.path())), QStringList());
+    }
+
     // A set whose save a crash interrupted is listed as it was before: its
     // old picture goes back beside its old companion.
     void scanRecoversAnInterruptedSave()
@@ -298,6 +338,12 @@ private slots:
         QTest::newRow("person spelled out") << "joerg" << true;
         QTest::newRow("file name") << "kunde7" << true;
         QTest::newRow("neither") << "anna" << false;
+        QTest::newRow("recorded date") << "04.08.2026" << true;
+        QTest::newRow("day and month") << "04.08." << true;
+        QTest::newRow("year alone") << "2026" << true;
+        QTest::newRow("another date") << "05.08.2026" << false;
+        QTest::newRow("another year") << "2025" << false;
+        QTest::newRow("the time is not searched") << "14:05" << false;
     }
     void searchFindsPersonOrFileName()
     {
@@ -307,6 +353,8 @@ private slots:
         summary.picturePath = QStringLiteral("/a/Kunde7.bmp");
         summary.companion = DataSetSummary::Companion::Present;
         summary.personName = QStringLiteral("Jörg");
+        summary.recordDate = QStringLiteral("04.08.2026");
+        summary.recordTime = QStringLiteral("14:05 Uhr");
         QCOMPARE(matchesSearch(summary, NameSearch(typed)), matches);
     }
 

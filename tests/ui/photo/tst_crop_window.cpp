@@ -7,6 +7,8 @@
 #include "support/program_fixture.h"
 
 #include <QPushButton>
+#include <QSignalSpy>
+#include <QTextEdit>
 #include <QWheelEvent>
 #include <functional>
 
@@ -122,11 +124,45 @@ private slots:
         QTest::mouseRelease(&view(), Qt::LeftButton, {}, QPoint(399, 299));
         QCOMPARE(frame().topLeft(), QPoint(0, 450));
         QCOMPARE(frame().size(), QSize(900, 675)); // 80 screen pixels less: 300 photograph pixels
-        // Far across the anchor: the smallest frame the positioning takes.
+        // Far across the anchor: the smallest frame that still shows 40
+        // screen pixels wide (on this photograph more than the positioning's
+        // 24 x 18).
         QTest::mousePress(&view(), Qt::LeftButton, {}, view().frameOnScreen().bottomRight());
         QTest::mouseMove(&view(), QPoint(10, 10));
         QTest::mouseRelease(&view(), Qt::LeftButton, {}, QPoint(10, 10));
-        QCOMPARE(frame(), QRect(0, 450, 24, 18));
+        QCOMPARE(frame(), QRect(0, 450, 152, 114));
+        QCOMPARE(view().frameOnScreen().width(), 41);
+        // Smaller by the wheel or "-" neither.
+        turnWheel(&view(), view().frameOnScreen().center(), -600);
+        QTest::keyClick(m_window, Qt::Key_Minus);
+        QCOMPARE(frame(), QRect(0, 450, 152, 114));
+    }
+
+    // Inside the smallest frame a press moves it, even close to a corner;
+    // only the handle itself (or a near miss outside) grabs the corner.
+    void pressInsideTheSmallestFrameMovesIt_data()
+    {
+        QTest::addColumn<QPoint>("fromTopLeft"); // where the press is, from the frame's top-left pixel
+        QTest::addColumn<bool>("moves");
+        QTest::newRow("centre") << QPoint(20, 15) << true;
+        QTest::newRow("beside the handle, inside") << QPoint(7, 7) << true;
+        QTest::newRow("beside the bottom-right handle, inside") << QPoint(33, 23) << true;
+        QTest::newRow("on the handle") << QPoint(3, 3) << false;
+        QTest::newRow("a near miss outside") << QPoint(-7, -7) << false;
+    }
+    void pressInsideTheSmallestFrameMovesIt()
+    {
+        QFETCH(QPoint, fromTopLeft);
+        QFETCH(bool, moves);
+        view().setFrame(QRect(600, 900, 152, 114));
+        const QRect shown = view().frameOnScreen();
+        const QPoint at = shown.topLeft() + fromTopLeft;
+        QTest::mousePress(&view(), Qt::LeftButton, {}, at);
+        QCOMPARE(view().cursor().shape() == Qt::ClosedHandCursor, moves);
+        QTest::mouseMove(&view(), at + QPoint(0, 20));
+        QTest::mouseRelease(&view(), Qt::LeftButton, {}, at + QPoint(0, 20));
+        // 20 screen pixels are 75 photograph pixels.
+        QCOMPARE(frame() == QRect(600, 975, 152, 114), moves);
     }
 
     // The wheel and the keys go through the frame rule (tested on its own
@@ -144,21 +180,30 @@ private slots:
         QCOMPARE(frame(), steppedFrame(QRect(60, 495, 1080, 810), 1, photo));
 
         QRect expected = frame();
-        const std::pair<Qt::Key, std::function<QRect(QRect)>> keys[] = {
-            {Qt::Key_Minus, [&](QRect f) { return steppedFrame(f, -1, photo); }},
-            {Qt::Key_Minus, [&](QRect f) { return steppedFrame(f, -1, photo); }},
-            {Qt::Key_Up, [&](QRect f) { return movedFrame(f, QPoint(0, -18), photo); }},
-            {Qt::Key_Left, [&](QRect f) { return movedFrame(f, QPoint(-18, 0), photo); }},
-            {Qt::Key_Down, [&](QRect f) { return movedFrame(f, QPoint(0, 18), photo); }},
-            {Qt::Key_Right, [&](QRect f) { return movedFrame(f, QPoint(18, 0), photo); }},
-            {Qt::Key_Right, [&](QRect f) { return movedFrame(f, QPoint(18, 0), photo); }},
-            {Qt::Key_Plus, [&](QRect f) { return steppedFrame(f, 1, photo); }},
+        struct KeyStroke {
+            Qt::Key key;
+            Qt::KeyboardModifiers modifiers;
+            std::function<QRect(QRect)> rule;
         };
-        for (const auto &[key, rule] : keys) {
+        const KeyStroke keys[] = {
+            {Qt::Key_Minus, {}, [&](QRect f) { return steppedFrame(f, -1, photo); }},
+            {Qt::Key_Minus, {}, [&](QRect f) { return steppedFrame(f, -1, photo); }},
+            {Qt::Key_Up, {}, [&](QRect f) { return movedFrame(f, QPoint(0, -18), photo); }},
+            {Qt::Key_Left, {}, [&](QRect f) { return movedFrame(f, QPoint(-18, 0), photo); }},
+            {Qt::Key_Down, {}, [&](QRect f) { return movedFrame(f, QPoint(0, 18), photo); }},
+            {Qt::Key_Right, {}, [&](QRect f) { return movedFrame(f, QPoint(18, 0), photo); }},
+            {Qt::Key_Right, {}, [&](QRect f) { return movedFrame(f, QPoint(18, 0), photo); }},
+            // With Shift a tenth of the photograph: 120 across, 180 down.
+            {Qt::Key_Down, Qt::ShiftModifier, [&](QRect f) { return movedFrame(f, QPoint(0, 180), photo); }},
+            {Qt::Key_Left, Qt::ShiftModifier, [&](QRect f) { return movedFrame(f, QPoint(-120, 0), photo); }},
+            {Qt::Key_Up, Qt::ShiftModifier, [&](QRect f) { return movedFrame(f, QPoint(0, -180), photo); }},
+            {Qt::Key_Plus, {}, [&](QRect f) { return steppedFrame(f, 1, photo); }},
+        };
+        for (const auto &[key, modifiers, rule] : keys) {
             const QRect before = frame();
             // Where a user's key stroke goes: the focused button.
             QCOMPARE(m_window->focusWidget(), m_window->Button1);
-            QTest::keyClick(m_window->focusWidget(), key);
+            QTest::keyClick(m_window->focusWidget(), key, modifiers);
             expected = rule(before);
             QCOMPARE(frame(), expected);
             QVERIFY(frame() != before);
@@ -173,6 +218,35 @@ private slots:
         QCOMPARE(m_taken.size(), 1);
         QCOMPARE(m_taken.at(0), QRect(60, 495, 1080, 810));
         QVERIFY(!m_window->isVisible());
+    }
+
+    // "Übernehmen" is the default button wherever the focus is, and "?"
+    // keeps none: Return after the help takes the frame.
+    void returnTakesTheFrameWhateverHasTheFocus_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::newRow("Übernehmen focused") << QString();
+        QTest::newRow("Ganzes Bild focused") << QStringLiteral("Button2");
+        QTest::newRow("after the help") << QStringLiteral("Button5");
+    }
+    void returnTakesTheFrameWhateverHasTheFocus()
+    {
+        QFETCH(QString, before);
+        if (before == QStringLiteral("Button2")) {
+            m_window->Button2->setFocus();
+            QVERIFY(m_window->Button2->hasFocus());
+        } else if (before == QStringLiteral("Button5")) {
+            m_program->writeHelpPictures();
+            QTest::mouseClick(m_window->Button5, Qt::LeftButton);
+            QVERIFY(m_program->help().isVisible());
+            m_program->help().close();
+            QVERIFY(!m_program->help().isVisible());
+            QVERIFY(!m_window->Button5->hasFocus());
+        }
+        QTest::keyClick(m_window->focusWidget() ? m_window->focusWidget() : m_window, Qt::Key_Return);
+        QVERIFY(!m_program->help().isVisible());
+        QCOMPARE(m_taken.size(), 1);
+        QCOMPARE(m_taken.at(0), QRect(0, 450, 1200, 900));
     }
 
     void escapeTakesTheWholePhotograph()
@@ -200,6 +274,68 @@ private slots:
         m_window->close();
         QCOMPARE(m_taken.size(), 3);
         QCOMPARE(m_taken.at(2), QRect(0, 0, 1200, 1800));
+    }
+
+    // Chosen again after a part was taken: the frame starts from that part,
+    // Escape and the close box keep it, "Ganzes Bild" still takes the whole.
+    void laterChoiceStartsFromThePartTaken_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QRect>("taken");
+        const QRect before(100, 500, 480, 360);
+        QTest::newRow("Escape") << "Escape" << before;
+        QTest::newRow("close box") << "close" << before;
+        QTest::newRow("Ganzes Bild") << "Button2" << QRect(0, 0, 1200, 1800);
+        QTest::newRow("Return, moved") << "Return" << QRect(100, 518, 480, 360);
+    }
+    void laterChoiceStartsFromThePartTaken()
+    {
+        QFETCH(QString, action);
+        QFETCH(QRect, taken);
+        QTest::keyClick(m_window, Qt::Key_Escape); // the first choice, from init()
+        QCOMPARE(m_taken.size(), 1);
+        m_taken.clear();
+
+        m_window->choose(nullptr, portrait(), QSize(1200, 1800), taker(), QRect(100, 500, 480, 360));
+        QCOMPARE(frame(), QRect(100, 500, 480, 360));
+        QVERIFY(m_window->Memo1->toPlainText().contains(QStringLiteral("Esc: Abbrechen")));
+        QVERIFY(!m_window->Memo1->toPlainText().contains(QStringLiteral("Ganzes Bild")));
+        if (action == QStringLiteral("Escape"))
+            QTest::keyClick(m_window->focusWidget(), Qt::Key_Escape);
+        else if (action == QStringLiteral("close"))
+            m_window->close();
+        else if (action == QStringLiteral("Button2"))
+            QTest::mouseClick(m_window->Button2, Qt::LeftButton);
+        else {
+            QTest::keyClick(m_window->focusWidget(), Qt::Key_Down);
+            QTest::keyClick(m_window->focusWidget(), Qt::Key_Return);
+        }
+        QCOMPARE(m_taken, QList<QRect>{taken});
+        QVERIFY(!m_window->isVisible());
+
+        // A first choice again: Escape means the whole photograph once more.
+        m_window->choose(nullptr, portrait(), QSize(1200, 1800), taker());
+        QCOMPARE(frame(), QRect(0, 450, 1200, 900));
+        QVERIFY(m_window->Memo1->toPlainText().contains(QStringLiteral("Esc: Ganzes Bild")));
+        QTest::keyClick(m_window->focusWidget(), Qt::Key_Escape);
+        QCOMPARE(m_taken.last(), QRect(0, 0, 1200, 1800));
+    }
+
+    // "Anderes Foto …" asks the photo window for another photograph; the
+    // choice stays open until one is loaded, and abandoning it takes nothing.
+    void otherPhotographIsAskedFor()
+    {
+        QCOMPARE(m_window->Button3->text(), QStringLiteral("Anderes Foto …"));
+        QSignalSpy asked(m_window, &CropWindow::otherPhotographWanted);
+        QTest::mouseClick(m_window->Button3, Qt::LeftButton);
+        QCOMPARE(asked.size(), 1);
+        QVERIFY(m_window->isVisible());
+        QVERIFY(m_taken.isEmpty());
+        m_window->abandon();
+        QVERIFY(!m_window->isVisible());
+        QVERIFY(m_taken.isEmpty());
+        m_window->close(); // nothing to hand back any more
+        QVERIFY(m_taken.isEmpty());
     }
 
     // A reduced copy shows the same; the frame counts in the photograph's pixels.

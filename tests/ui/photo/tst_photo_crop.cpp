@@ -3,9 +3,12 @@
 // loading; a frame chosen by mouse and keys becomes the photograph the
 // chakras are placed on, the aura is rendered into and the evaluation view
 // saves, undistorted in the 4:3 display. A 4:3 photograph goes straight on;
-// Ctrl+B chooses anew until a chakra is placed; Escape keeps the whole.
+// Ctrl+B chooses anew from the part taken until a chakra is placed; Escape
+// keeps the whole on the first choice and the part on a later one;
+// "Anderes Foto …" loads another photograph.
 #include "aura/aura_renderer.h"
 #include "base/colour_value.h"
+#include "base/windows1252.h"
 #include "controls/picture_box.h"
 #include "data_sets/data_set_file.h"
 #include "photo/crop_frame_view.h"
@@ -151,7 +154,7 @@ private slots:
     }
 
     // A 4:3 photograph goes straight on; Ctrl+B chooses its part on demand,
-    // from the whole photograph each time, until chakra 6 is placed.
+    // from the part taken before, until chakra 6 is placed.
     void ctrlBUntilAChakraIsPlaced()
     {
         PhotoWindow window;
@@ -169,12 +172,23 @@ private slots:
         QTest::keyClick(&window.crop(), Qt::Key_Return);
         QCOMPARE(photo.Image0->picture(), whole.copy(32, 24, 576, 432));
 
-        // Again: the frame starts on the whole photograph, not on the part.
+        // Again: the frame starts on the part taken; Escape and the close
+        // box keep it, only "Ganzes Bild" takes the whole photograph.
         QTRY_VERIFY(photo.isActiveWindow());
         window.chooseAgain();
         QVERIFY(window.crop().isVisible());
-        QCOMPARE(window.view().frame(), QRect(0, 0, 640, 480));
-        QTest::keyClick(&window.crop(), Qt::Key_Return);
+        QCOMPARE(window.view().frame(), QRect(32, 24, 576, 432));
+        QTest::keyClick(&window.crop(), Qt::Key_Escape);
+        QVERIFY(!window.crop().isVisible());
+        QCOMPARE(photo.Image0->picture(), whole.copy(32, 24, 576, 432));
+        QTRY_VERIFY(photo.isActiveWindow());
+        window.chooseAgain();
+        QCOMPARE(window.view().frame(), QRect(32, 24, 576, 432));
+        window.crop().close();
+        QCOMPARE(photo.Image0->picture(), whole.copy(32, 24, 576, 432));
+        QTRY_VERIFY(photo.isActiveWindow());
+        window.chooseAgain();
+        QTest::mouseClick(window.crop().Button2, Qt::LeftButton);
         QCOMPARE(photo.Image0->picture(), whole);
 
         QTRY_VERIFY(photo.isActiveWindow());
@@ -190,6 +204,68 @@ private slots:
         window.chooseAgain();
         QVERIFY(!window.crop().isVisible());
         QCOMPARE(photo.Image0->picture(), whole);
+    }
+
+    // The portrait's choice starts after a part of another photograph was
+    // taken: Escape on this first choice takes the whole portrait.
+    void firstChoiceOfANewPhotographIgnoresTheOldPart()
+    {
+        REQUIRE_TEST_DATA(portraitPath());
+        PhotoWindow window;
+        window.chooseAgain(); // the start picture, 4:3
+        QVERIFY(window.crop().isVisible());
+        QTest::keyClick(&window.crop(), Qt::Key_Minus);
+        QTest::keyClick(&window.crop(), Qt::Key_Return);
+        QTRY_VERIFY(window.photo().isActiveWindow());
+        window.load(portraitPath());
+        QVERIFY(window.crop().isVisible());
+        QCOMPARE(window.view().frame(), QRect(0, 450, 1200, 900));
+        QTest::keyClick(&window.crop(), Qt::Key_Escape);
+        QCOMPARE(window.photo().Image0->picture(), loadPicture(portraitPath()));
+    }
+
+    // "Anderes Foto …" opens the photo dialog over the crop window:
+    // cancelled, the choice goes on; a 4:3 photograph is taken as loaded,
+    // another portrait gets a first choice of its own.
+    void otherPhotographFromTheCropWindow()
+    {
+        REQUIRE_TEST_DATA(portraitPath());
+        PhotoWindow window;
+        TForm5 &photo = window.photo();
+        window.load(portraitPath());
+        QVERIFY(window.crop().isVisible());
+        QTest::keyClick(&window.crop(), Qt::Key_Minus);
+        const QRect frame = window.view().frame();
+
+        window.program.dialogs.fileAnswers.enqueue(QString()); // cancelled
+        QTest::mouseClick(window.crop().Button3, Qt::LeftButton);
+        QVERIFY(window.crop().isVisible());
+        QCOMPARE(window.view().frame(), frame);
+        QCOMPARE(window.program.dialogs.fileDialogInitialPaths.size(), 2);
+
+        const QString gentleman = QStringLiteral(VELISTO_ROOT_DIR "/Fotos/gentleman.bmp");
+        window.program.dialogs.fileAnswers.enqueue(gentleman);
+        QTest::mouseClick(window.crop().Button3, Qt::LeftButton);
+        QVERIFY(!window.crop().isVisible());
+        QCOMPARE(photo.Image0->picture(), loadPicture(gentleman));
+        QCOMPARE(photo.Image1->picture(), loadPicture(gentleman));
+        QCOMPARE(window.program.state.PhotoDialogFileName, toWindows1252(gentleman));
+        QTRY_VERIFY(photo.isActiveWindow());
+        QCOMPARE(photo.focusWidget(), photo.Edit1);
+        QVERIFY(!photo.Button1->isEnabled());
+
+        // From a later choice too; the portrait is a fresh load with a first choice.
+        window.chooseAgain();
+        QVERIFY(window.crop().isVisible());
+        window.program.dialogs.fileAnswers.enqueue(portraitPath());
+        QTest::mouseClick(window.crop().Button3, Qt::LeftButton);
+        QVERIFY(window.crop().isVisible());
+        QCOMPARE(window.view().photoSize(), QSize(1200, 1800));
+        QCOMPARE(window.view().frame(), QRect(0, 450, 1200, 900));
+        QTest::keyClick(&window.crop(), Qt::Key_Escape);
+        QVERIFY(!window.crop().isVisible());
+        QCOMPARE(photo.Image0->picture(), loadPicture(portraitPath()));
+        QCOMPARE(window.program.dialogs.errors, QStringList());
     }
 };
 

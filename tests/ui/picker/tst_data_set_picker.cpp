@@ -4,6 +4,7 @@
 // comparison's second choice, thumbnails, a folder changing while open,
 // names of megabytes and file names that are not UTF-8.
 #include "picker/data_set_picker.h"
+#include "picker/data_set_tile_delegate.h"
 #include "picker/data_set_tile_model.h"
 #include "pictures/thumbnail_cache.h"
 #include "pictures/thumbnail_loader.h"
@@ -16,6 +17,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
@@ -144,6 +146,9 @@ private slots:
         QTest::newRow("several, newest first")
             << "a" << QStringList({"Anna Müller", "Berta Bär", "Carl", "Ohne Daten", "Kaputt"});
         QTest::newRow("first name") << "anna" << QStringList({"Anna Müller"});
+        QTest::newRow("recorded date") << "08.03.2026" << QStringList({"Berta Bär"});
+        QTest::newRow("year alone") << "2026"
+                                    << QStringList({"Anna Müller", "Berta Bär", "Carl", "Ohne Daten", "Kaputt"});
     }
     void typingFindsAndReturnOpens()
     {
@@ -158,6 +163,107 @@ private slots:
         QVERIFY(!picker.isVisible());
         const QMap<QString, QString> pictures{{"Anna Müller", m_anna}, {"Berta Bär", m_berta}};
         QCOMPARE(picker.chosenPicture(), pictures.value(shown.first()));
+    }
+
+    // Whatever tile the user had moved to, a search selects its newest match.
+    void searchSelectsItsNewestMatch_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("selected");
+        QTest::newRow("all match") << "a"
+                                   << "Anna Müller";
+        QTest::newRow("the tile moved to matches too") << "t"
+                                                       << "Berta Bär";
+        QTest::newRow("by date") << "01.03."
+                                 << "Carl";
+    }
+    void searchSelectsItsNewestMatch()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, selected);
+        DataSetPicker &picker = open();
+        picker.tiles->setFocus();
+        QTest::keyClick(picker.tiles, Qt::Key_End);
+        QCOMPARE(selectedName(), QStringLiteral("Kaputt"));
+        typeText(picker.tiles, typed);
+        QCOMPARE(selectedName(), selected);
+        QTest::keyClick(picker.searchField, Qt::Key_Return);
+        QCOMPARE(picker.result(), int(QDialog::Accepted));
+    }
+
+    // Page Up and Page Down move by the tiles the view shows whole, from the
+    // search field as from the tiles, and stop at the first and the last.
+    void pageKeysMoveByWhatIsVisible_data()
+    {
+        QTest::addColumn<bool>("fromTiles");
+        QTest::newRow("from the search field") << false;
+        QTest::newRow("from the tiles") << true;
+    }
+    void pageKeysMoveByWhatIsVisible()
+    {
+        QFETCH(bool, fromTiles);
+        for (int i = 1; i <= 20; ++i)
+            writeDataSet(m_folder, QStringLiteral("Satz%1.bmp").arg(i), QByteArray("Satz ") + QByteArray::number(i),
+                         "01.01.2027", "10:00 Uhr");
+        DataSetPicker &picker = open();
+        const DataSetTileModel &model = picker.tileModel();
+        QCOMPARE(model.rowCount(), 25);
+        // What the view shows whole at the top.
+        int visible = 0;
+        for (int row = 0; row < model.rowCount(); ++row) {
+            if (picker.tiles->viewport()->rect().contains(picker.tiles->visualRect(model.index(row))))
+                ++visible;
+        }
+        QVERIFY(visible >= 8); // two rows of at least four tiles at the picker's first size
+        QWidget *target = fromTiles ? static_cast<QWidget *>(picker.tiles) : picker.searchField;
+        target->setFocus();
+        const auto row = [&picker] { return picker.tiles->currentIndex().row(); };
+        QCOMPARE(row(), 0);
+        QTest::keyClick(target, Qt::Key_PageDown);
+        QCOMPARE(row(), visible);
+        QTest::keyClick(target, Qt::Key_PageDown);
+        QCOMPARE(row(), 2 * visible);
+        QTest::keyClick(target, Qt::Key_PageDown);
+        QTest::keyClick(target, Qt::Key_PageDown);
+        QCOMPARE(row(), 24);
+        // The tile paged to is on screen.
+        QVERIFY(picker.tiles->viewport()->rect().intersects(picker.tiles->visualRect(model.index(24))));
+        QTest::keyClick(target, Qt::Key_PageUp);
+        QCOMPARE(row(), 24 - visible);
+        for (int i = 0; i < 4; ++i)
+            QTest::keyClick(target, Qt::Key_PageUp);
+        QCOMPARE(row(), 0);
+    }
+
+    // The program's grey around black tiles that fill the width, at the
+    // first size and when the picker is made wider.
+    void tilesFillTheWidthInTheProgramsLook()
+    {
+        for (int i = 1; i <= 20; ++i)
+            writeDataSet(m_folder, QStringLiteral("Satz%1.bmp").arg(i), "Satz", "01.01.2027", "10:00 Uhr");
+        DataSetPicker &picker = open();
+        QCOMPARE(picker.palette().color(QPalette::Window), QColor(192, 192, 192));
+        QCOMPARE(picker.tiles->viewport()->grab().toImage().pixelColor(picker.tiles->viewport()->width() - 3, 440),
+                 QColor(Qt::black));
+        const DataSetTileModel &model = picker.tileModel();
+        for (const int width : {820, 1000, 1300}) {
+            picker.resize(width, 560);
+            QTRY_COMPARE(picker.tiles->viewport()->width(),
+                         width - 24 - 2 - picker.tiles->verticalScrollBar()->width());
+            QTRY_COMPARE(picker.tiles->visualRect(model.index(0)).size(), picker.tiles->gridSize());
+            // The last tile of the first row ends within a pixel per column of the right edge.
+            int columns = 0;
+            while (picker.tiles->visualRect(model.index(columns)).top() == 0)
+                ++columns;
+            const int right = picker.tiles->visualRect(model.index(columns - 1)).right();
+            QVERIFY2(right < picker.tiles->viewport()->width()
+                         && right >= picker.tiles->viewport()->width() - 1 - columns,
+                     qPrintable(QStringLiteral("%1 columns end at %2 of %3")
+                                    .arg(columns)
+                                    .arg(right)
+                                    .arg(picker.tiles->viewport()->width())));
+            QCOMPARE(columns, picker.tiles->viewport()->width() / DataSetTileDelegate::tileSize().width());
+        }
     }
 
     void nothingFoundSaysSoAndOpensNothing()
@@ -341,6 +447,39 @@ private slots:
             QStringLiteral("Soll der Datensatz „%1, 24.12.2026, 08:00 Uhr“ in den Papierkorb").arg(shown)));
     }
 
+    // velisto-render's PNG and JPEG results are listed with their companion,
+    // with thumbnails, found and opened like the program's BMP sets; a
+    // photograph without a companion is no data set.
+    void pngAndJpegResultsAreListed()
+    {
+        QImage picture(64, 48, QImage::Format_RGB888);
+        picture.fill(Qt::red);
+        const QString gentleman = m_folder + QStringLiteral("/gentleman.png");
+        QVERIFY(picture.save(gentleman, "PNG"));
+        SharedState set;
+        set.PersonName = "Gentleman";
+        set.RecordDate = "24.12.2026";
+        set.RecordTime = "08:00 Uhr";
+        EvalSpeichern(gentleman, set);
+        const QString lady = m_folder + QStringLiteral("/lady.jpg");
+        QVERIFY(picture.save(lady, "JPG"));
+        set.PersonName = "Lady";
+        set.RecordDate = "23.12.2026";
+        EvalSpeichern(lady, set);
+        QVERIFY(picture.save(m_folder + QStringLiteral("/foto.jpg"), "JPG"));
+
+        DataSetPicker &picker = open();
+        QCOMPARE(shownNames(),
+                 QStringList({"Gentleman", "Lady", "Anna Müller", "Berta Bär", "Carl", "Ohne Daten", "Kaputt"}));
+        for (int row : {0, 1})
+            QTRY_COMPARE(picker.tileModel().index(row).data(DataSetTileModel::ThumbnailStateRole).toInt(),
+                         int(DataSetTileModel::ThumbnailShown));
+        typeText(picker.searchField, QStringLiteral("gentle"));
+        QCOMPARE(shownNames(), QStringList({"Gentleman"}));
+        QTest::keyClick(picker.searchField, Qt::Key_Return);
+        QCOMPARE(picker.chosenPicture(), gentleman);
+    }
+
     void otherFolderOpensTheFileDialog()
     {
         DataSetPicker &picker = open(DataSetChoice{QStringLiteral("Ersten Datensatz laden"), {}, {}, {}, {}});
@@ -418,6 +557,21 @@ private slots:
         QCOMPARE(badgesOf(QStringLiteral("Berta Bär")), QStringList({"andere Fragen"}));
         QCOMPARE(badgesOf(QStringLiteral("Carl")), QStringList());
         QCOMPARE(badgesOf(QStringLiteral("Ohne Daten")), QStringList({"ohne Datendatei"}));
+        // The newest set that is neither the first nor marked is preselected,
+        // so Return picks one that fits.
+        QCOMPARE(selectedName(), QStringLiteral("Carl"));
+        // A search selects the newest match that fits as well.
+        typeText(m_picker->searchField, QStringLiteral("r"));
+        QCOMPARE(shownNames(), QStringList({"Anna Müller", "Berta Bär", "Carl"}));
+        QCOMPARE(selectedName(), QStringLiteral("Carl"));
+        typeText(m_picker->searchField, QStringLiteral("t"));
+        QCOMPARE(shownNames(), QStringList({"Berta Bär"}));
+        QCOMPARE(selectedName(), QStringLiteral("Berta Bär")); // nothing fits: the newest shown
+        // Nothing fits, the first set is shown too: the newest other one.
+        m_picker->searchField->clear();
+        typeText(m_picker->searchField, QStringLiteral("er"));
+        QCOMPARE(shownNames(), QStringList({"Anna Müller", "Berta Bär"}));
+        QCOMPARE(selectedName(), QStringLiteral("Berta Bär"));
         // The first choice from elsewhere is marked by nothing here.
         open(DataSetChoice{QStringLiteral("Zweiten Datensatz laden"),
                            {},
@@ -426,6 +580,10 @@ private slots:
                            questionsOf("Andere Frage ")});
         QCOMPARE(badgesOf(QStringLiteral("Anna Müller")), QStringList({"andere Fragen"}));
         QCOMPARE(badgesOf(QStringLiteral("Berta Bär")), QStringList());
+        QCOMPARE(selectedName(), QStringLiteral("Berta Bär"));
+        // The first choice of a comparison preselects the newest, as always.
+        open(DataSetChoice{QStringLiteral("Ersten Datensatz laden"), {}, {}, {}, {}});
+        QCOMPARE(selectedName(), QStringLiteral("Anna Müller"));
     }
 
     void longQuestionsOfTheFirstSetCompareAsTheListKeepsThem()

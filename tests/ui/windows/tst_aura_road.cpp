@@ -242,6 +242,11 @@ private slots:
         // the picture itself keeps no frame.
         QTest::mouseClick(evaluation.Button2, Qt::LeftButton);
         QCOMPARE(road.program.dialogs.printedPages.size(), 1);
+        // Named after the person, the date and the time.
+        QCOMPARE(road.program.dialogs.printedDocumentNames,
+                 QStringList(QStringLiteral("Anna Müller, %1, %2")
+                                 .arg(QString::fromLatin1(road.program.state.RecordDate),
+                                      QString::fromLatin1(road.program.state.RecordTime))));
         const QImage page = road.program.dialogs.printedPages.first();
         QCOMPARE(page.size(), QSize(1240, 1754));
         const EvaluationPageRects rects = evaluationPageRects(page.width(), page.height());
@@ -264,7 +269,7 @@ private slots:
         const DataSetChoice choice = road.program.dialogs.dataSetChoices.last();
         QCOMPARE(choice.title, QStringLiteral("Datensatz laden"));
         QCOMPARE(choice.folder, road.program.root.path() + QStringLiteral("/AuraEval"));
-        QCOMPARE(choice.filter, QStringLiteral("Bitmap-Dateien (*.bmp)"));
+        QCOMPARE(choice.filter, QStringLiteral("Bitmap-Dateien (*.bmp);;Bilder (*.bmp *.png *.jpg *.jpeg)"));
         QVERIFY(choice.firstPicture.isEmpty() && !choice.firstQuestions);
         QVERIFY(evaluation.isVisible());
         QCOMPARE(evaluation.chart(), chart);

@@ -106,7 +106,7 @@ private slots:
         QCOMPARE(choices[1].title, QStringLiteral("Zweiten Datensatz laden"));
         for (const DataSetChoice &choice : choices) {
             QCOMPARE(choice.folder, auraEvalFolder(program.state.AppDir));
-            QCOMPARE(choice.filter, QStringLiteral("Bitmap-Dateien (*.bmp)"));
+            QCOMPARE(choice.filter, QStringLiteral("Bitmap-Dateien (*.bmp);;Bilder (*.bmp *.png *.jpg *.jpeg)"));
         }
         QVERIFY(choices[0].firstPicture.isEmpty() && !choices[0].firstQuestions);
         QCOMPARE(choices[1].firstPicture, first);
@@ -221,6 +221,50 @@ private slots:
         QVERIFY(program.main().isEnabled());
         QCOMPARE(program.state.PersonName, personAfter);
         QCOMPARE(int(program.state.FreshOpen), 1);
+    }
+
+    // Results velisto-render wrote as PNG or JPEG open as the program's own
+    // BMP sets do, alone and compared.
+    void pngAndJpegSetsOpenAsBmpSetsDo_data()
+    {
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<QByteArray>("format");
+        QTest::newRow("png") << "Anna.png" << QByteArray("PNG");
+        QTest::newRow("jpg") << "Anna.jpg" << QByteArray("JPG");
+        QTest::newRow("jpeg, companion .jdat") << "Anna.jpeg" << QByteArray("JPG");
+    }
+    void pngAndJpegSetsOpenAsBmpSetsDo()
+    {
+        QFETCH(QString, fileName);
+        QFETCH(QByteArray, format);
+        ProgramFixture program;
+        program.start();
+        const QString bmp = saveDataSet(program, "Anna.bmp", "Anna", kFirstColour, 10, "Wie geht es");
+        const QString other = auraEvalFolder(program.state.AppDir) + QLatin1Char('/') + fileName;
+        QVERIFY(loadPicture(bmp).save(other, format.constData(), 100));
+        SharedState set = readBack(bmp);
+        set.PersonName = "Dora";
+        EvalSpeichern(other, set);
+        QVERIFY(QFile::exists(companionName(other)));
+
+        program.dialogs.fileAnswers << other;
+        QTest::mouseClick(program.main().Button3, Qt::LeftButton);
+        QVERIFY(program.dialogs.informations.isEmpty());
+        QVERIFY(program.dialogs.errors.isEmpty());
+        TForm6 &evaluation = program.window<TForm6>();
+        QTRY_VERIFY(evaluation.isVisible());
+        QCOMPARE(program.state.PersonName, QByteArray("Dora"));
+        QCOMPARE(evaluation.ImageBild->picture(), loadPicture(other));
+        QCOMPARE(evaluation.ImageBild->picture().size(), QSize(40, 30));
+        QTest::mouseClick(evaluation.Button3, Qt::LeftButton);
+        QTRY_VERIFY(!evaluation.isVisible());
+
+        program.dialogs.fileAnswers << bmp << other;
+        QTest::mouseClick(program.main().Button4, Qt::LeftButton);
+        TForm7 &comparison = program.window<TForm7>();
+        QTRY_VERIFY(comparison.isVisible());
+        QVERIFY(program.dialogs.informations.isEmpty());
+        QCOMPARE(comparison.Image2->picture(), loadPicture(other));
     }
 
     // A picture without its data file: the same notice as "1 Datensatz
@@ -353,6 +397,9 @@ private slots:
         QTest::mouseClick(comparison.Button5, Qt::LeftButton);
         QCOMPARE(program.dialogs.printedPages.size(), 2);
         QVERIFY(program.dialogs.errors.isEmpty());
+        // Named after both data sets: a PDF printed from it has that title.
+        QCOMPARE(program.dialogs.printedDocumentNames.first(),
+                 QStringLiteral("Anna, 15.12.2026, 14:05 Uhr – Berta, 15.12.2026, 14:05 Uhr"));
         const QImage page = program.dialogs.printedPages.first();
         QCOMPARE(page.size(), QSize(1754, 1240));
         // Printing twice prints the same page: the frames never enter the pictures.
