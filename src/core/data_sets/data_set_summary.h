@@ -28,12 +28,13 @@ struct DataSetSummary {
     QString picturePath; // with invalidFileName: as Qt reads the name, which opens no file
     QString companionPath;
     Companion companion = Companion::Missing;
-    QString damage;                                           // the reading error of a damaged companion
-    QString personName;                                       // as recorded (cut); empty without a readable companion
-    QString recordDate;                                       // "15.12.2026" as recorded (cut)
-    QString recordTime;                                       // "14:05 Uhr" as recorded (cut)
-    std::array<QByteArray, kChakraCount + 1> questions{};     // 1..7, as recorded (see summaryQuestions)
-    std::array<std::uint8_t, kChakraCount + 1> intensities{}; // 1..7, as loading the set reads them
+    QString damage;                                       // the reading error of a damaged companion
+    QString personName;                                   // as recorded (cut); empty without a readable companion
+    QString recordDate;                                   // "15.12.2026" as recorded (cut)
+    QString recordTime;                                   // "14:05 Uhr" as recorded (cut)
+    std::array<QByteArray, kChakraCount + 1> questions{}; // 1..7, as recorded (see summaryQuestions)
+    // 1..7, as loading the set reads them.
+    std::array<std::uint8_t, kChakraCount + 1> intensities{};
     QDateTime pictureModified;
     // The picture's file name, read as Windows-1252, when it is not valid
     // UTF-8 (Latin-1 bytes from an old copy): Qt can open no such file, so
