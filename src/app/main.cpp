@@ -3,6 +3,7 @@
 #include "framework/program_font.h"
 #include "framework/program_windows.h"
 #include "framework/qt_dialogs.h"
+#include "history/history_window.h"
 #include "pictures/picture_io.h"
 #include "windows/main_window.h"
 
@@ -33,6 +34,7 @@ int main(int argc, char *argv[])
     velisto::SharedState state;
     velisto::QtDialogs dialogs;
     velisto::ProgramWindows windows(state, dialogs, QDir::currentPath());
+    velisto::addHistoryWindow(windows, state, dialogs);
     velisto::TForm1 *mainWindow = windows.registry().Form1;
     mainWindow->show();
     // Qt does not activate a shown window on every platform; the activation

@@ -38,8 +38,10 @@ public:
     virtual QString chooseDataSet(QWidget *parent, const DataSetChoice &choice) = 0;
     // The print dialog, then one page in the given orientation drawn by
     // paint. False when the user cancelled; throws Error when the job cannot
-    // be started or finished.
-    virtual bool printPage(QWidget *parent, QPageLayout::Orientation orientation, const PagePainter &paint) = 0;
+    // be started or finished. offeredPdf, where given, is the file the
+    // dialog offers for printing into a PDF file.
+    virtual bool printPage(QWidget *parent, QPageLayout::Orientation orientation, const PagePainter &paint,
+                           const QString &offeredPdf = {}) = 0;
 };
 
 } // namespace velisto

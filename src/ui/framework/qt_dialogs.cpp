@@ -136,12 +136,17 @@ QString QtDialogs::chooseDataSet(QWidget *parent, const DataSetChoice &choice)
     DataSetPicker picker(parent, *this, *m_thumbnails, choice);
     const QString path = picker.choose();
     reactivate(parent);
+    if (!picker.historyPerson().isEmpty() && choice.showHistory)
+        choice.showHistory(picker.historyPerson());
     return path;
 }
 
-bool QtDialogs::printPage(QWidget *parent, QPageLayout::Orientation orientation, const PagePainter &paint)
+bool QtDialogs::printPage(QWidget *parent, QPageLayout::Orientation orientation, const PagePainter &paint,
+                          const QString &offeredPdf)
 {
     QPrinter printer(QPrinter::HighResolution);
+    if (!offeredPdf.isEmpty())
+        printer.setOutputFileName(offeredPdf);
     QPrintDialog dialog(&printer, parent);
     openLargeEnough(dialog);
     const bool chosen = dialog.exec() == QDialog::Accepted;

@@ -20,7 +20,8 @@ public:
     QString saveFileName(QWidget *parent, const QString &caption, const QString &initialPath, const QString &filter,
                          const QString &defaultSuffix) override;
     QString chooseDataSet(QWidget *parent, const DataSetChoice &choice) override;
-    bool printPage(QWidget *parent, QPageLayout::Orientation orientation, const PagePainter &paint) override;
+    bool printPage(QWidget *parent, QPageLayout::Orientation orientation, const PagePainter &paint,
+                   const QString &offeredPdf = {}) override;
 
 private:
     // The pickers' thumbnails stay in memory from one opening to the next.
