@@ -90,6 +90,7 @@ void HistoryWindow::createControls()
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->setSelectionMode(QAbstractItemView::SingleSelection);
     table->verticalHeader()->hide();
+    table->verticalHeader()->setDefaultSectionSize(22);
     table->setStyleSheet(QStringLiteral(
         "QTableWidget { background: #101010; color: white; gridline-color: #404040; "
         "selection-background-color: #305080; }"
@@ -202,8 +203,12 @@ void HistoryWindow::fillTable()
             table->setItem(row, 1 + k, cell(percent(visit.intensities[k]), Qt::AlignRight));
         table->setItem(row, 2 + kChakraCount, cell(percent(visit.overall), Qt::AlignRight));
     }
-    table->resizeColumnsToContents();
-    table->horizontalHeader()->setStretchLastSection(true);
+    // Date and time as wide as they need, the values share the rest: every
+    // column in view without scrolling sideways.
+    QHeaderView *header = table->horizontalHeader();
+    header->setSectionResizeMode(QHeaderView::Stretch);
+    header->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    header->setSectionResizeMode(1, QHeaderView::ResizeToContents);
 }
 
 bool HistoryWindow::eventFilter(QObject *watched, QEvent *event)
