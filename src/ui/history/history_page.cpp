@@ -108,13 +108,21 @@ void paintHistoryPage(QPainter &painter, int pageWidth, int pageHeight, const Cl
     painter.drawText(QRectF(kMargin, 28, kPage.width() - 2 * kMargin, 34), Qt::AlignLeft | Qt::AlignVCenter,
                      QStringLiteral("Verlauf – ") + history.personName);
     painter.setFont(pageFont(13));
-    QString period = QStringLiteral("Zeitraum: %1, %2 Besuche").arg(historyPeriod(history)).arg(history.visits.size());
-    if (!history.unread.isEmpty())
+    QString period = QStringLiteral("Zeitraum: %1, %2").arg(historyPeriod(history), visitCount(history));
+    if (history.unread.size() == 1)
+        period += QStringLiteral("; 1 Datensatz nicht lesbar");
+    else if (history.unread.size() > 1)
         period += QStringLiteral("; %1 Datensätze nicht lesbar").arg(history.unread.size());
     painter.drawText(QRectF(kMargin, 62, kPage.width() - 2 * kMargin, 22), Qt::AlignLeft | Qt::AlignVCenter, period);
     paintChart(painter, history, colours);
     paintTable(painter, history);
     painter.restore();
+}
+
+QString visitCount(const ClientHistory &history)
+{
+    return history.visits.size() == 1 ? QStringLiteral("1 Besuch")
+                                      : QStringLiteral("%1 Besuche").arg(history.visits.size());
 }
 
 QString historyFileBaseName(const QString &personName)

@@ -15,6 +15,9 @@ namespace velisto {
 void paintHistoryPage(QPainter &painter, int pageWidth, int pageHeight, const ClientHistory &history,
                       const std::array<std::int32_t, kChakraCount + 1> &colours);
 
+// "1 Besuch", "10 Besuche".
+QString visitCount(const ClientHistory &history);
+
 // The name a history's file is offered under: "NAME Verlauf" (any "/" or
 // "\" made "-", so the file stays in its folder), without an extension.
 QString historyFileBaseName(const QString &personName);

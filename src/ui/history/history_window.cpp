@@ -129,7 +129,7 @@ void HistoryWindow::showHistory(const QString &folder, const QString &personName
     setWindowTitle(QStringLiteral("Verlauf – ") + m_history.personName);
     QString title = QStringLiteral("Verlauf – ") + m_history.personName;
     if (!m_history.visits.isEmpty())
-        title += QStringLiteral("   %1, %2 Besuche").arg(historyPeriod(m_history)).arg(m_history.visits.size());
+        title += QStringLiteral("   %1, %2").arg(historyPeriod(m_history), visitCount(m_history));
     titleLabel->setText(title);
     QStringList unread;
     for (const UnreadVisit &set : m_history.unread)
@@ -188,9 +188,11 @@ void HistoryWindow::showValueAt(int series, const QPointF &point)
 void HistoryWindow::fillTable()
 {
     QStringList titles = historyColumnTitles();
-    // Two lines per chakra name keep the columns narrow.
-    for (QString &title : titles)
+    // Three lines per chakra name keep the columns narrow.
+    for (QString &title : titles) {
         title.replace(QStringLiteral("- oder "), QStringLiteral("-\noder "));
+        title.replace(QStringLiteral("-Chakra"), QStringLiteral("-\nChakra"));
+    }
     table->clear();
     table->setColumnCount(int(titles.size()));
     table->setHorizontalHeaderLabels(titles);
@@ -203,8 +205,7 @@ void HistoryWindow::fillTable()
             table->setItem(row, 1 + k, cell(percent(visit.intensities[k]), Qt::AlignRight));
         table->setItem(row, 2 + kChakraCount, cell(percent(visit.overall), Qt::AlignRight));
     }
-    // Date and time as wide as they need, the values share the rest: every
-    // column in view without scrolling sideways.
+    // Date and time as wide as they need, the eight values share the rest.
     QHeaderView *header = table->horizontalHeader();
     header->setSectionResizeMode(QHeaderView::Stretch);
     header->setSectionResizeMode(0, QHeaderView::ResizeToContents);
