@@ -203,6 +203,23 @@ private slots:
         QCOMPARE(offering.historyPerson(), QStringLiteral("Jürgen Weiß"));
         DataSetPicker comparing(nullptr, program.dialogs, thumbnails, choices[1]);
         QVERIFY(!comparing.historyButton->isVisibleTo(&comparing));
+
+        // A double click on a row opens that visit, as Return does.
+        program.windows().showClientHistory(auraEvalFolder(program.root.path()), QStringLiteral("jurgen weiss"));
+        QTRY_VERIFY(program.history.isActiveWindow());
+        QCOMPARE(program.history.windowTitle(), QStringLiteral("Verlauf – jurgen weiss"));
+        // "Jürgen Weiß" and "Jurgen Weiss", not "JUERGEN WEISS": under the
+        // search rules "u" stands for "ü", never for "ue".
+        QCOMPARE(program.history.table->rowCount(), 7);
+        const QRect newest = program.history.table->visualRect(program.history.table->model()->index(0, 3));
+        // The first click of the two, then the second one as the double click.
+        QSignalSpy doubleClicks(program.history.table, &QTableWidget::cellDoubleClicked);
+        QTest::mouseClick(program.history.table->viewport(), Qt::LeftButton, {}, newest.center());
+        QTest::mouseDClick(program.history.table->viewport(), Qt::LeftButton, {}, newest.center());
+        QCOMPARE(doubleClicks.size(), 1);
+        QTRY_VERIFY(program.window<TForm6>().isVisible());
+        QVERIFY(!program.history.isVisible());
+        QCOMPARE(program.state.RecordTime, QByteArray("16:45 Uhr"));
     }
 
     void printsAndExports()
