@@ -13,9 +13,10 @@ cd "$(dirname "$0")/.."
 build_dir=$1; shift
 # poppler-utils: the tests read the printed page's PDF with pdftotext.
 # dlib and OpenCV (core, imgproc, objdetect only): the person finder.
+# qt6-charts-dev (with libqt6opengl6-dev, which its CMake files need): the history chart.
 packages=(cmake clang lld ninja-build pkg-config qt6-base-dev qt6-translations-l10n libgl-dev libjpeg-dev
           fonts-liberation2 fonts-dejavu-core poppler-utils
-          libdlib-dev libopencv-imgproc-dev libopencv-objdetect-dev)
+          libdlib-dev libopencv-imgproc-dev libopencv-objdetect-dev qt6-charts-dev libqt6opengl6-dev)
 options=(-DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Release)
 for option in "$@"; do
   case "$option" in

@@ -5,6 +5,7 @@
 #include "framework/program_font.h"
 #include "framework/program_windows.h"
 #include "framework/qt_dialogs.h"
+#include "history/history_window.h"
 #include "photo/photo_window.h"
 #include "pictures/picture_io.h"
 #include "windows/main_window.h"
@@ -41,6 +42,7 @@ int main(int argc, char *argv[])
     // finder's detectors are unpacked meanwhile, before the first photograph.
     windows.registry().window<velisto::TForm5>().setPersonSearch(&velisto::startPersonSearch);
     QThreadPool::globalInstance()->start(&velisto::preparePersonFinder);
+    velisto::addHistoryWindow(windows, state, dialogs);
     velisto::TForm1 *mainWindow = windows.registry().Form1;
     mainWindow->show();
     // Qt does not activate a shown window on every platform; the activation

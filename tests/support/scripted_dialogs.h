@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QQueue>
 #include <QStringList>
+#include <utility>
 
 namespace velisto {
 
@@ -19,11 +20,13 @@ public:
     QQueue<QString> fileAnswers; // an empty text cancels the dialog
     QStringList fileDialogInitialPaths;
     QList<DataSetChoice> dataSetChoices; // what each data-set picker was asked
-    QQueue<bool> printAnswers;           // empty: the print dialog is confirmed
-    QString printFailure;                // not empty: the print job fails with this message
+    QString historyAnswer;     // not empty: the next picker that offers it answers "Verlauf …" for this person
+    QQueue<bool> printAnswers; // empty: the print dialog is confirmed
+    QString printFailure;      // not empty: the print job fails with this message
     QSize printPageSize{1240, 1754};
     QList<QImage> printedPages;
     QStringList printedDocumentNames; // one for each of printedPages
+    QStringList offeredPdfs;          // the PDF file each print offered (empty: none)
 
     void information(QWidget *, const QString &text) override { informations << text; }
     void error(QWidget *, const QString &text) override { errors << text; }
@@ -45,6 +48,11 @@ public:
     QString chooseDataSet(QWidget *, const DataSetChoice &choice) override
     {
         dataSetChoices << choice;
+        // "Verlauf …" closes the picker and then opens the person's history.
+        if (!historyAnswer.isEmpty() && choice.showHistory) {
+            choice.showHistory(std::exchange(historyAnswer, QString()));
+            return QString();
+        }
         return fileAnswers.isEmpty() ? QString() : fileAnswers.dequeue();
     }
     // Prints onto a page picture of printPageSize (a page of 1240 x 1754
@@ -52,8 +60,9 @@ public:
     // cancels the print dialog; a printFailure throws as a job that cannot
     // start does.
     bool printPage(QWidget *, QPageLayout::Orientation orientation, const QString &documentName,
-                   const PagePainter &paint) override
+                   const PagePainter &paint, const QString &offeredPdf = {}) override
     {
+        offeredPdfs << offeredPdf;
         if (!printAnswers.isEmpty() && !printAnswers.dequeue())
             return false;
         if (!printFailure.isEmpty())

@@ -1,5 +1,6 @@
 #include "data_sets/data_set_summary.h"
 
+#include "base/arithmetic.h"
 #include "base/error.h"
 #include "base/windows1252.h"
 #include "data_sets/data_set_file.h"
@@ -32,10 +33,13 @@ QString keptText(const BoundedLineReader::Line &line)
     return line.cut ? text + QStringLiteral("…") : text;
 }
 
-// Checks a number line as loading reads it. A cut line is no number the
+// Reads a number line as loading reads it. A cut line is no number the
 // program wrote: parseInteger then refuses it, quoting its start as it
 // would quote the whole line.
-void checkNumber(const BoundedLineReader::Line &line) { parseInteger(line.cut ? line.text + '-' : line.text); }
+std::int32_t checkNumber(const BoundedLineReader::Line &line)
+{
+    return parseInteger(line.cut ? line.text + '-' : line.text);
+}
 
 // Reads the companion's lines by the rules of EvalLaden, each only up to its
 // bound, and nothing after the last question. Throws Error where loading
@@ -47,8 +51,12 @@ void readCompanion(DataSetSummary &summary)
     summary.personName = keptText(lines.next(kSummaryTextCharacters));
     summary.recordDate = keptText(lines.next(kSummaryTextCharacters));
     summary.recordTime = keptText(lines.next(kSummaryTextCharacters));
-    for (int n = 0; n < kNumberLineCount; ++n)
-        checkNumber(lines.next(kNumberBytes));
+    for (int n = 0; n < kNumberLineCount; ++n) {
+        const std::int32_t number = checkNumber(lines.next(kNumberBytes));
+        const int chakra = n - kAuraPointCount * 3 + 1; // the intensities follow the nine aura colours
+        if (chakra >= 1 && chakra <= kChakraCount)
+            summary.intensities[chakra] = Low8(number);
+    }
     for (int k = 1; k <= kChakraCount; ++k)
         summary.questions[k] = lines.next(kSummaryQuestionBytes).text;
 }

@@ -33,6 +33,8 @@ struct DataSetSummary {
     QString recordDate;                                   // "15.12.2026" as recorded (cut)
     QString recordTime;                                   // "14:05 Uhr" as recorded (cut)
     std::array<QByteArray, kChakraCount + 1> questions{}; // 1..7, as recorded (see summaryQuestions)
+    // 1..7, as loading the set reads them.
+    std::array<std::uint8_t, kChakraCount + 1> intensities{};
     QDateTime pictureModified;
     // The picture's file name, read as Windows-1252, when it is not valid
     // UTF-8 (Latin-1 bytes from an old copy): Qt can open no such file, so

@@ -38,6 +38,11 @@ bool NameSearch::matches(const QString &name) const
     return searchKey(name, Umlauts::Spelled).contains(m_spelled) || searchKey(name, Umlauts::Plain).contains(m_plain);
 }
 
+bool NameSearch::matchesWhole(const QString &name) const
+{
+    return searchKey(name, Umlauts::Spelled) == m_spelled || searchKey(name, Umlauts::Plain) == m_plain;
+}
+
 bool nameMatches(const QString &name, const QString &typed) { return NameSearch(typed).matches(name); }
 
 } // namespace velisto

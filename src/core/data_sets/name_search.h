@@ -13,6 +13,9 @@ public:
     // Whether name contains the typed text, ignoring case and umlaut
     // spelling; an empty typed text matches every name.
     bool matches(const QString &name) const;
+    // Whether name is the typed text as a whole by the same rules: the
+    // same person, not one whose name only contains it.
+    bool matchesWhole(const QString &name) const;
 
 private:
     QString m_spelled; // umlauts spelled out: "ü" -> "ue"

@@ -39,9 +39,10 @@ public:
     // The print dialog, then one page in the given orientation drawn by
     // paint, under the document name (a PDF's title, see pageTitle). False
     // when the user cancelled; throws Error when the job cannot be started
-    // or finished.
+    // or finished. offeredPdf, where given, is the file the dialog offers
+    // for printing into a PDF file.
     virtual bool printPage(QWidget *parent, QPageLayout::Orientation orientation, const QString &documentName,
-                           const PagePainter &paint) = 0;
+                           const PagePainter &paint, const QString &offeredPdf = {}) = 0;
 };
 
 } // namespace velisto

@@ -49,6 +49,12 @@ ProgramWindows::ProgramWindows(SharedState &state, Dialogs &dialogs, const QStri
     create<CropWindow>(state, dialogs);
 }
 
+void ProgramWindows::adopt(std::unique_ptr<ProtocolWindow> window)
+{
+    m_registry.protocolWindows.push_back(window.get());
+    m_windows.push_back(std::move(window));
+}
+
 ProgramWindows::~ProgramWindows()
 {
     // The registry must not point at destroyed windows while the others go.

@@ -14,6 +14,7 @@ namespace velisto {
 
 struct SharedState;
 class Dialogs;
+class ProtocolWindow;
 
 class ProgramWindows {
 public:
@@ -25,6 +26,9 @@ public:
     ProgramWindows &operator=(const ProgramWindows &) = delete;
 
     WindowRegistry &registry() { return m_registry; }
+    // Keeps a protocol window made by a library built on this one (the
+    // history window, which links Qt Charts) and puts it on the list.
+    void adopt(std::unique_ptr<ProtocolWindow> window);
 
 private:
     // Creates a window and keeps it; a protocol window also joins the

@@ -62,14 +62,19 @@ protected:
 
 void openLargeEnough(QDialog &dialog) { dialog.resize(dialog.size().expandedTo(kDialogMinimumSize)); }
 
-// Qt's print dialog offers a PDF file named after the document name only up
-// to its last dot ("Anna, 04.08.pdf" for "Anna, 04.08.2026, 14:05 Uhr"): it
-// offers the whole name, in the folder it chose.
-void offerPdfNamedAfterTheDocument(QPrintDialog &dialog, const QString &documentName)
+// The PDF file the print dialog offers: `offeredPdf` where given, else
+// the whole document name in the folder the dialog chose (Qt's own offer
+// ends at the name's last dot: "Anna, 04.08.pdf" for "Anna, 04.08.2026,
+// 14:05 Uhr"). The printer stays preselected.
+void offerPdf(QPrintDialog &dialog, const QString &documentName, const QString &offeredPdf)
 {
     auto *file = dialog.findChild<QLineEdit *>(QStringLiteral("filename"));
     if (!file || !file->text().endsWith(QLatin1String(".pdf")))
         return;
+    if (!offeredPdf.isEmpty()) {
+        file->setText(offeredPdf);
+        return;
+    }
     QString name = documentName;
     name.replace(QLatin1Char('/'), QLatin1Char('-'));
     file->setText(QFileInfo(file->text()).dir().filePath(name + QStringLiteral(".pdf")));
@@ -151,18 +156,20 @@ QString QtDialogs::chooseDataSet(QWidget *parent, const DataSetChoice &choice)
     DataSetPicker picker(parent, *this, *m_thumbnails, choice);
     const QString path = picker.choose();
     reactivate(parent);
+    if (!picker.historyPerson().isEmpty() && choice.showHistory)
+        choice.showHistory(picker.historyPerson());
     return path;
 }
 
 bool QtDialogs::printPage(QWidget *parent, QPageLayout::Orientation orientation, const QString &documentName,
-                          const PagePainter &paint)
+                          const PagePainter &paint, const QString &offeredPdf)
 {
     QPrinter printer(QPrinter::HighResolution);
     // Only the name: the dialog still offers the printer it would anyway;
     // printed into a PDF, the name is its title.
     printer.setDocName(documentName);
     QPrintDialog dialog(&printer, parent);
-    offerPdfNamedAfterTheDocument(dialog, documentName);
+    offerPdf(dialog, documentName, offeredPdf);
     openLargeEnough(dialog);
     const bool chosen = dialog.exec() == QDialog::Accepted;
     reactivate(parent);

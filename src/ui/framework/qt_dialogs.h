@@ -21,7 +21,7 @@ public:
                          const QString &defaultSuffix) override;
     QString chooseDataSet(QWidget *parent, const DataSetChoice &choice) override;
     bool printPage(QWidget *parent, QPageLayout::Orientation orientation, const QString &documentName,
-                   const PagePainter &paint) override;
+                   const PagePainter &paint, const QString &offeredPdf = {}) override;
 
 private:
     // The pickers' thumbnails stay in memory from one opening to the next.

@@ -2,7 +2,9 @@
 // The program's windows, each created once at start-up. One registry is
 // handed to every window, so each reaches the others through it, and only
 // through their named methods, never through their controls.
+#include <QString>
 #include <QtGlobal>
+#include <functional>
 #include <vector>
 
 namespace velisto {
@@ -18,6 +20,10 @@ struct WindowRegistry {
     // Every window opened from the main window, in creation order. Filled
     // in one place only, where the windows are created (program_windows.cpp).
     std::vector<ProtocolWindow *> protocolWindows;
+    // Opens the window of a client's history (every visit of the person in
+    // the folder). The history window lives in a library of its own, which
+    // sets this when it is added (addHistoryWindow); empty without it.
+    std::function<void(const QString &folder, const QString &personName)> showClientHistory;
 
     // The one window of the given class among the protocol windows, found
     // by type: a window needs no member here to be reached.

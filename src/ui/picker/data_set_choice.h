@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <array>
+#include <functional>
 #include <optional>
 
 namespace velisto {
@@ -22,6 +23,9 @@ struct DataSetChoice {
     // The comparison's second choice: the first set's picture and questions.
     QString firstPicture;
     std::optional<std::array<QByteArray, kChakraCount + 1>> firstQuestions;
+    // Set: the picker offers "Verlauf …", which closes it and then opens the
+    // history of the selected set's person with this.
+    std::function<void(const QString &personName)> showHistory;
 };
 
 } // namespace velisto

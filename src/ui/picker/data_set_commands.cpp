@@ -21,10 +21,11 @@ DataSetCommands::DataSetCommands(QWidget &owner, SharedState &state, Dialogs &di
 }
 
 QString DataSetCommands::chooseDataSet(const QString &title, const QString &firstPicture,
-                                       const std::optional<std::array<QByteArray, kChakraCount + 1>> &firstQuestions)
+                                       const std::optional<std::array<QByteArray, kChakraCount + 1>> &firstQuestions,
+                                       const std::function<void(const QString &personName)> &showHistory)
 {
     return m_dialogs.chooseDataSet(&m_owner, DataSetChoice{title, auraEvalFolder(m_state.AppDir), kDataSetPictureFilter,
-                                                           firstPicture, firstQuestions});
+                                                           firstPicture, firstQuestions, showHistory});
 }
 
 QImage DataSetCommands::loadDataSet(const QString &path)
@@ -43,7 +44,13 @@ QImage DataSetCommands::loadDataSet(const QString &path)
 void DataSetCommands::loadOne()
 {
     m_state.FreshOpen = 1;
-    const QString path = chooseDataSet(QStringLiteral("Datensatz laden"));
+    // Only this picker offers the history of the selected set's person.
+    std::function<void(const QString &)> showHistory;
+    if (m_windows.showClientHistory)
+        showHistory = [this](const QString &person) {
+            m_windows.showClientHistory(auraEvalFolder(m_state.AppDir), person);
+        };
+    const QString path = chooseDataSet(QStringLiteral("Datensatz laden"), {}, {}, showHistory);
     if (path.isEmpty())
         return;
     const QImage picture = loadDataSet(path);

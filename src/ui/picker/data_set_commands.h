@@ -26,17 +26,18 @@ public:
     // after asking when their questions differ.
     void compareTwo();
 
-private:
-    // The data-set picker on the saved data sets' folder, with the given
-    // title: the chosen picture, or empty. The comparison's second choice
-    // passes the first set's picture and questions, which the picker marks.
-    QString chooseDataSet(const QString &title, const QString &firstPicture = {},
-                          const std::optional<std::array<QByteArray, kChakraCount + 1>> &firstQuestions = {});
     // Loads the data set of the chosen picture into the shared state and
     // returns its picture; a picture without its data file gives a notice
     // and a null picture, so it is never shown with another set's values.
     QImage loadDataSet(const QString &path);
 
+private:
+    // The data-set picker on the saved data sets' folder, with the given
+    // title: the chosen picture, or empty. The comparison's second choice
+    // passes the first set's picture and questions, which the picker marks.
+    QString chooseDataSet(const QString &title, const QString &firstPicture = {},
+                          const std::optional<std::array<QByteArray, kChakraCount + 1>> &firstQuestions = {},
+                          const std::function<void(const QString &personName)> &showHistory = {});
     QWidget &m_owner;
     SharedState &m_state;
     Dialogs &m_dialogs;

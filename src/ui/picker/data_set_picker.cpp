@@ -1,5 +1,6 @@
 #include "picker/data_set_picker.h"
 
+#include "data_sets/client_history.h"
 #include "data_sets/data_set_trash.h"
 #include "framework/command_guard.h"
 #include "framework/control_colours.h"
@@ -123,6 +124,9 @@ void DataSetPicker::createControls()
                            AnchorRight | AnchorBottom);
     cancelButton = addButton("cancelButton", QStringLiteral("Abbrechen"), QRect(688, 526, 120, 26),
                              AnchorRight | AnchorBottom);
+    historyButton = addButton("historyButton", QStringLiteral("&Verlauf …"), QRect(328, 526, 110, 26),
+                              AnchorLeft | AnchorBottom);
+    historyButton->setVisible(bool(m_choice.showHistory));
     openButton->setDefault(true);
     searchLabel->setBuddy(searchField);
 
@@ -131,6 +135,7 @@ void DataSetPicker::createControls()
     setTabOrder(openButton, cancelButton);
     setTabOrder(cancelButton, otherFolderButton);
     setTabOrder(otherFolderButton, trashButton);
+    setTabOrder(trashButton, historyButton);
 }
 
 void DataSetPicker::showInTheProgramsLook()
@@ -173,6 +178,7 @@ void DataSetPicker::connectCommands()
     connect(openButton, &QPushButton::clicked, this, [this] { run(&DataSetPicker::openChosen); });
     connect(otherFolderButton, &QPushButton::clicked, this, [this] { run(&DataSetPicker::openFromOtherFolder); });
     connect(trashButton, &QPushButton::clicked, this, [this] { run(&DataSetPicker::moveChosenToTrash); });
+    connect(historyButton, &QPushButton::clicked, this, [this] { run(&DataSetPicker::showHistory); });
     connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
     connect(tiles->selectionModel(), &QItemSelectionModel::currentChanged, this, &DataSetPicker::selectionChanged);
     connect(m_model, &QAbstractItemModel::modelReset, this, &DataSetPicker::keepASelection);
@@ -279,6 +285,7 @@ void DataSetPicker::selectionChanged()
         m_selectedPicture = m_model->summary(row).picturePath;
     openButton->setEnabled(selected && m_model->summary(row).canOpen());
     trashButton->setEnabled(selected && m_model->summary(row).canMoveToTrash());
+    historyButton->setEnabled(selected);
     showStatus();
 }
 
@@ -384,6 +391,16 @@ void DataSetPicker::moveChosenToTrash()
     selectRow(std::min(row, m_model->rowCount() - 1));
     showStatus(QStringLiteral("Der Datensatz „%1, %2“ liegt jetzt im Papierkorb.")
                    .arg(set.displayName(), set.displayMoment()));
+}
+
+void DataSetPicker::showHistory()
+{
+    const int row = currentRow();
+    if (row < 0)
+        return;
+    // The picker closes first; its caller opens the history window.
+    m_historyPerson = personOf(m_model->summary(row));
+    reject();
 }
 
 void DataSetPicker::rescanFolder()

@@ -32,6 +32,8 @@ public:
     QString choose();
     // The picture chosen so far (empty until one is).
     const QString &chosenPicture() const { return m_chosen; }
+    // The person whose history "Verlauf …" asked for (empty unless it did).
+    const QString &historyPerson() const { return m_historyPerson; }
     const DataSetTileModel &tileModel() const { return *m_model; }
 
     QLineEdit *searchField;
@@ -39,6 +41,7 @@ public:
     QLabel *statusLabel;
     QPushButton *otherFolderButton; // "Anderer Ordner …"
     QPushButton *trashButton;       // "In den Papierkorb …"
+    QPushButton *historyButton;     // "Verlauf …", only where the choice offers it
     QPushButton *openButton;        // "Öffnen"
     QPushButton *cancelButton;      // "Abbrechen"
 
@@ -58,6 +61,7 @@ private:
     void openChosen();
     void openFromOtherFolder();
     void moveChosenToTrash();
+    void showHistory();
     void searchChanged();
     void rescanFolder();
     void watchFolder();
@@ -82,6 +86,7 @@ private:
     QTimer m_rescanDelay;      // a copy of many files changes the folder many times
     QString m_selectedPicture; // kept selected when the list changes
     QString m_chosen;
+    QString m_historyPerson;
 };
 
 } // namespace velisto

@@ -1,0 +1,277 @@
+#include "history/history_window.h"
+
+#include "base/data_root.h"
+#include "base/shared_state.h"
+#include "data_sets/client_history_csv.h"
+#include "framework/dialogs.h"
+#include "framework/program_font.h"
+#include "framework/program_windows.h"
+#include "framework/window_opening.h"
+#include "framework/window_registry.h"
+#include "history/history_chart.h"
+#include "history/history_page.h"
+#include "picker/data_set_commands.h"
+#include "windows/evaluation_window.h"
+
+#include <QChart>
+#include <QChartView>
+#include <QDir>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineSeries>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QToolTip>
+#include <QVBoxLayout>
+
+namespace velisto {
+namespace {
+
+constexpr QSize kStartSize(1000, 700);
+constexpr QSize kSmallestSize(700, 480);
+
+QString percent(int value) { return QString::number(value) + QStringLiteral(" %"); }
+
+QTableWidgetItem *cell(const QString &text, Qt::Alignment alignment)
+{
+    auto *item = new QTableWidgetItem(text);
+    item->setTextAlignment(alignment | Qt::AlignVCenter);
+    return item;
+}
+
+} // namespace
+
+HistoryWindow::HistoryWindow(SharedState &state, Dialogs &dialogs, WindowRegistry &windows)
+    : ProtocolWindow(state, dialogs, windows, QStringLiteral("FormVerlauf"), QStringLiteral("Verlauf"), kStartSize)
+{
+    // Resizable, unlike the other protocol windows: the chart is drawn for any size.
+    setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
+    setMinimumSize(kSmallestSize);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    setBackgroundColour(Qt::black);
+    createControls();
+    closeOnEscape();
+}
+
+void HistoryWindow::createControls()
+{
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(12, 10, 12, 12);
+    titleLabel = new QLabel(this);
+    titleLabel->setObjectName(QStringLiteral("titleLabel"));
+    QFont titleFont = programFont();
+    titleFont.setPixelSize(16);
+    titleFont.setBold(true);
+    titleLabel->setFont(titleFont);
+    titleLabel->setStyleSheet(QStringLiteral("color: white;"));
+    layout->addWidget(titleLabel);
+
+    chartView = new QChartView(this);
+    chartView->setObjectName(QStringLiteral("chartView"));
+    chartView->setRenderHint(QPainter::Antialiasing);
+    chartView->setFocusPolicy(Qt::NoFocus);
+    layout->addWidget(chartView, 3);
+
+    valueLabel = new QLabel(this);
+    valueLabel->setObjectName(QStringLiteral("valueLabel"));
+    valueLabel->setStyleSheet(QStringLiteral("color: #d0d0d0;"));
+    layout->addWidget(valueLabel);
+    unreadLabel = new QLabel(this);
+    unreadLabel->setObjectName(QStringLiteral("unreadLabel"));
+    unreadLabel->setStyleSheet(QStringLiteral("color: #ff8080;"));
+    unreadLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    layout->addWidget(unreadLabel);
+
+    table = new QTableWidget(this);
+    table->setObjectName(QStringLiteral("table"));
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->setSelectionMode(QAbstractItemView::SingleSelection);
+    table->verticalHeader()->hide();
+    table->verticalHeader()->setDefaultSectionSize(22);
+    table->setStyleSheet(QStringLiteral(
+        "QTableWidget { background: #101010; color: white; gridline-color: #404040; "
+        "selection-background-color: #305080; }"
+        "QHeaderView::section { background: #202020; color: white; padding: 3px; border: 1px solid #404040; }"));
+    table->installEventFilter(this);
+    layout->addWidget(table, 2);
+
+    auto *buttons = new QHBoxLayout;
+    auto addButton = [this, buttons](const char *name, const QString &caption) {
+        auto *button = new QPushButton(caption, this);
+        button->setObjectName(QLatin1String(name));
+        QFont font = programFont();
+        font.setPixelSize(12);
+        font.setBold(true);
+        button->setFont(font);
+        button->setMinimumHeight(30);
+        buttons->addWidget(button);
+        return button;
+    };
+    csvButton = addButton("csvButton", QStringLiteral("Als &CSV speichern …"));
+    printButton = addButton("printButton", QStringLiteral("&Drucken …"));
+    buttons->addStretch();
+    closeButton = addButton("closeButton", QStringLiteral("Startseite"));
+    layout->addLayout(buttons);
+
+    connect(csvButton, &QPushButton::clicked, this, command(&HistoryWindow::saveCsvClick));
+    connect(printButton, &QPushButton::clicked, this, command(&HistoryWindow::printClick));
+    connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
+    connect(table, &QTableWidget::cellDoubleClicked, this, command(&HistoryWindow::openCurrentVisit));
+    setTabOrderChain({table, csvButton, printButton, closeButton});
+}
+
+void HistoryWindow::showHistory(const QString &folder, const QString &personName)
+{
+    m_history = readClientHistory(folder, personName);
+    setWindowTitle(QStringLiteral("Verlauf – ") + m_history.personName);
+    QString title = QStringLiteral("Verlauf – ") + m_history.personName;
+    if (!m_history.visits.isEmpty())
+        title += QStringLiteral("   %1, %2").arg(historyPeriod(m_history), visitCount(m_history));
+    titleLabel->setText(title);
+    QStringList unread;
+    for (const UnreadVisit &set : m_history.unread)
+        unread << set.fileName + QStringLiteral(": ") + set.reason;
+    unreadLabel->setText(unread.isEmpty() ? QString()
+                                          : QStringLiteral("Nicht im Diagramm:\n") + unread.join(QLatin1Char('\n')));
+    unreadLabel->setVisible(!unread.isEmpty());
+    valueLabel->setText(QStringLiteral("Zeigen Sie auf eine Linie, um den Wert zu sehen."));
+    showChart();
+    fillTable();
+    resize(kStartSize);
+    openWindow(m_state, m_windows, *this, 6, QStringLiteral("Hilfe zu Velisto-Foto und Auswertung"));
+}
+
+void HistoryWindow::PrepareFreshOpening()
+{
+    table->setFocus();
+    if (table->rowCount() > 0)
+        table->selectRow(0);
+}
+
+void HistoryWindow::showChart()
+{
+    QChart *chart = historyChart(m_history, m_state.ChakraColor, ChartLook::Screen);
+    const QList<QAbstractSeries *> series = chart->series();
+    for (int s = 0; s < series.size(); ++s) {
+        connect(static_cast<QLineSeries *>(series[s]), &QLineSeries::hovered, this,
+                [this, s](const QPointF &point, bool entered) {
+                    if (entered)
+                        showValueAt(s, point);
+                });
+    }
+    QChart *before = chartView->chart();
+    chartView->setChart(chart);
+    delete before;
+}
+
+void HistoryWindow::showValueAt(int series, const QPointF &point)
+{
+    if (m_history.visits.isEmpty() || series < 0 || series > kChakraCount)
+        return;
+    const ClientVisit *nearest = &m_history.visits.first();
+    for (const ClientVisit &visit : m_history.visits) {
+        if (std::abs(visit.moment.toMSecsSinceEpoch() - point.x())
+            < std::abs(nearest->moment.toMSecsSinceEpoch() - point.x()))
+            nearest = &visit;
+    }
+    const QString name = series < kChakraCount ? historyColumnTitles()[2 + series] : QStringLiteral("Gesamt");
+    const int value = series < kChakraCount ? nearest->intensities[series + 1] : nearest->overall;
+    const QString text =
+        QStringLiteral("%1: %2 am %3, %4 Uhr").arg(name, percent(value), nearest->date(), nearest->time());
+    valueLabel->setText(text);
+    QToolTip::showText(QCursor::pos(), text, chartView);
+}
+
+void HistoryWindow::fillTable()
+{
+    QStringList titles = historyColumnTitles();
+    // Three lines per chakra name keep the columns narrow.
+    for (QString &title : titles) {
+        title.replace(QStringLiteral("- oder "), QStringLiteral("-\noder "));
+        title.replace(QStringLiteral("-Chakra"), QStringLiteral("-\nChakra"));
+    }
+    table->clear();
+    table->setColumnCount(int(titles.size()));
+    table->setHorizontalHeaderLabels(titles);
+    table->setRowCount(int(m_history.visits.size()));
+    for (int row = 0; row < m_history.visits.size(); ++row) {
+        const ClientVisit &visit = m_history.visits[row];
+        table->setItem(row, 0, cell(visit.date(), Qt::AlignLeft));
+        table->setItem(row, 1, cell(visit.time(), Qt::AlignLeft));
+        for (int k = 1; k <= kChakraCount; ++k)
+            table->setItem(row, 1 + k, cell(percent(visit.intensities[k]), Qt::AlignRight));
+        table->setItem(row, 2 + kChakraCount, cell(percent(visit.overall), Qt::AlignRight));
+    }
+    // Date and time as wide as they need, the eight values share the rest.
+    QHeaderView *header = table->horizontalHeader();
+    header->setSectionResizeMode(QHeaderView::Stretch);
+    header->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    header->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+}
+
+bool HistoryWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == table && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            command (&HistoryWindow::openCurrentVisit)();
+            return true;
+        }
+    }
+    return ProtocolWindow::eventFilter(watched, event);
+}
+
+void HistoryWindow::openCurrentVisit() { openVisit(table->currentRow()); }
+
+void HistoryWindow::openVisit(int row)
+{
+    if (row < 0 || row >= m_history.visits.size())
+        return;
+    // Loaded before this window closes: a set that cannot be loaded leaves
+    // the user here, with the notice.
+    DataSetCommands commands(*this, m_state, m_dialogs, m_windows);
+    const QImage picture = commands.loadDataSet(m_history.visits[row].picturePath);
+    if (picture.isNull())
+        return;
+    ReleaseMain = 0;
+    close();
+    m_windows.window<TForm6>().showSavedDataSet(picture);
+}
+
+void HistoryWindow::saveCsvClick()
+{
+    const QString offered = QDir(auraEvalFolder(m_state.AppDir))
+                                .filePath(historyFileBaseName(m_history.personName) + QStringLiteral(".csv"));
+    const QString path = m_dialogs.saveFileName(this, QStringLiteral("Als CSV speichern"), offered,
+                                                QStringLiteral("CSV-Dateien (*.csv)"), QStringLiteral("csv"));
+    if (!path.isEmpty())
+        saveHistoryCsv(path, m_history);
+}
+
+void HistoryWindow::printClick()
+{
+    const QString offered = QDir(auraEvalFolder(m_state.AppDir))
+                                .filePath(historyFileBaseName(m_history.personName) + QStringLiteral(".pdf"));
+    m_dialogs.printPage(
+        this, QPageLayout::Landscape, historyFileBaseName(m_history.personName),
+        [this](QPainter &painter, int pageWidth, int pageHeight) {
+            paintHistoryPage(painter, pageWidth, pageHeight, m_history, m_state.ChakraColor);
+        },
+        offered);
+}
+
+HistoryWindow &addHistoryWindow(ProgramWindows &windows, SharedState &state, Dialogs &dialogs)
+{
+    auto window = std::make_unique<HistoryWindow>(state, dialogs, windows.registry());
+    HistoryWindow &added = *window;
+    windows.adopt(std::move(window));
+    windows.registry().showClientHistory = [&added](const QString &folder, const QString &personName) {
+        added.showHistory(folder, personName);
+    };
+    return added;
+}
+
+} // namespace velisto

@@ -1,0 +1,66 @@
+#pragma once
+// HistoryWindow "Verlauf – NAME": every visit of one person in a folder, as
+// a line chart of the seven chakra intensities and the overall intensity
+// over the recording dates and as a table, newest first; a visit opens in
+// the evaluation view, the page prints, the table exports as CSV. Opened
+// from the picker of "1 Datensatz laden"; unlike the other protocol windows
+// it can be resized.
+#include "data_sets/client_history.h"
+#include "framework/protocol_window.h"
+
+class QLabel;
+class QPushButton;
+class QTableWidget;
+
+QT_BEGIN_NAMESPACE
+class QChartView;
+QT_END_NAMESPACE
+
+namespace velisto {
+
+class ProgramWindows;
+
+class HistoryWindow : public ProtocolWindow {
+    Q_OBJECT
+public:
+    HistoryWindow(SharedState &state, Dialogs &dialogs, WindowRegistry &windows);
+
+    QLabel *titleLabel;     // name, period and number of visits
+    QChartView *chartView;  // the line chart, drawn for its size
+    QLabel *valueLabel;     // the value under the mouse
+    QLabel *unreadLabel;    // the sets left out, one line each with the reason
+    QTableWidget *table;    // one row per visit, newest first
+    QPushButton *csvButton; // "Als CSV speichern …"
+    QPushButton *printButton;
+    QPushButton *closeButton; // "Startseite"
+
+    // Reads the person's visits from the folder and opens the window on them.
+    void showHistory(const QString &folder, const QString &personName);
+    const ClientHistory &history() const { return m_history; }
+
+    // Opens the visit of the table's row in the evaluation view (the window
+    // hands over to it), as "1 Datensatz laden" does.
+    void openVisit(int row);
+    // The value of the nearest visit to the chart point on the series.
+    void showValueAt(int series, const QPointF &point);
+    void saveCsvClick();
+    void printClick();
+
+protected:
+    void PrepareFreshOpening() override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void createControls();
+    void showChart();
+    void fillTable();
+    void openCurrentVisit();
+
+    ClientHistory m_history;
+};
+
+// Creates the history window among the program's windows and lets the
+// data-set picker of "1 Datensatz laden" open it (WindowRegistry::showClientHistory).
+HistoryWindow &addHistoryWindow(ProgramWindows &windows, SharedState &state, Dialogs &dialogs);
+
+} // namespace velisto

@@ -1,0 +1,275 @@
+// The window "Verlauf – NAME": opened from the picker of "1 Datensatz
+// laden" on ten saved visits of one person among others, its chart and
+// table recomputed here from the companion files, the sets left out, a
+// visit handed to the evaluation view, Escape, the printed page (its PDF
+// read with pdftotext) and the CSV export.
+#include "base/colour_value.h"
+#include "base/data_root.h"
+#include "base/windows1252.h"
+#include "data_sets/client_history_csv.h"
+#include "history/history_page.h"
+#include "history/history_window.h"
+#include "picker/data_set_picker.h"
+#include "pictures/thumbnail_loader.h"
+#include "support/data_set_files.h"
+#include "support/pdf_text.h"
+#include "support/program_fixture.h"
+#include "windows/evaluation_window.h"
+
+#include <QChart>
+#include <QChartView>
+#include <QLineSeries>
+#include <QPdfWriter>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTableWidget>
+#include <QTest>
+#include <QValueAxis>
+
+using namespace velisto;
+
+namespace {
+
+const std::array<std::int32_t, 8> kColours{0, 0x0000FF, 0x0080FF, 0x00FFFF, 0x00FF00, 0xFF8000, 0xFF0080, 0xFF00FF};
+
+// Ten visits of "Jürgen Weiß" (in several spellings, two on one day), a
+// "Jürgen Weißmann" and an "Anna" beside them, and one set of his without
+// its companion. Returns the visits' pictures.
+QStringList writeVisits(const QString &folder)
+{
+    QDir().mkpath(folder);
+    const QStringList spellings{"Jürgen Weiß", "JUERGEN WEISS", "Jurgen Weiss"};
+    QStringList pictures;
+    for (int visit = 0; visit < 10; ++visit) {
+        SharedState state;
+        state.PersonName = toWindows1252(spellings[visit % spellings.size()]);
+        const QDate day = QDate(2026, 1, 12).addDays(visit < 9 ? visit * 21 : 8 * 21);
+        state.RecordDate = day.toString(QStringLiteral("dd.MM.yyyy")).toLatin1();
+        state.RecordTime = visit < 9 ? "09:30 Uhr" : "16:45 Uhr";
+        for (int k = 1; k <= kChakraCount; ++k)
+            state.ChakraIntensity[k] = std::uint8_t((visit * 9 + k * 11) % 100);
+        state.ChakraText = questionsOf("Frage ");
+        const QString picture = writePicture(folder + QStringLiteral("/besuch%1.bmp").arg(visit), QSize(16, 12));
+        EvalSpeichern(picture, state);
+        pictures << picture;
+    }
+    writeDataSet(folder, QStringLiteral("weissmann.bmp"), toWindows1252(QStringLiteral("Jürgen Weißmann")),
+                 "01.02.2026", "10:00 Uhr");
+    writeDataSet(folder, QStringLiteral("anna.bmp"), "Anna", "02.02.2026", "10:00 Uhr");
+    writePicture(folder + QStringLiteral("/Jürgen Weiß200120261100.bmp"), QSize(16, 12));
+    return pictures;
+}
+
+// The values a row must show, read here from the companion file.
+QStringList expectedRow(const QString &picture)
+{
+    SharedState loaded;
+    EvalLaden(picture, loaded);
+    const QDateTime moment = recordedMoment(fromWindows1252(loaded.RecordDate), fromWindows1252(loaded.RecordTime));
+    QStringList row{moment.toString(QStringLiteral("dd.MM.yyyy")), moment.toString(QStringLiteral("hh:mm"))};
+    int sum = 0;
+    for (int k = 1; k <= kChakraCount; ++k) {
+        row << QString::number(loaded.ChakraIntensity[k]) + QStringLiteral(" %");
+        sum += loaded.ChakraIntensity[k];
+    }
+    row << QString::number(qRound(sum / 7.0)) + QStringLiteral(" %");
+    return row;
+}
+
+} // namespace
+
+class TestHistoryWindow : public QObject {
+    Q_OBJECT
+
+    struct Program : ProgramFixture {
+        Program() : history(addHistoryWindow(*program, state, dialogs))
+        {
+            writeSettings(kColours);
+            pictures = writeVisits(auraEvalFolder(root.path()));
+            start();
+            // Its activation loads the settings file.
+            QTRY_VERIFY_WITH_TIMEOUT(main().isActiveWindow(), 5000);
+            // "1 Datensatz laden", then "Verlauf …" on one of his sets.
+            dialogs.historyAnswer = QStringLiteral("Jürgen Weiß");
+            QTest::mouseClick(main().Button3, Qt::LeftButton);
+        }
+        HistoryWindow &history;
+        QStringList pictures;
+    };
+
+private slots:
+    void showsEveryVisitOfThePerson()
+    {
+        Program program;
+        HistoryWindow &window = program.history;
+        QTRY_VERIFY(window.isVisible());
+        QCOMPARE(window.windowTitle(), QStringLiteral("Verlauf – Jürgen Weiß"));
+        QVERIFY(!program.main().isEnabled());
+        QVERIFY(program.dialogs.errors.isEmpty());
+        QVERIFY(window.width() >= 900 && window.height() >= 600);
+        QVERIFY(window.maximumWidth() > window.width() && window.minimumWidth() < window.width());
+
+        // The table, newest first, every value from the companion files.
+        QCOMPARE(window.table->rowCount(), 10);
+        QCOMPARE(window.table->columnCount(), 10);
+        for (int row = 0; row < 10; ++row) {
+            QStringList shown;
+            for (int column = 0; column < 10; ++column)
+                shown << window.table->item(row, column)->text();
+            QCOMPARE(shown, expectedRow(program.pictures[9 - row]));
+        }
+        QCOMPARE(window.table->horizontalHeaderItem(9)->text(), QStringLiteral("Gesamt"));
+
+        // The chart: a line per chakra in its colour and one for "Gesamt",
+        // oldest first over the recorded moments, on a 0-100 % axis.
+        QChart *chart = window.chartView->chart();
+        const QList<QAbstractSeries *> series = chart->series();
+        QCOMPARE(series.size(), 8);
+        for (int s = 0; s < 8; ++s) {
+            auto *line = qobject_cast<QLineSeries *>(series[s]);
+            QVERIFY(line);
+            QCOMPARE(line->count(), 10);
+            if (s < kChakraCount)
+                QCOMPARE(line->pen().color().rgb(), rgbFromBgr(kColours[s + 1]));
+            QCOMPARE(line->name(), historyColumnTitles()[2 + s]);
+            for (int point = 0; point < 10; ++point) {
+                const QStringList row = expectedRow(program.pictures[point]);
+                QCOMPARE(QString::number(line->at(point).y()) + QStringLiteral(" %"), row[2 + s]);
+                QCOMPARE(QDateTime::fromMSecsSinceEpoch(qint64(line->at(point).x())).toString("dd.MM.yyyy"), row[0]);
+            }
+        }
+        auto *values = qobject_cast<QValueAxis *>(chart->axes(Qt::Vertical).first());
+        QCOMPARE(values->min(), 0.0);
+        QCOMPARE(values->max(), 100.0);
+        QVERIFY(chart->legend()->isVisible());
+
+        // The value under the mouse: the nearest visit's value of that line.
+        const QLineSeries *heart = qobject_cast<QLineSeries *>(series[3]);
+        window.showValueAt(3, heart->at(4) + QPointF(1000, 3));
+        QCOMPARE(window.valueLabel->text(),
+                 QStringLiteral("Anahata- oder Herz-Chakra: %1 am %2, %3 Uhr")
+                     .arg(expectedRow(program.pictures[4])[5], expectedRow(program.pictures[4])[0],
+                          expectedRow(program.pictures[4])[1]));
+
+        // The set without its companion is named, not hidden.
+        QVERIFY(window.unreadLabel->isVisible());
+        QCOMPARE(window.unreadLabel->text(),
+                 QStringLiteral("Nicht im Diagramm:\nJürgen Weiß200120261100.bmp: Datendatei fehlt"));
+
+        // Return on a row opens that visit in the evaluation view.
+        window.table->setFocus();
+        window.table->selectRow(2);
+        QTest::keyClick(window.table, Qt::Key_Return);
+        TForm6 &evaluation = program.window<TForm6>();
+        QTRY_VERIFY(evaluation.isVisible());
+        QVERIFY(!window.isVisible());
+        QVERIFY(!program.main().isEnabled());
+        SharedState recorded;
+        QVERIFY(EvalLaden(program.pictures[7], recorded));
+        QCOMPARE(program.state.PersonName, recorded.PersonName);
+        QCOMPARE(program.state.RecordDate, recorded.RecordDate);
+        QCOMPARE(program.state.RecordTime, recorded.RecordTime);
+    }
+
+    void onlyTheLoadingPickerOffersIt()
+    {
+        Program program;
+        QTRY_VERIFY(program.history.isActiveWindow());
+        QTest::keyClick(&program.history, Qt::Key_Escape);
+        QVERIFY(!program.history.isVisible());
+        QTRY_VERIFY(program.main().isEnabled());
+
+        QTest::mouseClick(program.main().Button4, Qt::LeftButton); // "2 Datensätze vergleichen", cancelled
+        const QList<DataSetChoice> &choices = program.dialogs.dataSetChoices;
+        QCOMPARE(choices.size(), 2);
+        QVERIFY(choices[0].showHistory);
+        QVERIFY(!choices[1].showHistory);
+
+        // The picker shows the button (Alt+V) only where it is offered; on a
+        // selected tile it closes the picker and names the tile's person.
+        ThumbnailLoader thumbnails(program.root.path() + QStringLiteral("/thumbnails"));
+        DataSetChoice choice = choices[0];
+        choice.showHistory = [](const QString &) {};
+        DataSetPicker offering(nullptr, program.dialogs, thumbnails, choice);
+        offering.show();
+        QTRY_VERIFY(offering.isActiveWindow());
+        QTest::keyClicks(offering.searchField, QStringLiteral("juergen weiss"));
+        QVERIFY(offering.historyButton->isVisible());
+        QVERIFY(offering.historyButton->isEnabled());
+        QCOMPARE(offering.historyButton->shortcut(), QKeySequence(QStringLiteral("Alt+V")));
+        QTest::mouseClick(offering.historyButton, Qt::LeftButton);
+        QVERIFY(!offering.isVisible());
+        QCOMPARE(offering.result(), int(QDialog::Rejected));
+        QCOMPARE(offering.historyPerson(), QStringLiteral("Jürgen Weiß"));
+        DataSetPicker comparing(nullptr, program.dialogs, thumbnails, choices[1]);
+        QVERIFY(!comparing.historyButton->isVisibleTo(&comparing));
+
+        // A double click on a row opens that visit, as Return does.
+        program.windows().showClientHistory(auraEvalFolder(program.root.path()), QStringLiteral("jurgen weiss"));
+        QTRY_VERIFY(program.history.isActiveWindow());
+        QCOMPARE(program.history.windowTitle(), QStringLiteral("Verlauf – jurgen weiss"));
+        // "Jürgen Weiß" and "Jurgen Weiss", not "JUERGEN WEISS": under the
+        // search rules "u" stands for "ü", never for "ue".
+        QCOMPARE(program.history.table->rowCount(), 7);
+        const QRect newest = program.history.table->visualRect(program.history.table->model()->index(0, 3));
+        // The first click of the two, then the second one as the double click.
+        QSignalSpy doubleClicks(program.history.table, &QTableWidget::cellDoubleClicked);
+        QTest::mouseClick(program.history.table->viewport(), Qt::LeftButton, {}, newest.center());
+        QTest::mouseDClick(program.history.table->viewport(), Qt::LeftButton, {}, newest.center());
+        QCOMPARE(doubleClicks.size(), 1);
+        QTRY_VERIFY(program.window<TForm6>().isVisible());
+        QVERIFY(!program.history.isVisible());
+        QCOMPARE(program.state.RecordTime, QByteArray("16:45 Uhr"));
+    }
+
+    void printsAndExports()
+    {
+        Program program;
+        HistoryWindow &window = program.history;
+        QTRY_VERIFY(window.isVisible());
+        const QString folder = auraEvalFolder(program.root.path());
+
+        QTest::mouseClick(window.printButton, Qt::LeftButton);
+        QCOMPARE(program.dialogs.printedPages.size(), 1);
+        const QImage page = program.dialogs.printedPages.first();
+        QVERIFY(page.width() > page.height()); // landscape
+        QCOMPARE(program.dialogs.offeredPdfs, QStringList{folder + QStringLiteral("/Jürgen Weiß Verlauf.pdf")});
+
+        // The same page into a PDF: text and vectors that pdftotext reads.
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("verlauf.pdf"));
+        {
+            QPdfWriter writer(pdf);
+            writer.setPageSize(QPageSize(QPageSize::A4));
+            writer.setPageOrientation(QPageLayout::Landscape);
+            QPainter painter(&writer);
+            paintHistoryPage(painter, writer.width(), writer.height(), window.history(), kColours);
+        }
+        const QString text = pdfText(pdf);
+        QVERIFY2(text.contains(QStringLiteral("Verlauf – Jürgen Weiß")), qPrintable(text));
+        const QStringList newest = expectedRow(program.pictures[9]);
+        const QStringList oldest = expectedRow(program.pictures[0]);
+        QVERIFY(text.contains(QStringLiteral("Zeitraum: %1 bis %2, 10 Besuche").arg(oldest[0], newest[0])));
+        QVERIFY(text.contains(QStringLiteral("Gesamt")));
+        QVERIFY(text.contains(QStringLiteral("Sahasrara- oder Kronen-Chakra")));
+        QVERIFY(text.contains(newest[0]) && text.contains(newest[9]));
+        QVERIFY(pdfInfo(pdf).contains(
+            QRegularExpression(QStringLiteral("Page size:\\s+84[0-9.]+ x 59[0-9.]+ pts \\(A4\\)"))));
+
+        // "Als CSV speichern …": the table, offered as the person's file.
+        const QString csv = dir.filePath(QStringLiteral("tabelle.csv"));
+        program.dialogs.fileAnswers.enqueue(csv);
+        QTest::mouseClick(window.csvButton, Qt::LeftButton);
+        QCOMPARE(program.dialogs.fileDialogInitialPaths.last(), folder + QStringLiteral("/Jürgen Weiß Verlauf.csv"));
+        QFile saved(csv);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        const QList<QByteArray> lines = saved.readAll().split('\n');
+        QCOMPARE(lines.size(), 12); // BOM and titles, ten visits, the last line's end
+        QVERIFY(lines[0].startsWith("\xEF\xBB\xBF"
+                                    "Datum;Uhrzeit;Muladhara- oder Wurzel-Chakra;"));
+        QCOMPARE(lines[1], (newest.join(u';').remove(QStringLiteral(" %")) + QStringLiteral("\r")).toUtf8());
+    }
+};
+
+QTEST_MAIN(TestHistoryWindow)
+#include "tst_history_window.moc"
