@@ -37,7 +37,8 @@ public:
         return QString();
     }
     QString chooseDataSet(QWidget *, const velisto::DataSetChoice &) override { return path; }
-    bool printPage(QWidget *, QPageLayout::Orientation, const QString &, const velisto::PagePainter &) override
+    bool printPage(QWidget *, QPageLayout::Orientation, const QString &, const velisto::PagePainter &,
+                   const QString &) override
     {
         return false;
     }

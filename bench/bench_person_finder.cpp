@@ -12,8 +12,8 @@
 #include "photo/crop_frame_view.h"
 #include "photo/crop_window.h"
 #include "photo/photo_window.h"
-#include "pictures/jpeg_decoder.h"
 #include "pictures/picture_io.h"
+#include "pictures/reduced_picture.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -62,15 +62,13 @@ void BM_FinderOnCameraJpeg(benchmark::State &run)
 }
 BENCHMARK(BM_FinderOnCameraJpeg)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
-// What of that is decoding: reading the file and its reduced copy.
+// What of that is decoding: the reduced copy the finder reads from the file.
 void BM_ReducedDecodeOfCameraJpeg(benchmark::State &run)
 {
     const QSize working(velisto::kFinderWorkingSide, velisto::kFinderWorkingSide);
-    for (auto _ : run) {
-        const velisto::PictureFile file = velisto::readPictureFile(portraitJpeg());
-        benchmark::DoNotOptimize(velisto::decodeJpegPreview(file.jpeg, portraitJpeg(), working)
+    for (auto _ : run)
+        benchmark::DoNotOptimize(velisto::readReducedPicture(portraitJpeg(), working)
                                      .picture.scaled(working, Qt::KeepAspectRatio, Qt::SmoothTransformation));
-    }
 }
 BENCHMARK(BM_ReducedDecodeOfCameraJpeg)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -101,7 +99,11 @@ public:
         return QString();
     }
     QString chooseDataSet(QWidget *, const velisto::DataSetChoice &) override { return QString(); }
-    bool printPage(QWidget *, QPageLayout::Orientation, const velisto::PagePainter &) override { return false; }
+    bool printPage(QWidget *, QPageLayout::Orientation, const QString &, const velisto::PagePainter &,
+                   const QString &) override
+    {
+        return false;
+    }
 };
 
 // The photo window as the program has it, with the finder unpacked.

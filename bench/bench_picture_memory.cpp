@@ -228,7 +228,8 @@ public:
         QCoreApplication::processEvents();
         return QString();
     }
-    bool printPage(QWidget *, QPageLayout::Orientation, const QString &, const velisto::PagePainter &) override
+    bool printPage(QWidget *, QPageLayout::Orientation, const QString &, const velisto::PagePainter &,
+                   const QString &) override
     {
         return false;
     }
