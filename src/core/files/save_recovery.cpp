@@ -73,6 +73,19 @@ void dropOldVersions(const QByteArray &folder, const QList<JournalEntry> &entrie
             ::unlink(joined(folder, entry.aside).constData());
 }
 
+// Whether a file is of the kinds saved in pairs (a picture and its
+// companion): only those get an old version back that no journal names,
+// so that a user's own "Brief.txt.vorher" in a folder the picker reads
+// stays what it is.
+bool savedInPairs(const QByteArray &name)
+{
+    const QByteArray lower = name.toLower();
+    for (const char *suffix : {".bmp", ".dat", ".png", ".jpg", ".jpeg"})
+        if (lower.endsWith(suffix))
+            return true;
+    return false;
+}
+
 // The number of an old version's name ("NAME.vorher" 1, "NAME.vorher-N"
 // N), or 0 when the name is none.
 int oldVersionNumber(const QByteArray &name, QByteArray *target)
@@ -122,12 +135,14 @@ void recoverInterruptedSaves(const QString &folderPath, const FolderLock &)
         changed = true;
     }
 
-    // Then old versions no journal names (an older version of the program
-    // saved without one): each goes back, the most recent one last.
+    // Then old versions of pictures and companions that no journal names
+    // (an older version of the program saved without one): each goes back,
+    // the most recent one last.
     QMap<QByteArray, QMap<int, QByteArray>> oldVersions; // target -> number -> name
     for (const QByteArray &name : folderEntries(folder)) {
         QByteArray target;
-        if (const int number = oldVersionNumber(name, &target); number > 0 && isRegularFile(joined(folder, name)))
+        if (const int number = oldVersionNumber(name, &target);
+            number > 0 && savedInPairs(target) && isRegularFile(joined(folder, name)))
             oldVersions[target][number] = name;
     }
     for (auto target = oldVersions.cbegin(); target != oldVersions.cend(); ++target) {

@@ -137,8 +137,10 @@ private slots:
                       {"Anna.bmp", "Bild"}}
             << Folder{{"Anna.bmp", "Bild"}};
         QTest::newRow("the user's own files")
-            << Folder{{"Notiz.txt", "x"}, {".versteckt", "y"}, {"Anna.vorherig", "z"}, {"Anna.bmp.vorher-x", "w"}}
-            << Folder{{"Notiz.txt", "x"}, {".versteckt", "y"}, {"Anna.vorherig", "z"}, {"Anna.bmp.vorher-x", "w"}};
+            << Folder{{"Notiz.txt", "x"},         {".versteckt", "y"},  {"Anna.vorherig", "z"},
+                      {"Anna.bmp.vorher-x", "w"}, {"Brief.txt", "neu"}, {"Brief.txt.vorher", "alt"}}
+            << Folder{{"Notiz.txt", "x"},         {".versteckt", "y"},  {"Anna.vorherig", "z"},
+                      {"Anna.bmp.vorher-x", "w"}, {"Brief.txt", "neu"}, {"Brief.txt.vorher", "alt"}};
     }
     void leftoversAreRecovered()
     {
