@@ -10,7 +10,7 @@ namespace velisto {
 
 bool FolderFile::hasUtf8Name() const { return QFile::encodeName(QFile::decodeName(name)) == name; }
 
-QList<FolderFile> filesInFolder(const QString &folder)
+QList<FolderFile> filesInFolder(const QString &folder, HiddenFiles hidden)
 {
     QList<FolderFile> files;
     const std::unique_ptr<DIR, int (*)(DIR *)> listing(::opendir(QFile::encodeName(folder).constData()), ::closedir);
@@ -19,7 +19,7 @@ QList<FolderFile> filesInFolder(const QString &folder)
     const int folderDescriptor = ::dirfd(listing.get());
     while (const dirent *entry = ::readdir(listing.get())) {
         const QByteArray name(entry->d_name);
-        if (name.startsWith('.'))
+        if (name == "." || name == ".." || (name.startsWith('.') && hidden == HiddenFiles::Leave))
             continue;
         // Follows a symbolic link, as a listing of files does.
         struct stat status {};

@@ -20,9 +20,12 @@ struct FolderFile {
     bool hasUtf8Name() const;
 };
 
+enum class HiddenFiles { Leave, Include };
+
 // Every regular file of the folder (also one reached through a symbolic
-// link), hidden ones (".name") left out as Qt leaves them out, in no
-// particular order. An empty list for a folder that cannot be read.
-QList<FolderFile> filesInFolder(const QString &folder);
+// link), hidden ones (".name") left out as Qt leaves them out unless asked
+// for, in no particular order. An empty list for a folder that cannot be
+// read.
+QList<FolderFile> filesInFolder(const QString &folder, HiddenFiles hidden = HiddenFiles::Leave);
 
 } // namespace velisto

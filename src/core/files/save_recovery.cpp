@@ -1,5 +1,6 @@
 #include "files/save_recovery.h"
 
+#include "files/folder_listing.h"
 #include "files/folder_lock.h"
 #include "files/save_file.h"
 #include "files/save_journal.h"
@@ -7,7 +8,6 @@
 #include <QFile>
 #include <QMap>
 #include <algorithm>
-#include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -26,22 +26,6 @@ bool isRegularFile(const QByteArray &path)
 {
     struct stat info {};
     return ::lstat(path.constData(), &info) == 0 && S_ISREG(info.st_mode);
-}
-
-// The folder's entries by their bytes: Qt's listing skips names that are
-// not valid in the locale's encoding, and those need recovering too.
-QList<QByteArray> folderEntries(const QByteArray &folder)
-{
-    QList<QByteArray> names;
-    if (DIR *dir = ::opendir(folder.constData())) {
-        while (const dirent *entry = ::readdir(dir)) {
-            const QByteArray name(entry->d_name);
-            if (name != "." && name != "..")
-                names.append(name);
-        }
-        ::closedir(dir);
-    }
-    return names;
 }
 
 // Puts an old version back under its name. When the crash came before the
@@ -124,7 +108,8 @@ void recoverInterruptedSaves(const QString &folderPath, const FolderLock &)
     bool changed = false;
 
     // First the journals: they say which old versions belong to which save.
-    for (const QByteArray &name : folderEntries(folder)) {
+    for (const FolderFile &file : filesInFolder(folderPath, HiddenFiles::Include)) {
+        const QByteArray &name = file.name;
         const std::optional<JournalState> state = journalState(name);
         if (!state)
             continue;
@@ -135,27 +120,26 @@ void recoverInterruptedSaves(const QString &folderPath, const FolderLock &)
         changed = true;
     }
 
-    // Then old versions of pictures and companions that no journal names
-    // (an older version of the program saved without one): each goes back,
-    // the most recent one last.
+    // Then the temporaries of unfinished saves go, and old versions of
+    // pictures and companions that no journal names (an older version of
+    // the program saved without one) go back, the most recent one last.
     QMap<QByteArray, QMap<int, QByteArray>> oldVersions; // target -> number -> name
-    for (const QByteArray &name : folderEntries(folder)) {
+    for (const FolderFile &file : filesInFolder(folderPath, HiddenFiles::Include)) {
+        const QByteArray &name = file.name;
+        if (!isRegularFile(joined(folder, name)))
+            continue; // a symbolic link is not the program's
         QByteArray target;
-        if (const int number = oldVersionNumber(name, &target);
-            number > 0 && savedInPairs(target) && isRegularFile(joined(folder, name)))
+        if (name.startsWith(temporary)) {
+            ::unlink(joined(folder, name).constData());
+            changed = true;
+        } else if (const int number = oldVersionNumber(name, &target); number > 0 && savedInPairs(target)) {
             oldVersions[target][number] = name;
+        }
     }
     for (auto target = oldVersions.cbegin(); target != oldVersions.cend(); ++target) {
         for (const QByteArray &name : target.value())
             putBack(joined(folder, name), joined(folder, target.key()));
         changed = true;
-    }
-
-    for (const QByteArray &name : folderEntries(folder)) {
-        if (name.startsWith(temporary) && isRegularFile(joined(folder, name))) {
-            ::unlink(joined(folder, name).constData());
-            changed = true;
-        }
     }
     if (changed)
         flushFolder(folder);
