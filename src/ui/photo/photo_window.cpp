@@ -238,7 +238,6 @@ void TForm5::loadPhotograph(const QString &chosen)
     if (loading) {
         // The person is looked for meanwhile, on a reduced copy of its own.
         m_suggestion.reset();
-        m_choosingFirstPart = choosePart;
         m_search->setFuture(m_personSearch ? m_personSearch(chosen) : QFuture<std::optional<PersonSuggestion>>());
     }
     if (loading && !choosePart) {
@@ -319,7 +318,6 @@ void TForm5::takePhotographPart(const QRect &part)
     Image1->setPicture(QImage());
     Image0->setPicture(part == m_wholePhoto.rect() ? m_wholePhoto : m_wholePhoto.copy(part));
     Image1->setPicture(Image0->picture());
-    m_choosingFirstPart = false;
     showSuggestedPoints();
     // Qt hands the activation back to no window by itself.
     activateWindow();
@@ -333,7 +331,9 @@ void TForm5::personFound()
     if (!m_suggestion)
         return;
     CropWindow &crop = m_windows.window<CropWindow>();
-    if (m_choosingFirstPart && crop.isVisible() && m_suggestion->frame)
+    // No part taken yet: the crop window is open for the first time on
+    // this photograph, where the suggested frame may still go.
+    if (!m_partTaken && crop.isVisible() && m_suggestion->frame)
         crop.suggestFrame(*m_suggestion->frame);
     showSuggestedPoints();
 }

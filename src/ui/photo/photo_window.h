@@ -133,9 +133,6 @@ private:
     PersonSearch m_personSearch;
     QFutureWatcher<std::optional<PersonSuggestion>> *m_search;
     std::optional<PersonSuggestion> m_suggestion; // in pixels of the whole photograph
-    // The crop window is open for the first time on this photograph: the
-    // suggested frame may still go there.
-    bool m_choosingFirstPart = false;
     std::optional<AuraPointXY> m_suggested6;
     std::optional<AuraPointXY> m_suggested1;
 };
