@@ -119,7 +119,7 @@ struct PhotoWindow {
     {
         dialogs.photo = path;
         velisto::preparePersonFinder();
-        photo.setPersonSearch(&velisto::startPersonSearch);
+        photo.setPersonFinder(&velisto::suggestPersonInFile);
         state.FreshOpen = 1;
         photo.showAndActivate();
     }

@@ -9,12 +9,12 @@
 // full-size pictures of 32-bit pixels (width * height * 4 bytes), together
 // with what the step held before it began and what stays after it. Each
 // step brings the road up to itself first, so any one of them runs alone.
-#include "aura/crop_frame.h"
 #include "base/shared_state.h"
 #include "data_sets/data_set_file.h"
 #include "framework/dialogs.h"
 #include "framework/program_windows.h"
 #include "framework/window_opening.h"
+#include "photo/crop_frame.h"
 #include "photo/crop_frame_view.h"
 #include "photo/crop_window.h"
 #include "photo/photo_window.h"

@@ -40,7 +40,7 @@ int main(int argc, char *argv[])
     velisto::ProgramWindows windows(state, dialogs, QDir::currentPath());
     // The photo window suggests the person's frame and chakra points; the
     // finder's detectors are unpacked meanwhile, before the first photograph.
-    windows.registry().window<velisto::TForm5>().setPersonSearch(&velisto::startPersonSearch);
+    windows.registry().window<velisto::TForm5>().setPersonFinder(&velisto::suggestPersonInFile);
     QThreadPool::globalInstance()->start(&velisto::preparePersonFinder);
     velisto::addHistoryWindow(windows, state, dialogs);
     velisto::TForm1 *mainWindow = windows.registry().Form1;

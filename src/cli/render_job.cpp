@@ -2,7 +2,6 @@
 
 #include "aura/aura_colours.h"
 #include "aura/aura_renderer.h"
-#include "aura/crop_frame.h"
 #include "aura/positioning.h"
 #include "base/error.h"
 #include "base/record_time.h"
@@ -12,6 +11,7 @@
 #include "charts/page_title.h"
 #include "data_sets/data_set_file.h"
 #include "finder/person_search.h"
+#include "photo/crop_frame.h"
 #include "pictures/picture_io.h"
 #include "pictures/picture_writer.h"
 

@@ -3,7 +3,7 @@
 // detectors built into dlib (its HOG frontal face detector) and OpenCV (its
 // HOG people detector and GrabCut). No model is loaded from anywhere. This
 // unit is the only one that includes those libraries; it shows only Qt types.
-#include "aura/person_suggestion.h"
+#include "photo/person_suggestion.h"
 
 #include <QImage>
 #include <QRectF>

@@ -1,13 +1,9 @@
 #include "finder/person_search.h"
 
-#include "base/error.h"
 #include "finder/person_finder.h"
 #include "pictures/reduced_picture.h"
 
-#include <QPromise>
-#include <QThreadPool>
 #include <algorithm>
-#include <memory>
 
 namespace velisto {
 namespace {
@@ -47,26 +43,6 @@ std::optional<PersonSuggestion> suggestPersonInFile(const QString &path)
     // window loads.
     const ReducedPicture reduced = readReducedPicture(path, QSize(kFinderWorkingSide, kFinderWorkingSide));
     return suggestionIn(workingCopy(reduced.picture), reduced.fullSize);
-}
-
-QFuture<std::optional<PersonSuggestion>> startPersonSearch(const QString &path)
-{
-    auto promise = std::make_shared<QPromise<std::optional<PersonSuggestion>>>();
-    QFuture<std::optional<PersonSuggestion>> future = promise->future();
-    promise->start();
-    QThreadPool::globalInstance()->start([promise, path] {
-        std::optional<PersonSuggestion> suggestion;
-        try {
-            suggestion = suggestPersonInFile(path);
-        } catch (const Error &) {
-            // The photograph's own loading says what is wrong with the file.
-        } catch (const std::bad_alloc &) {
-            // A suggestion is no reason to fail: without one, the user clicks.
-        }
-        promise->addResult(suggestion);
-        promise->finish();
-    });
-    return future;
 }
 
 } // namespace velisto

@@ -3,9 +3,8 @@
 // kFinderWorkingSide pixels on the long side, never the full picture, which
 // would take seconds), its findings turned into the suggestion in pixels of
 // the upright photograph.
-#include "aura/person_suggestion.h"
+#include "photo/person_suggestion.h"
 
-#include <QFuture>
 #include <QImage>
 #include <QString>
 #include <optional>
@@ -16,11 +15,8 @@ namespace velisto {
 std::optional<PersonSuggestion> suggestPerson(const QImage &photo);
 
 // The suggestion for a photograph file, read into a reduced copy of its own
-// (a JPEG decoded at a fraction of its size). Throws Error as loadPicture does.
+// (a JPEG decoded at a fraction of its size). Throws Error as loadPicture
+// does. The photo window runs it as its PersonFinder, on a worker thread.
 std::optional<PersonSuggestion> suggestPersonInFile(const QString &path);
-
-// suggestPersonInFile on a worker thread; a file that cannot be read gives
-// nothing (loading it tells the user why).
-QFuture<std::optional<PersonSuggestion>> startPersonSearch(const QString &path);
 
 } // namespace velisto

@@ -4,14 +4,16 @@
 // of the face's height where a frontal face is seen, else within a tenth of
 // the body's height like the pelvic floor); the frame holding the whole
 // person; and no suggestion where no whole person stands.
-#include "aura/person_suggestion.h"
 #include "finder/person_finder.h"
 #include "finder/person_search.h"
+#include "photo/person_search.h"
+#include "photo/person_suggestion.h"
 #include "pictures/picture_io.h"
 #include "support/test_data.h"
 
 #include <QLineF>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QTest>
 
 using namespace velisto;
@@ -121,11 +123,17 @@ private slots:
         QCOMPARE(suggestPerson(loadPicture(photo).copy(0, 0, 1200, 1460)).has_value(), false);
     }
 
+    // The finder's Error on the worker becomes "nothing found" and a warning.
     void unreadableFileGivesNothingOnTheWorker()
     {
-        QFuture<std::optional<PersonSuggestion>> search = startPersonSearch(testData("photos/fehlt.jpg"));
-        search.waitForFinished();
-        QCOMPARE(search.result().has_value(), false);
+        PersonSearch search;
+        search.setFinder(&suggestPersonInFile);
+        QList<std::optional<PersonSuggestion>> found;
+        connect(&search, &PersonSearch::finished, this, [&](const auto &suggestion) { found << suggestion; });
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Personensuche: .*fehlt\\.jpg")));
+        search.start(testData("photos/fehlt.jpg"));
+        QTRY_COMPARE_WITH_TIMEOUT(found.size(), 1, 20000);
+        QCOMPARE(found.constFirst().has_value(), false);
     }
 };
 

@@ -6,8 +6,8 @@
 // A chart is drawn afresh for the control's size instead, smooth and sharp.
 // Mouse presses (any button) and releases are reported. Markers are drawn
 // over the picture at a fixed size on the screen; a new picture has none.
-#include "aura/position_marker.h"
 #include "charts/chart_canvas.h"
+#include "photo/position_marker.h"
 
 #include <QImage>
 #include <QWidget>

@@ -1,37 +1,18 @@
 #include "photo/crop_frame_view.h"
 
 #include "base/arithmetic.h"
+#include "photo/photo_session.h"
 
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWheelEvent>
-#include <cmath>
 
 namespace velisto {
 namespace {
 
-constexpr int kHandleHalf = 4;   // the corner squares are 9 screen pixels across
-constexpr int kHandleReach = 10; // how near a corner a press grabs it
 const QColor kDimmed(0, 0, 0, 150);
 const QColor kFrameColour(255, 255, 255);
 constexpr int kWheelNotch = 120; // eighths of a degree in one notch
-
-// A corner of a frame: of a QRectF, its edge point (photograph pixels); of
-// a QRect, its corner pixel (on screen, where the handle is centred).
-template <typename Rect>
-auto cornerOf(const Rect &frame, FrameCorner corner)
-{
-    switch (corner) {
-    case FrameCorner::TopLeft: return frame.topLeft();
-    case FrameCorner::TopRight: return frame.topRight();
-    case FrameCorner::BottomLeft: return frame.bottomLeft();
-    case FrameCorner::BottomRight: return frame.bottomRight();
-    }
-    return frame.topLeft();
-}
-
-constexpr FrameCorner kCorners[] = {FrameCorner::TopLeft, FrameCorner::TopRight, FrameCorner::BottomLeft,
-                                    FrameCorner::BottomRight};
 
 } // namespace
 
@@ -41,13 +22,18 @@ CropFrameView::CropFrameView(QWidget *parent) : QWidget(parent)
     setMouseTracking(true);
 }
 
-void CropFrameView::setPhotograph(const QImage &shown, QSize photoSize)
+void CropFrameView::showChoice(PhotoSession *session)
 {
-    m_shown = shown;
-    m_photoSize = photoSize;
-    m_frame = largestCentredFrame(photoSize);
-    m_drag = Drag::None;
-    placePhotograph();
+    m_session = session;
+    const PhotoSession::PartChoice *choice = session ? session->choice() : nullptr;
+    if (choice && choice->number != m_choiceShown) {
+        m_choiceShown = choice->number;
+        m_shown = choice->shown;
+        m_viewport = CropViewport(choice->photoSize, size());
+        m_drag = Drag::None;
+        placePhotograph();
+    }
+    update();
 }
 
 void CropFrameView::releasePhotograph()
@@ -56,32 +42,37 @@ void CropFrameView::releasePhotograph()
     m_scaled = QImage();
 }
 
-void CropFrameView::setFrame(const QRect &frame)
+QRect CropFrameView::frame() const
 {
-    if (frame == m_frame)
-        return;
-    m_frame = frame;
-    update();
+    const PhotoSession::PartChoice *choice = m_session ? m_session->choice() : nullptr;
+    return choice ? choice->frame : QRect();
 }
 
-void CropFrameView::moveFrame(QPoint offset) { setFrame(movedFrame(m_frame, offset, m_photoSize)); }
+void CropFrameView::setFrame(const QRect &frame)
+{
+    if (m_session)
+        m_session->setFrame(frame);
+}
 
-void CropFrameView::stepFrame(int steps) { setFrame(steppedFrame(m_frame, steps, m_photoSize, leastWidth())); }
+void CropFrameView::moveFrame(QPoint offset) { setFrame(movedFrame(frame(), offset, photoSize())); }
 
-int CropFrameView::leastWidth() const { return leastFrameWidth(m_photoSize, m_placed.width()); }
+void CropFrameView::stepFrame(int steps)
+{
+    setFrame(steppedFrame(frame(), steps, photoSize(), m_viewport.leastWidth()));
+}
 
 void CropFrameView::placePhotograph()
 {
-    m_placed = fittedRect(m_photoSize, size());
     // Scaled once here, so every repaint while dragging only copies pixels.
     // A camera photograph is first thinned out to twice the size shown,
     // which keeps the smooth scaling short.
     m_scaled = QImage();
-    if (!m_placed.isEmpty() && !m_shown.isNull()) {
+    const QRect placed = m_viewport.photoOnScreen();
+    if (!placed.isEmpty() && !m_shown.isNull()) {
         QImage source = m_shown;
-        if (source.width() > 4 * m_placed.width() && source.height() > 4 * m_placed.height())
-            source = source.scaled(m_placed.size() * 2, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-        m_scaled = source.scaled(m_placed.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+        if (source.width() > 4 * placed.width() && source.height() > 4 * placed.height())
+            source = source.scaled(placed.size() * 2, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        m_scaled = source.scaled(placed.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
                        .convertToFormat(QImage::Format_RGB32);
     }
     update();
@@ -91,28 +82,11 @@ void CropFrameView::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     // The first showing also reports the size the photograph was placed for.
-    if (fittedRect(m_photoSize, size()) != m_placed)
+    const CropViewport resized(photoSize(), size());
+    if (resized.photoOnScreen() != m_viewport.photoOnScreen()) {
+        m_viewport = resized;
         placePhotograph();
-}
-
-QRect CropFrameView::frameOnScreen() const
-{
-    if (m_photoSize.isEmpty())
-        return QRect();
-    const double scale = static_cast<double>(m_placed.width()) / m_photoSize.width();
-    const auto at = [scale](double value) { return static_cast<int>(Round(value * scale)); };
-    const QPoint topLeft(m_placed.x() + at(m_frame.x()), m_placed.y() + at(m_frame.y()));
-    const QPoint end(m_placed.x() + at(m_frame.x() + m_frame.width()),
-                     m_placed.y() + at(m_frame.y() + m_frame.height()));
-    return QRect(topLeft, end - QPoint(1, 1));
-}
-
-QPointF CropFrameView::toPhoto(QPointF viewPoint) const
-{
-    if (m_placed.isEmpty())
-        return QPointF();
-    const double scale = static_cast<double>(m_photoSize.width()) / m_placed.width();
-    return (viewPoint - m_placed.topLeft()) * scale;
+    }
 }
 
 void CropFrameView::paintEvent(QPaintEvent *)
@@ -121,10 +95,10 @@ void CropFrameView::paintEvent(QPaintEvent *)
     painter.fillRect(rect(), Qt::black);
     if (m_scaled.isNull())
         return;
-    painter.drawImage(m_placed.topLeft(), m_scaled);
+    const QRect photo = m_viewport.photoOnScreen();
+    painter.drawImage(photo.topLeft(), m_scaled);
     const QRect frame = frameOnScreen();
     // The outside dimmed: above, below, left and right of the frame.
-    const QRect &photo = m_placed;
     painter.fillRect(QRect(photo.left(), photo.top(), photo.width(), frame.top() - photo.top()), kDimmed);
     painter.fillRect(QRect(photo.left(), frame.bottom() + 1, photo.width(), photo.bottom() - frame.bottom()), kDimmed);
     painter.fillRect(QRect(photo.left(), frame.top(), frame.left() - photo.left(), frame.height()), kDimmed);
@@ -143,29 +117,16 @@ void CropFrameView::paintEvent(QPaintEvent *)
     }
     painter.setPen(QPen(Qt::black, 1));
     painter.setBrush(kFrameColour);
-    for (const FrameCorner corner : kCorners) {
-        const QPoint centre = cornerOf(frame, corner);
-        painter.drawRect(QRect(centre - QPoint(kHandleHalf, kHandleHalf), QSize(2 * kHandleHalf, 2 * kHandleHalf)));
+    constexpr int half = CropViewport::kHandleHalf;
+    for (const FrameCorner corner : kFrameCorners) {
+        const QPoint centre = cornerPixel(frame, corner);
+        painter.drawRect(QRect(centre - QPoint(half, half), QSize(2 * half, 2 * half)));
     }
-}
-
-std::optional<FrameCorner> CropFrameView::cornerAt(QPointF viewPoint) const
-{
-    const QRect frame = frameOnScreen();
-    // Inside the frame only the handle itself grabs its corner: a press
-    // anywhere else inside moves the frame. Outside, a near miss does too.
-    const int reach = frame.contains(viewPoint.toPoint()) ? kHandleHalf : kHandleReach;
-    for (const FrameCorner corner : kCorners) {
-        const QPointF distance = viewPoint - QPointF(cornerOf(frame, corner));
-        if (std::abs(distance.x()) <= reach && std::abs(distance.y()) <= reach)
-            return corner;
-    }
-    return std::nullopt;
 }
 
 void CropFrameView::showCursorFor(QPointF viewPoint)
 {
-    if (const std::optional<FrameCorner> corner = cornerAt(viewPoint)) {
+    if (const std::optional<FrameCorner> corner = m_viewport.cornerAt(viewPoint, frame())) {
         const bool falling = *corner == FrameCorner::TopLeft || *corner == FrameCorner::BottomRight;
         setCursor(falling ? Qt::SizeFDiagCursor : Qt::SizeBDiagCursor);
     } else if (frameOnScreen().contains(viewPoint.toPoint())) {
@@ -181,13 +142,12 @@ void CropFrameView::mousePressEvent(QMouseEvent *event)
         return;
     const QPointF point = event->position();
     m_pressPoint = point;
-    m_frameAtPress = m_frame;
-    if (const std::optional<FrameCorner> corner = cornerAt(point)) {
+    m_frameAtPress = frame();
+    if (const std::optional<FrameCorner> corner = m_viewport.cornerAt(point, m_frameAtPress)) {
         m_drag = Drag::Corner;
         m_corner = *corner;
         // The corner keeps its place under the pointer: no jump at the press.
-        const QPointF exact = cornerOf(QRectF(m_frame), m_corner);
-        m_grabOffset = exact - toPhoto(point);
+        m_grabOffset = cornerPoint(QRectF(m_frameAtPress), m_corner) - m_viewport.toPhoto(point);
     } else if (frameOnScreen().contains(point.toPoint())) {
         m_drag = Drag::Move;
     }
@@ -198,13 +158,13 @@ void CropFrameView::mouseMoveEvent(QMouseEvent *event)
 {
     const QPointF point = event->position();
     if (m_drag == Drag::Move) {
-        const QPointF offset = toPhoto(point) - toPhoto(m_pressPoint);
+        const QPointF offset = m_viewport.toPhoto(point) - m_viewport.toPhoto(m_pressPoint);
         setFrame(movedFrame(m_frameAtPress,
                             QPoint(static_cast<int>(Round(offset.x())), static_cast<int>(Round(offset.y()))),
-                            m_photoSize));
+                            photoSize()));
     } else if (m_drag == Drag::Corner) {
-        setFrame(
-            cornerDraggedFrame(m_frameAtPress, m_corner, toPhoto(point) + m_grabOffset, m_photoSize, leastWidth()));
+        setFrame(cornerDraggedFrame(m_frameAtPress, m_corner, m_viewport.toPhoto(point) + m_grabOffset, photoSize(),
+                                    m_viewport.leastWidth()));
     } else {
         showCursorFor(point);
     }

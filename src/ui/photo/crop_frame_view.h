@@ -1,12 +1,13 @@
 #pragma once
 // The photograph in proportion on black with the 4:3 frame over it, the way
 // image viewers draw a crop: the outside dimmed, the frame with corner
-// handles, the cursor telling what a drag does. A drag inside moves the
-// frame (inside, only the handles themselves grab a corner), a drag at a
-// corner resizes it (the opposite corner stays), the mouse wheel grows or
-// shrinks it; crop_frame.h keeps it within the rules, and never smaller
-// than kLeastFrameOnScreen screen pixels wide.
-#include "aura/crop_frame.h"
+// handles, the cursor telling what a drag does. It shows the frame of the
+// photo session's open choice and hands every change on to it: a drag
+// inside moves the frame, a drag at a corner resizes it (the opposite
+// corner stays), the mouse wheel grows or shrinks it; crop_frame.h keeps it
+// within the rules, and never smaller than kLeastFrameOnScreen screen
+// pixels wide.
+#include "photo/crop_viewport.h"
 
 #include <QImage>
 #include <QWidget>
@@ -14,27 +15,29 @@
 
 namespace velisto {
 
+class PhotoSession;
+
 class CropFrameView : public QWidget {
     Q_OBJECT
 public:
     explicit CropFrameView(QWidget *parent = nullptr);
 
-    // `shown` is the photograph or a reduced copy of it; the frame is
-    // measured in pixels of a photograph of `photoSize`. The frame starts as
-    // the largest that fits, centred.
-    void setPhotograph(const QImage &shown, QSize photoSize);
-    // Lets go of the photograph once its part is taken; size and frame stay.
+    // Shows the session's open choice: its photograph (scaled once for the
+    // view) and its frame; nothing without a choice.
+    void showChoice(PhotoSession *session);
+    // Lets go of the photograph once the choice has ended.
     void releasePhotograph();
-    QSize photoSize() const { return m_photoSize; }
+    QSize photoSize() const { return m_viewport.photoSize(); }
 
-    const QRect &frame() const { return m_frame; }
+    // The frame of the choice shown (an empty one without a choice).
+    QRect frame() const;
     void setFrame(const QRect &frame);
     void moveFrame(QPoint offset);
     void stepFrame(int steps);
 
     // Where the photograph and the frame lie in the view.
-    QRect photoOnScreen() const { return m_placed; }
-    QRect frameOnScreen() const;
+    QRect photoOnScreen() const { return m_viewport.photoOnScreen(); }
+    QRect frameOnScreen() const { return m_viewport.frameOnScreen(frame()); }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -46,17 +49,13 @@ protected:
 
 private:
     void placePhotograph();
-    // The least frame width in photograph pixels at the photograph's size in the view.
-    int leastWidth() const;
-    QPointF toPhoto(QPointF viewPoint) const;
-    std::optional<FrameCorner> cornerAt(QPointF viewPoint) const;
     void showCursorFor(QPointF viewPoint);
 
+    PhotoSession *m_session = nullptr;
+    int m_choiceShown = 0; // the number of the choice whose photograph is scaled
     QImage m_shown;
     QImage m_scaled; // m_shown at its size in the view, made once per size
-    QSize m_photoSize;
-    QRect m_placed;
-    QRect m_frame;
+    CropViewport m_viewport;
 
     enum class Drag { None, Move, Corner };
     Drag m_drag = Drag::None;

@@ -1,9 +1,11 @@
 #include "photo/crop_window.h"
 
 #include "controls/centred_lines.h"
+#include "framework/command_guard.h"
 #include "framework/window_geometry.h"
 #include "framework/window_registry.h"
 #include "photo/crop_frame_view.h"
+#include "photo/photo_session.h"
 #include "windows/help_window.h"
 
 #include <QFrame>
@@ -94,75 +96,81 @@ CropWindow::CropWindow(SharedState &state, Dialogs &dialogs, WindowRegistry &win
                 [this, step = direction] { Image1->moveFrame(largeArrowOffset(step, Image1->photoSize())); });
     }
 
-    connect(Button1, &QPushButton::clicked, this, command(&CropWindow::Button1Click));
-    connect(Button2, &QPushButton::clicked, this, command(&CropWindow::Button2Click));
+    // Both guard themselves: an error shows over the owner.
+    connect(Button1, &QPushButton::clicked, this, &CropWindow::Button1Click);
+    connect(Button2, &QPushButton::clicked, this, &CropWindow::Button2Click);
     connect(Button5, &QPushButton::clicked, this, command(&CropWindow::Button5Click));
     connect(Button3, &QPushButton::clicked, this, command(&CropWindow::Button3Click));
 }
 
-void CropWindow::choose(QWidget *owner, const QImage &shown, QSize photoSize, PartTaken taken,
-                        std::optional<QRect> partBefore)
+void CropWindow::follow(QWidget *owner, PhotoSession &session)
 {
-    // A child window of the owner while the user chooses, modal to it: the
-    // owner keeps its look but takes no input until the part is chosen.
-    setParent(owner, windowFlags());
-    setWindowModality(Qt::WindowModal);
-    Image1->setPhotograph(shown, photoSize);
-    Image1->setFrame(startingFrame(photoSize, partBefore));
-    m_partBefore = partBefore;
-    setCentredLines(Memo1, HintCrop(partBefore.has_value()));
-    m_startFrame = Image1->frame();
-    m_taken = std::move(taken);
-    if (owner)
-        move(owner->geometry().center() - rect().center());
-    else
-        centreOnScreen(this);
-    showAndActivate();
-    Button1->setFocus();
+    m_owner = owner;
+    if (m_session != &session) {
+        if (m_session)
+            disconnect(m_session, nullptr, this, nullptr);
+        m_session = &session;
+        connect(m_session, &PhotoSession::choiceChanged, this, &CropWindow::showChoice);
+    }
 }
 
 QSize CropWindow::photographArea() const { return Image1->size() * Image1->devicePixelRatio(); }
 
-void CropWindow::suggestFrame(const QRect &frame)
+void CropWindow::showChoice()
 {
-    // Only on the first opening: a part taken before is where the choice starts again.
-    if (!m_taken || m_partBefore || Image1->frame() != m_startFrame)
+    const PhotoSession::PartChoice *choice = m_session->choice();
+    if (!choice) {
+        closeChoice();
         return;
-    Image1->setFrame(frame);
-    setCentredLines(Memo1, HintCropSuggested());
+    }
+    const bool opening = !isVisible();
+    if (opening)
+        open();
+    Image1->showChoice(m_session);
+    setCentredLines(Memo1, choice->frameSuggested ? HintCropSuggested() : HintCrop(choice->partBefore.has_value()));
+    if (opening) {
+        showAndActivate();
+        Button1->setFocus();
+    }
 }
 
-void CropWindow::finish(const QRect &part)
+void CropWindow::open()
 {
-    if (!m_taken)
-        return;
-    const PartTaken taken = std::move(m_taken);
-    abandon();
-    taken(part);
+    // A child window of the owner while the user chooses, modal to it: the
+    // owner keeps its look but takes no input until the part is chosen.
+    setParent(m_owner, windowFlags());
+    setWindowModality(Qt::WindowModal);
+    if (m_owner)
+        move(m_owner->geometry().center() - rect().center());
+    else
+        centreOnScreen(this);
 }
 
-void CropWindow::abandon()
+void CropWindow::closeChoice()
 {
-    m_taken = nullptr;
-    m_partBefore.reset();
+    if (!isVisible())
+        return;
     hide();
     // The photo window holds the photograph from here on.
     Image1->releasePhotograph();
     // The program's window list owns this window, not the owner.
     setParent(nullptr, windowFlags());
+    // Qt hands the activation back to no window by itself.
+    if (m_owner && m_owner->isVisible())
+        m_owner->activateWindow();
 }
 
-void CropWindow::cancel()
+void CropWindow::finish(void (PhotoSession::*ending)())
 {
-    if (m_partBefore)
-        finish(*m_partBefore);
-    else
-        Button2Click();
+    if (m_session)
+        runCommand(m_owner ? m_owner : this, m_dialogs, [&] { (m_session->*ending)(); });
 }
 
-void CropWindow::Button1Click() { finish(Image1->frame()); }
+void CropWindow::cancel() { finish(&PhotoSession::cancelChoice); }
 
-void CropWindow::Button2Click() { finish(QRect(QPoint(0, 0), Image1->photoSize())); }
+void CropWindow::Button1Click() { finish(&PhotoSession::takeFrame); }
+
+void CropWindow::Button2Click() { finish(&PhotoSession::takeWholePhotograph); }
 
 void CropWindow::Button5Click() { m_windows.FormHilfe->showAndActivate(); }
 
@@ -172,8 +180,8 @@ void CropWindow::keyPressEvent(QKeyEvent *event)
 {
     switch (event->key()) {
     case Qt::Key_Return:
-    case Qt::Key_Enter: runCommand(this, m_dialogs, [this] { Button1Click(); }); return;
-    case Qt::Key_Escape: runCommand(this, m_dialogs, [this] { cancel(); }); return;
+    case Qt::Key_Enter: Button1Click(); return;
+    case Qt::Key_Escape: cancel(); return;
     case Qt::Key_Plus: Image1->stepFrame(1); return;
     case Qt::Key_Minus: Image1->stepFrame(-1); return;
     default: ProgramWindow::keyPressEvent(event);

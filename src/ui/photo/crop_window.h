@@ -1,16 +1,13 @@
 #pragma once
 // "Bildausschnitt wählen": the user chooses the 4:3 part of a photograph in
-// which the person fills the height, before placing the chakras. Return or
+// which the person fills the height, before placing the chakras; the
+// window shows the photo session's choice and passes the input on. Return or
 // "Übernehmen" takes the frame, "Ganzes Bild" the whole photograph; Escape
 // or closing the window takes the whole photograph on the first choice and
 // keeps the part taken before on a later one. "Anderes Foto …" asks the
 // photo window for another photograph. A step of the photo window: it
 // leaves the main window blocked and the help window (help text 5) as it is.
 #include "framework/protocol_window.h"
-
-#include <QImage>
-#include <functional>
-#include <optional>
 
 class QFrame;
 class QPushButton;
@@ -19,6 +16,7 @@ class QTextEdit;
 namespace velisto {
 
 class CropFrameView;
+class PhotoSession;
 
 class CropWindow : public ProtocolWindow {
     Q_OBJECT
@@ -33,24 +31,13 @@ public:
     QPushButton *Button3;  // "Anderes Foto …"
     QTextEdit *Memo1;      // how to choose
 
-    // The part taken, in photograph pixels: the frame or the whole photograph.
-    using PartTaken = std::function<void(const QRect &part)>;
-
-    // Shows the window over `owner`, which takes no input meanwhile, with a
-    // photograph of `photoSize` pixels (`shown` may be a reduced copy of it);
-    // `taken` receives the part when the user has chosen. `partBefore` is the
-    // part taken of this photograph before (the whole one included): the
-    // frame starts from it, and cancelling hands it back unchanged.
-    void choose(QWidget *owner, const QImage &shown, QSize photoSize, PartTaken taken,
-                std::optional<QRect> partBefore = std::nullopt);
-    // Ends the choice without a part, for another photograph.
-    void abandon();
+    // Shows the session's choices over `owner` from now on: the window
+    // opens, modal to the owner, when a choice opens, follows its frame, and
+    // hides and hands the activation back to the owner when it ends.
+    void follow(QWidget *owner, PhotoSession &session);
     // The screen pixels the photograph is shown in: a reduced copy of at
     // least its fitted size looks as sharp as the photograph itself.
     QSize photographArea() const;
-    // The frame the program suggests around the person it found, while the
-    // user has not moved the starting frame yet; the hint says so.
-    void suggestFrame(const QRect &frame);
 
     void Button1Click();
     void Button2Click();
@@ -73,11 +60,15 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    void finish(const QRect &part);
+    void showChoice();
+    void open();
+    void closeChoice();
+    // Ends the choice through the session; an error (the full decode
+    // failing) shows over the owner, which is in use again.
+    void finish(void (PhotoSession::*ending)());
 
-    PartTaken m_taken;                 // set while the user chooses
-    std::optional<QRect> m_partBefore; // what cancelling hands back
-    QRect m_startFrame;                // the frame the choice started with
+    QWidget *m_owner = nullptr;
+    PhotoSession *m_session = nullptr;
 };
 
 } // namespace velisto

@@ -2,9 +2,6 @@
 
 #include "aura/aura_colours.h"
 #include "aura/aura_renderer.h"
-#include "aura/crop_frame.h"
-#include "aura/photo_template.h"
-#include "aura/position_marker.h"
 #include "base/colour_value.h"
 #include "base/data_root.h"
 #include "base/error.h"
@@ -20,8 +17,11 @@
 #include "framework/settings_saving.h"
 #include "framework/window_geometry.h"
 #include "framework/window_registry.h"
+#include "photo/crop_frame.h"
 #include "photo/crop_window.h"
 #include "photo/photo_hints.h"
+#include "photo/photo_template.h"
+#include "photo/position_marker.h"
 #include "pictures/picture_io.h"
 #include "pictures/picture_loading.h"
 #include "start/chakra_figure.h"
@@ -61,7 +61,8 @@ QImage waitingPicture()
 } // namespace
 
 TForm5::TForm5(SharedState &state, Dialogs &dialogs, WindowRegistry &windows)
-    : ProtocolWindow(state, dialogs, windows, QStringLiteral("Form5"), QStringLiteral("Form5"), kClientSize)
+    : ProtocolWindow(state, dialogs, windows, QStringLiteral("Form5"), QStringLiteral("Form5"), kClientSize),
+      m_session(state.AuraPoint)
 {
     setBackgroundColour(QColor(128, 128, 128));
     createControls();
@@ -103,7 +104,6 @@ void TForm5::createControls()
                         AnchorTop | AnchorRight, 10, false);
     Button6->setToolTip(QStringLiteral("Strg+Eingabe"));
     Button6->hide();
-    m_search = new QFutureWatcher<std::optional<PersonSuggestion>>(this);
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -126,7 +126,8 @@ void TForm5::connectCommands()
         auto *takeSuggestion = new QShortcut(QKeySequence(Qt::CTRL | key), this);
         connect(takeSuggestion, &QShortcut::activated, this, command(&TForm5::Button6Click));
     }
-    connect(m_search, &QFutureWatcherBase::finished, this, command(&TForm5::personFound));
+    connect(&m_session, &PhotoSession::pictureChanged, this, &TForm5::showPictures);
+    connect(&m_session, &PhotoSession::suggestionChanged, this, &TForm5::showSuggestion);
     auto *chooseAgain = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_B), this);
     connect(chooseAgain, &QShortcut::activated, this, command(&TForm5::chooseCropPart));
 }
@@ -135,35 +136,28 @@ void TForm5::showHint(const QColor &background, const QStringList &lines)
 {
     setColour(Memo1, QPalette::Base, background);
     m_hintLines = lines;
-    showSuggestionState();
+    showSuggestion();
 }
 
-void TForm5::setPersonSearch(PersonSearch search) { m_personSearch = std::move(search); }
+void TForm5::setPersonFinder(PersonFinder finder) { m_session.setPersonFinder(std::move(finder)); }
 
 void TForm5::PrepareFreshOpening()
 {
     SelectColors(m_state);
-    m_search->setFuture(QFuture<std::optional<PersonSuggestion>>());
-    m_suggestion.reset();
-    m_suggested6.reset();
-    m_suggested1.reset();
-    setColour(Edit1, QPalette::Base, kNeutral);
-    Edit1->setText(namePrompt());
-    showHint(kNeutral, HintStart());
+    QImage start;
     try {
-        Image0->setPicture(loadPicture(dataFilePath(m_state.AppDir, QStringLiteral("bild11.bmp"))));
+        start = loadPicture(dataFilePath(m_state.AppDir, QStringLiteral("bild11.bmp")));
     } catch (const Error &error) {
         // Without the start picture the window still works: on black, until
         // a photograph is loaded.
         m_dialogs.error(this, error.message());
-        QImage black(640, 480, QImage::Format_RGB888);
-        black.fill(Qt::black);
-        Image0->setPicture(black);
+        start = QImage(640, 480, QImage::Format_RGB888);
+        start.fill(Qt::black);
     }
-    m_wholePhoto = Image0->picture();
-    m_partTaken = m_wholePhoto.rect();
-    m_chakraPlaced = false;
-    Image1->setPicture(Image0->picture());
+    m_session.begin(start);
+    setColour(Edit1, QPalette::Base, kNeutral);
+    Edit1->setText(namePrompt());
+    showHint(kNeutral, HintStart());
     EnableButtons();
     Button1->setEnabled(true);
     Button1->setFocus();
@@ -215,169 +209,69 @@ QString TForm5::askForPhotograph(QWidget *parent)
 
 void TForm5::loadPhotograph(const QString &chosen)
 {
-    std::shared_ptr<PictureLoading> loading;
     if (!chosen.isEmpty()) {
-        // BMP or JPEG by the file's content; EXIF orientation applied, so
-        // a phone portrait stands upright for the clicks. A camera JPEG
-        // comes as a reduced copy first, so the choice of its part can
-        // begin while the full picture is decoded.
-        loading = std::make_shared<PictureLoading>(chosen, m_windows.window<CropWindow>().photographArea());
-        // Said once here rather than as a rejected click every time.
-        if (loading->size().height() < kFewestPictureRows)
-            throw Error(pictureTooLowMessage(QDir::toNativeSeparators(chosen), loading->size().width(),
-                                             loading->size().height()));
+        CropWindow &crop = cropWindow();
+        // A camera JPEG comes as a reduced copy first, so that the choice
+        // of its part can begin while the full picture is decoded.
+        m_session.loadPhotograph(chosen, crop.photographArea());
     }
-    // The positioning's rules take a 4:3 picture that the person fills:
-    // a photograph of other proportions first gets its part chosen.
-    const bool choosePart = loading && differsFromFourThree(loading->size()) && mayChooseCropPart(loading->size());
-    // A choice still open for the photograph before ends without a part.
-    CropWindow &crop = m_windows.window<CropWindow>();
-    const bool abandoned = loading && crop.isVisible();
-    if (abandoned)
-        crop.abandon();
-    if (loading) {
-        // The person is looked for meanwhile, on a reduced copy of its own.
-        m_suggestion.reset();
-        m_search->setFuture(m_personSearch ? m_personSearch(chosen) : QFuture<std::optional<PersonSuggestion>>());
-    }
-    if (loading && !choosePart) {
-        m_wholePhoto = loading->picture();
-        Image0->setPicture(m_wholePhoto);
-        m_partTaken = m_wholePhoto.rect();
-    } else if (choosePart) {
-        m_partTaken.reset();
-    }
-    Image1->setPicture(choosePart ? loading->preview() : Image0->picture());
     showHint(kPictureLoaded, HintName());
     EnableButtons();
     Edit1->setEnabled(true);
     Edit1->setFocus();
-    if (choosePart)
-        showCropWindow(loading->preview(), loading->size(), [loading] { return loading->picture(); });
-    else if (abandoned)
-        activateWindow(); // Qt hands the activation back to no window by itself
-}
-
-bool TForm5::mayChooseCropPart(QSize photoSize) const
-{
-    return !m_chakraPlaced && !Timer1->isActive() && holdsMinimumFrame(photoSize);
 }
 
 void TForm5::chooseCropPart()
 {
-    if (mayChooseCropPart(m_wholePhoto.size()))
-        showCropWindow(
-            m_wholePhoto, m_wholePhoto.size(), [this] { return m_wholePhoto; }, m_partTaken);
+    if (Timer1->isActive())
+        return;
+    cropWindow();
+    m_session.chooseAgain();
+}
+
+CropWindow &TForm5::cropWindow()
+{
+    // The crop window is made after this one: it is told here, before a
+    // choice can open, whose choices it shows.
+    CropWindow &crop = m_windows.window<CropWindow>();
+    crop.follow(this, m_session);
+    // Run inside the crop window's command: an error shows over it.
+    connect(&crop, &CropWindow::otherPhotographWanted, this, &TForm5::chooseOtherPhotograph, Qt::UniqueConnection);
+    return crop;
 }
 
 void TForm5::chooseOtherPhotograph()
 {
-    CropWindow &crop = m_windows.window<CropWindow>();
     // Over the crop window, which stays while the dialog is open: cancelled,
     // the choice goes on.
-    const QString chosen = askForPhotograph(&crop);
+    const QString chosen = askForPhotograph(&cropWindow());
     if (!chosen.isEmpty())
         loadPhotograph(chosen);
 }
 
-void TForm5::showCropWindow(const QImage &shown, QSize photoSize, std::function<QImage()> wholePhoto,
-                            std::optional<QRect> partBefore)
+void TForm5::showPictures()
 {
-    CropWindow &crop = m_windows.window<CropWindow>();
-    // Run inside the crop window's command: an error shows over it.
-    connect(&crop, &CropWindow::otherPhotographWanted, this, &TForm5::chooseOtherPhotograph, Qt::UniqueConnection);
-    crop.choose(
-        this, shown, photoSize,
-        [this, wholePhoto](const QRect &part) {
-            runCommand(this, m_dialogs, [&] {
-                try {
-                    m_wholePhoto = wholePhoto();
-                } catch (const Error &) {
-                    // The full decode failed after all: the photograph shown
-                    // before stays.
-                    Image1->setPicture(Image0->picture());
-                    throw;
-                }
-                takePhotographPart(part);
-            });
-        },
-        partBefore);
+    Image0->setPicture(m_session.picture());
+    Image1->setPicture(m_session.shownPicture());
+    showSuggestion();
 }
 
-void TForm5::takePhotographPart(const QRect &part)
+void TForm5::showSuggestion()
 {
-    // The same part again (a later choice cancelled): Image0 holds it already.
-    if (m_partTaken == part && !Image0->picture().isNull()) {
-        activateWindow();
-        return;
-    }
-    m_partTaken = part;
-    // The part taken before goes first, so that no more than the whole
-    // photograph and one part of it are held.
-    Image0->setPicture(QImage());
-    Image1->setPicture(QImage());
-    Image0->setPicture(part == m_wholePhoto.rect() ? m_wholePhoto : m_wholePhoto.copy(part));
-    Image1->setPicture(Image0->picture());
-    showSuggestedPoints();
-    // Qt hands the activation back to no window by itself.
-    activateWindow();
-}
-
-void TForm5::personFound()
-{
-    if (m_search->future().resultCount() == 0)
-        return;
-    m_suggestion = m_search->result();
-    if (!m_suggestion)
-        return;
-    CropWindow &crop = m_windows.window<CropWindow>();
-    // No part taken yet: the crop window is open for the first time on
-    // this photograph, where the suggested frame may still go.
-    if (!m_partTaken && crop.isVisible() && m_suggestion->frame)
-        crop.suggestFrame(*m_suggestion->frame);
-    showSuggestedPoints();
-}
-
-void TForm5::showSuggestedPoints()
-{
-    m_suggested6.reset();
-    m_suggested1.reset();
-    const QSize shown = Image0->picture().size();
-    if (m_suggestion && m_partTaken && m_partTaken->size() == shown && !Timer1->isActive()) {
-        const auto inPart = [&](QPoint point) -> std::optional<AuraPointXY> {
-            const QPoint inside = point - m_partTaken->topLeft();
-            if (!QRect(QPoint(0, 0), shown).contains(inside))
-                return std::nullopt;
-            return AuraPointXY{static_cast<std::uint16_t>(inside.x()), static_cast<std::uint16_t>(inside.y())};
-        };
-        const bool chakra1Placed = m_chakraPlaced && m_positioning.clickState() == ChakraPositioning::Complete;
-        if (!m_chakraPlaced)
-            m_suggested6 = inPart(m_suggestion->chakra6);
-        if (!chakra1Placed)
-            m_suggested1 = inPart(m_suggestion->chakra1);
-    }
-    showSuggestionState();
-}
-
-void TForm5::showSuggestionState()
-{
+    const std::optional<AuraPointXY> chakra6 = m_session.suggestedChakra6();
+    const std::optional<AuraPointXY> chakra1 = m_session.suggestedChakra1();
     std::vector<PositionMarker> rings;
     const QSizeF size = shownMarkerSize(Image1->width(), Image1->height());
-    if (m_suggested6)
-        rings.push_back({*m_suggested6, size, rgbFromBgr(m_state.ChakraColor[6])});
-    if (m_suggested1)
-        rings.push_back({*m_suggested1, size, rgbFromBgr(m_state.ChakraColor[1])});
+    if (chakra6)
+        rings.push_back({*chakra6, size, rgbFromBgr(m_state.ChakraColor[6])});
+    if (chakra1)
+        rings.push_back({*chakra1, size, rgbFromBgr(m_state.ChakraColor[1])});
     Image1->setSuggestedMarkers(rings);
-
-    const std::int16_t step = m_positioning.clickState();
-    const bool nextSuggested = (step == ChakraPositioning::NameTyped || step == ChakraPositioning::WaitChakra6)
-                                   ? m_suggested6.has_value()
-                                   : step == ChakraPositioning::WaitChakra1 && m_suggested1.has_value();
     Button6->setVisible(!rings.empty());
-    Button6->setEnabled(Image1->isEnabled() && nextSuggested);
+    Button6->setEnabled(Image1->isEnabled() && m_session.suggestionIsNext());
 
     QStringList lines = m_hintLines;
-    const QString suggestion = HintSuggestion(m_suggested6.has_value(), m_suggested1.has_value());
+    const QString suggestion = HintSuggestion(chakra6.has_value(), chakra1.has_value());
     if (!suggestion.isEmpty())
         lines.prepend(suggestion);
     setCentredLines(Memo1, lines);
@@ -390,8 +284,8 @@ void TForm5::Edit1Change()
     showHint(kNameTyped, HintPosition());
     Button2->setEnabled(true);
     Image1->setEnabled(true);
-    m_positioning.nameChanged(Edit1->text());
-    showSuggestionState();
+    m_session.nameChanged(Edit1->text());
+    showSuggestion();
 }
 
 void TForm5::loadTemplate(const QString &fileName)
@@ -410,11 +304,11 @@ void TForm5::Button2Click()
 {
     EnableButtons();
     showHint(kPositioning, HintChakra6());
-    m_positioning.start();
+    m_session.startPositioning();
     Image2->move(Image2->x(), templateTopForChakra6(Image1->height()));
     loadTemplate(QStringLiteral("bild10.bmp"));
     Image1->setEnabled(true);
-    showSuggestionState();
+    showSuggestion();
 }
 
 void TForm5::markChakra(int k)
@@ -428,11 +322,9 @@ void TForm5::markChakra(int k)
 
 void TForm5::Image1MouseDown(QPoint position)
 {
-    if (m_positioning.clickState() == ChakraPositioning::NameTyped)
+    if (m_session.clickState() == ChakraPositioning::NameTyped)
         Button2Click();
-    const QImage &photo = Image1->picture();
-    positioned(m_positioning.click(position.x(), position.y(), Image1->width(), Image1->height(), photo.width(),
-                                   photo.height(), m_state.AuraPoint));
+    positioned(m_session.click(position, Image1->size()));
 }
 
 void TForm5::Button6Click()
@@ -440,17 +332,10 @@ void TForm5::Button6Click()
     // The shortcut reaches here in any step.
     if (!Button6->isVisible() || !Button6->isEnabled())
         return;
-    if (m_positioning.clickState() == ChakraPositioning::NameTyped)
+    if (m_session.clickState() == ChakraPositioning::NameTyped)
         Button2Click();
-    const int height = Image1->picture().height();
-    if (m_positioning.clickState() == ChakraPositioning::WaitChakra6 && m_suggested6) {
-        const ChakraPositioning::Outcome outcome = m_positioning.place(*m_suggested6, height, m_state.AuraPoint);
+    for (const ChakraPositioning::Outcome &outcome : m_session.takeSuggestion())
         positioned(outcome);
-        if (outcome.step != ChakraPositioning::Step::Chakra6Accepted)
-            return;
-    }
-    if (m_positioning.clickState() == ChakraPositioning::WaitChakra1 && m_suggested1)
-        positioned(m_positioning.place(*m_suggested1, height, m_state.AuraPoint));
 }
 
 void TForm5::positioned(const ChakraPositioning::Outcome &outcome)
@@ -460,18 +345,12 @@ void TForm5::positioned(const ChakraPositioning::Outcome &outcome)
     case ChakraPositioning::Step::Chakra6Rejected:
     case ChakraPositioning::Step::Chakra1Rejected: m_dialogs.information(this, outcome.message); return;
     case ChakraPositioning::Step::Chakra6Accepted:
-        m_chakraPlaced = true;
-        // No other part can be chosen from here on: the whole photograph
-        // goes, so that rendering the part does not hold it as well.
-        m_wholePhoto = QImage();
-        m_suggested6.reset();
         markChakra(6);
         Image2->move(Image2->x(), templateTopForChakra1(Image1->height(), Image2->height()));
         loadTemplate(QStringLiteral("bild9.bmp"));
         showHint(kPositioning, HintChakra1());
         return;
     case ChakraPositioning::Step::Chakra1Accepted:
-        m_suggested1.reset();
         Image2->hide();
         for (int k = kChakraCount; k >= 1; --k)
             markChakra(k);
@@ -506,7 +385,7 @@ void TForm5::Timer1Timer()
     // the waiting picture stays until the evaluation view takes over.
     QImage aura;
     try {
-        aura = renderAura(Image0->picture(), m_state);
+        aura = renderAura(m_session.picture(), m_state);
     } catch (...) {
         renderFailed();
         throw; // to the error box
@@ -568,10 +447,9 @@ void TForm5::FormClose()
     // settings file. A failed save is reported and the window still closes.
     runCommand(this, m_dialogs, [this] { saveSettings(this, m_dialogs, m_state); });
     // A closed window keeps no photograph (a camera's takes hundreds of
-    // megabytes); the next opening shows the start picture again.
-    m_wholePhoto = QImage();
-    Image0->setPicture(QImage());
-    Image1->setPicture(QImage());
+    // megabytes) and looks for no person; the next opening shows the start
+    // picture again.
+    m_session.end();
     ProtocolWindow::FormClose();
 }
 

@@ -2,13 +2,9 @@
 // TForm5: the photo window, from photograph to finished aura: load the
 // photograph, type the name, click chakra 6 and chakra 1, compute the aura
 // and hand it to the evaluation view.
-#include "aura/person_suggestion.h"
-#include "aura/positioning.h"
 #include "framework/protocol_window.h"
+#include "photo/photo_session.h"
 
-#include <QFutureWatcher>
-#include <QImage>
-#include <functional>
 #include <optional>
 
 class QFrame;
@@ -19,6 +15,7 @@ class QTimer;
 
 namespace velisto {
 
+class CropWindow;
 class PictureBox;
 
 class TForm5 : public ProtocolWindow {
@@ -55,27 +52,26 @@ public:
     void Timer1Timer();
     void FormClose() override;
 
-    // "Bildausschnitt wählen" on the whole photograph (Ctrl+B, and after
-    // loading a photograph that is not 4:3), while no chakra is placed;
-    // Ctrl+B starts from the part taken before.
+    // Ctrl+B: "Bildausschnitt wählen" on the whole photograph again, while
+    // no chakra is placed, starting from the part taken.
     void chooseCropPart();
     // "Anderes Foto …" in the crop window: the photo dialog again; a
     // photograph chosen there is loaded afresh, as by "Bild laden".
     void chooseOtherPhotograph();
-    // The part chosen there becomes the photograph as loaded.
-    void takePhotographPart(const QRect &part);
 
-    std::int16_t clickState() const { return m_positioning.clickState(); }
-
+    // The photo road this window shows: the photograph, its part, the
+    // suggestion and the positioning.
+    const PhotoSession &session() const { return m_session; }
+    std::int16_t clickState() const { return m_session.clickState(); }
     // Looks for the person in every photograph loaded from now on: the
-    // program hands the person finder's search here; without one the window
+    // program hands the person finder here; without one the window
     // suggests nothing.
-    void setPersonSearch(PersonSearch search);
+    void setPersonFinder(PersonFinder finder);
     // The suggested points not yet placed, in pixels of the photograph shown.
-    std::optional<AuraPointXY> suggestedChakra6() const { return m_suggested6; }
-    std::optional<AuraPointXY> suggestedChakra1() const { return m_suggested1; }
+    std::optional<AuraPointXY> suggestedChakra6() const { return m_session.suggestedChakra6(); }
+    std::optional<AuraPointXY> suggestedChakra1() const { return m_session.suggestedChakra1(); }
     // Whether the search on the photograph loaded last is still running.
-    bool searchingPerson() const { return m_search->isRunning(); }
+    bool searchingPerson() const { return m_session.searching(); }
 
 protected:
     void PrepareFreshOpening() override;
@@ -93,35 +89,21 @@ private:
     // What a click or a suggested point gave: the marker, the next step, or
     // the message.
     void positioned(const ChakraPositioning::Outcome &outcome);
-    // The search's result: the frame for the crop window's first opening,
-    // the points once the part is taken.
-    void personFound();
-    // The suggested points that lie in the part shown and are not placed
-    // yet, their rings, the button and the hint's line.
-    void showSuggestedPoints();
-    void showSuggestionState();
+    // The session's picture and part as the two picture boxes show them.
+    void showPictures();
+    // The suggested points' rings, the button and the hint's line.
+    void showSuggestion();
     // The photo dialog: the chosen file (empty when cancelled), kept for
     // the settings file.
     QString askForPhotograph(QWidget *parent);
     // Loads the chosen photograph afresh (nothing when `chosen` is empty).
     void loadPhotograph(const QString &chosen);
-    bool mayChooseCropPart(QSize photoSize) const;
-    // Shows `shown` (the photograph or a reduced copy of it) for the choice;
-    // `wholePhoto` gives the full photograph the part is cut from.
-    // `partBefore` is the part taken of it before, for a later choice.
-    void showCropWindow(const QImage &shown, QSize photoSize, std::function<QImage()> wholePhoto,
-                        std::optional<QRect> partBefore = std::nullopt);
+    // The crop window, following this window's session.
+    CropWindow &cropWindow();
     // After a failed aura computation: back to the step before it.
     void renderFailed();
 
-    ChakraPositioning m_positioning;
-    // The photograph as loaded, whole, until chakra 6 is placed: Image0
-    // holds the part chosen of it.
-    QImage m_wholePhoto;
-    // The part of m_wholePhoto that Image0 holds (the whole one included);
-    // none while the first choice of a loaded photograph is still open.
-    std::optional<QRect> m_partTaken;
-    bool m_chakraPlaced = false; // from the accepted chakra 6 click on
+    PhotoSession m_session;
     // The template's left and size follow the window mode once the
     // full-screen button was used; before that they are as designed.
     bool m_templateToggled = false;
@@ -129,12 +111,6 @@ private:
     QString m_helpTitleBefore;
     // The hint of the current step, shown below the suggestion's line.
     QStringList m_hintLines;
-
-    PersonSearch m_personSearch;
-    QFutureWatcher<std::optional<PersonSuggestion>> *m_search;
-    std::optional<PersonSuggestion> m_suggestion; // in pixels of the whole photograph
-    std::optional<AuraPointXY> m_suggested6;
-    std::optional<AuraPointXY> m_suggested1;
 };
 
 } // namespace velisto

@@ -4,6 +4,8 @@
 // outside, the cursors, and what Return, Escape and closing hand back.
 #include "photo/crop_frame_view.h"
 #include "photo/crop_window.h"
+#include "photo/photo_session.h"
+#include "pictures/picture_io.h"
 #include "support/program_fixture.h"
 
 #include <QPushButton>
@@ -16,7 +18,7 @@ using namespace velisto;
 
 namespace {
 
-// The shared portrait's size, drawn here: white with a grey person-sized bar.
+// A portrait of the shared portrait's size, drawn here: white.
 QImage portrait()
 {
     QImage picture(1200, 1800, QImage::Format_RGB888);
@@ -46,15 +48,24 @@ class TestCropWindow : public QObject {
 private:
     std::unique_ptr<ProgramFixture> m_program;
     CropWindow *m_window = nullptr; // the program's own
-    QList<QRect> m_taken;           // what the window handed back, in order
-
-    CropWindow::PartTaken taker()
-    {
-        return [this](const QRect &part) { m_taken.append(part); };
-    }
+    std::array<AuraPointXY, 9> m_points{};
+    std::unique_ptr<PhotoSession> m_session; // the road the window shows
+    QList<QRect> m_taken;                    // the part each choice ended with, in order
+    bool m_choosing = false;
+    QString m_portrait; // a BMP of portrait() in the data root
 
     CropFrameView &view() { return *m_window->Image1; }
     QRect frame() { return m_window->Image1->frame(); }
+    // Loads the portrait: its first choice opens the window.
+    void open() { m_session->loadPhotograph(m_portrait, m_window->photographArea()); }
+    // A later choice, starting from the part taken in the choice open now.
+    void chooseAgainAfterTaking(const QRect &part)
+    {
+        m_session->setFrame(part);
+        m_session->takeFrame();
+        m_taken.clear();
+        QVERIFY(m_session->chooseAgain());
+    }
 
 private slots:
     void init()
@@ -62,14 +73,24 @@ private slots:
         m_program = std::make_unique<ProgramFixture>();
         m_program->start();
         m_window = &m_program->windows().window<CropWindow>();
-        m_window->choose(nullptr, portrait(), QSize(1200, 1800), taker());
+        m_portrait = m_program->dataFile(QStringLiteral("portrait.bmp"));
+        savePictureBmp(portrait(), m_portrait);
+        m_session = std::make_unique<PhotoSession>(m_points);
+        connect(m_session.get(), &PhotoSession::choiceChanged, this, [this] {
+            if (std::exchange(m_choosing, m_session->choice() != nullptr) && !m_choosing)
+                m_taken.append(m_session->partTaken().value_or(QRect()));
+        });
+        m_window->follow(nullptr, *m_session);
+        open();
         QVERIFY(QTest::qWaitForWindowExposed(m_window));
     }
     void cleanup()
     {
         m_window = nullptr;
         m_program.reset();
+        m_session.reset();
         m_taken.clear();
+        m_choosing = false;
     }
 
     // In proportion on black, the largest 4:3 frame centred, the outside
@@ -264,13 +285,13 @@ private slots:
         QCOMPARE(m_taken.size(), 1);
         QCOMPARE(m_taken.at(0), QRect(0, 0, 1200, 1800));
 
-        m_window->choose(nullptr, portrait(), QSize(1200, 1800), taker());
+        open();
         QTest::mouseClick(m_window->Button1, Qt::LeftButton);
         QCOMPARE(m_taken.size(), 2);
         QCOMPARE(m_taken.at(1), QRect(0, 450, 1200, 900));
 
         // Closed by its frame: the whole photograph, once.
-        m_window->choose(nullptr, portrait(), QSize(1200, 1800), taker());
+        open();
         m_window->close();
         QCOMPARE(m_taken.size(), 3);
         QCOMPARE(m_taken.at(2), QRect(0, 0, 1200, 1800));
@@ -292,11 +313,7 @@ private slots:
     {
         QFETCH(QString, action);
         QFETCH(QRect, taken);
-        QTest::keyClick(m_window, Qt::Key_Escape); // the first choice, from init()
-        QCOMPARE(m_taken.size(), 1);
-        m_taken.clear();
-
-        m_window->choose(nullptr, portrait(), QSize(1200, 1800), taker(), QRect(100, 500, 480, 360));
+        chooseAgainAfterTaking(QRect(100, 500, 480, 360)); // the first choice, from init()
         QCOMPARE(frame(), QRect(100, 500, 480, 360));
         QVERIFY(m_window->Memo1->toPlainText().contains(QStringLiteral("Esc: Abbrechen")));
         QVERIFY(!m_window->Memo1->toPlainText().contains(QStringLiteral("Ganzes Bild")));
@@ -314,7 +331,7 @@ private slots:
         QVERIFY(!m_window->isVisible());
 
         // A first choice again: Escape means the whole photograph once more.
-        m_window->choose(nullptr, portrait(), QSize(1200, 1800), taker());
+        open();
         QCOMPARE(frame(), QRect(0, 450, 1200, 900));
         QVERIFY(m_window->Memo1->toPlainText().contains(QStringLiteral("Esc: Ganzes Bild")));
         QTest::keyClick(m_window->focusWidget(), Qt::Key_Escape);
@@ -322,7 +339,8 @@ private slots:
     }
 
     // "Anderes Foto …" asks the photo window for another photograph; the
-    // choice stays open until one is loaded, and abandoning it takes nothing.
+    // choice stays open until one is loaded, which ends it without a part
+    // of the one before.
     void otherPhotographIsAskedFor()
     {
         QCOMPARE(m_window->Button3->text(), QStringLiteral("Anderes Foto …"));
@@ -331,18 +349,25 @@ private slots:
         QCOMPARE(asked.size(), 1);
         QVERIFY(m_window->isVisible());
         QVERIFY(m_taken.isEmpty());
-        m_window->abandon();
+        QImage fourThree(640, 480, QImage::Format_RGB888);
+        fourThree.fill(Qt::gray);
+        const QString other = m_program->dataFile(QStringLiteral("other.bmp"));
+        savePictureBmp(fourThree, other);
+        m_session->loadPhotograph(other, m_window->photographArea());
         QVERIFY(!m_window->isVisible());
-        QVERIFY(m_taken.isEmpty());
+        QCOMPARE(m_session->picture(), fourThree);
         m_window->close(); // nothing to hand back any more
-        QVERIFY(m_taken.isEmpty());
+        QCOMPARE(m_session->picture(), fourThree);
     }
 
     // A reduced copy shows the same; the frame counts in the photograph's pixels.
     void reducedCopyMeasuresInPhotographPixels()
     {
-        QImage reduced = portrait().scaled(150, 225);
-        m_window->choose(nullptr, reduced, QSize(1200, 1800), taker());
+        m_window->close();
+        const QString jpeg = m_program->dataFile(QStringLiteral("portrait.jpg"));
+        QVERIFY(portrait().save(jpeg, "JPG", 90));
+        m_session->loadPhotograph(jpeg, QSize(150, 225));
+        QVERIFY(m_session->choice()->shown.width() < 1200);
         QCOMPARE(view().photoOnScreen(), QRect(160, 0, 320, 480));
         QCOMPARE(frame(), QRect(0, 450, 1200, 900));
         QTest::keyClick(m_window, Qt::Key_Minus);

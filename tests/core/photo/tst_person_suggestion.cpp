@@ -2,9 +2,9 @@
 // nose on a face or below the head top, the pelvic floor at the legs' gap
 // or half way down, and the 4:3 frame around the whole person with its
 // margins, inside the photograph, and none where no frame holds them.
-#include "aura/crop_frame.h"
-#include "aura/person_suggestion.h"
 #include "aura/positioning.h"
+#include "photo/crop_frame.h"
+#include "photo/person_suggestion.h"
 
 #include <QTest>
 

@@ -3,8 +3,8 @@
 // keep it 4:3, inside the photograph and no smaller than the positioning
 // needs; the batch renderer's check of a given part; the picture fitted in
 // proportion into the crop window's view.
-#include "aura/crop_frame.h"
 #include "aura/positioning.h"
+#include "photo/crop_frame.h"
 
 #include <QRandomGenerator>
 #include <QTest>

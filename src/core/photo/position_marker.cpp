@@ -1,4 +1,4 @@
-#include "aura/position_marker.h"
+#include "photo/position_marker.h"
 
 #include "aura/positioning.h"
 

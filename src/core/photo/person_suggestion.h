@@ -12,9 +12,6 @@
 #include <functional>
 #include <optional>
 
-template <typename T>
-class QFuture;
-
 namespace velisto {
 
 // What the person finder measured of a person standing upright, in pixels
@@ -62,11 +59,11 @@ struct PersonSuggestion {
 // The suggestion for a person measured in a photograph of `photo` pixels.
 PersonSuggestion suggestionFor(const PersonMeasures &person, QSize photo);
 
-// Starts looking for the person in a photograph file on a worker thread;
-// the future holds the suggestion, or nothing when no standing person was
-// found or the file could not be read. The program hands the person
-// finder's search to the photo window (finder/person_search.h); without
-// one, the window suggests nothing.
-using PersonSearch = std::function<QFuture<std::optional<PersonSuggestion>>(const QString &path)>;
+// Finds the person in a photograph file and says what to suggest; nothing
+// when no standing person was found. It runs on a worker thread
+// (photo/person_search.h) and may throw. The program hands the person
+// finder's (finder/person_search.h) to the photo window; without one, the
+// window suggests nothing.
+using PersonFinder = std::function<std::optional<PersonSuggestion>(const QString &path)>;
 
 } // namespace velisto

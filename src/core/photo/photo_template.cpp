@@ -1,4 +1,4 @@
-#include "aura/photo_template.h"
+#include "photo/photo_template.h"
 
 #include "base/arithmetic.h"
 

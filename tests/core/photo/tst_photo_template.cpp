@@ -1,5 +1,5 @@
 // Where the photo window shows its positioning template.
-#include "aura/photo_template.h"
+#include "photo/photo_template.h"
 
 #include <QTest>
 

@@ -1,7 +1,7 @@
-#include "aura/person_suggestion.h"
+#include "photo/person_suggestion.h"
 
-#include "aura/crop_frame.h"
 #include "base/arithmetic.h"
+#include "photo/crop_frame.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "aura/crop_frame.h"
+#include "photo/crop_frame.h"
 
 #include "aura/positioning.h"
 #include "base/arithmetic.h"
