@@ -1,7 +1,7 @@
 // The main window's colour field: how many pictures per second the drawing
 // allows at the 1 ms interval. One frame is a pattern drawn on the 223 x 137
 // surface plus its stretching to the 715 x 469 display.
-#include "start/colour_field.h"
+#include "start_page/colour_field.h"
 
 #include <QImage>
 #include <QPainter>

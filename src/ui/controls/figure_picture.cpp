@@ -1,6 +1,6 @@
 #include "controls/figure_picture.h"
 
-#include "start/chakra_figure.h"
+#include "start_page/chakra_figure.h"
 
 namespace velisto {
 

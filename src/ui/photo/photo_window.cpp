@@ -24,7 +24,7 @@
 #include "photo/position_marker.h"
 #include "pictures/picture_io.h"
 #include "pictures/picture_loading.h"
-#include "start/chakra_figure.h"
+#include "start_page/chakra_figure.h"
 #include "windows/evaluation_window.h"
 #include "windows/help_window.h"
 #include "windows/main_window.h"

@@ -9,7 +9,7 @@
 #include "framework/program_font.h"
 #include "framework/settings_saving.h"
 #include "framework/window_registry.h"
-#include "start/colour_palette.h"
+#include "palette/colour_palette.h"
 #include "windows/help_window.h"
 
 #include <QLabel>

@@ -16,7 +16,7 @@
 #include "framework/window_opening.h"
 #include "framework/window_registry.h"
 #include "pictures/picture_io.h"
-#include "start/chakra_figure.h"
+#include "start_page/chakra_figure.h"
 #include "windows/help_window.h"
 
 #include <QFileInfo>

@@ -3,8 +3,8 @@
 // breathing colour field and the chakra figure in the user's colours.
 #include "framework/program_window.h"
 #include "picker/data_set_commands.h"
-#include "start/animation_speed.h"
-#include "start/colour_field.h"
+#include "start_page/animation_speed.h"
+#include "start_page/colour_field.h"
 
 #include <QImage>
 #include <cstdint>

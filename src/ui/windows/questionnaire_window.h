@@ -1,7 +1,7 @@
 #pragma once
 // TForm4: the questionnaire, seven questions answered by slider.
 #include "framework/protocol_window.h"
-#include "start/question_order.h"
+#include "questionnaire/question_order.h"
 
 #include <QImage>
 #include <array>

@@ -16,7 +16,7 @@
 #include "photo/photo_hints.h"
 #include "photo/photo_window.h"
 #include "pictures/picture_io.h"
-#include "start/chakra_figure.h"
+#include "start_page/chakra_figure.h"
 #include "support/program_fixture.h"
 #include "test_paths.h"
 #include "windows/evaluation_window.h"

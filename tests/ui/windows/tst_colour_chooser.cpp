@@ -3,7 +3,7 @@
 #include "base/colour_value.h"
 #include "controls/gauge.h"
 #include "controls/picture_box.h"
-#include "start/colour_palette.h"
+#include "palette/colour_palette.h"
 #include "support/program_fixture.h"
 #include "windows/colour_chooser_window.h"
 

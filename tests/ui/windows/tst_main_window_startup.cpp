@@ -4,7 +4,7 @@
 #include "controls/picture_box.h"
 #include "framework/program_font.h"
 #include "photo/photo_window.h"
-#include "start/chakra_figure.h"
+#include "start_page/chakra_figure.h"
 #include "support/program_fixture.h"
 #include "windows/colour_chooser_window.h"
 #include "windows/comparison_window.h"

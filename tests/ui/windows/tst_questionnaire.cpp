@@ -5,9 +5,9 @@
 #include "base/windows1252.h"
 #include "controls/gauge.h"
 #include "controls/picture_box.h"
+#include "palette/colour_palette.h"
 #include "photo/photo_window.h"
-#include "start/colour_palette.h"
-#include "start/question_order.h"
+#include "questionnaire/question_order.h"
 #include "support/program_fixture.h"
 #include "windows/questionnaire_window.h"
 

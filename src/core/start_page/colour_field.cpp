@@ -1,4 +1,4 @@
-#include "start/colour_field.h"
+#include "start_page/colour_field.h"
 
 #include "base/arithmetic.h"
 #include "base/colour_value.h"

@@ -1,4 +1,4 @@
-#include "start/chakra_figure.h"
+#include "start_page/chakra_figure.h"
 
 #include <QPainter>
 

@@ -1,5 +1,5 @@
 // The colour field: 48 gradient patterns, capped components, breathing caps.
-#include "start/colour_field.h"
+#include "start_page/colour_field.h"
 
 #include <QTest>
 

@@ -1,4 +1,4 @@
-#include "start/colour_palette.h"
+#include "palette/colour_palette.h"
 
 #include "base/arithmetic.h"
 #include "base/colour_value.h"

@@ -1,5 +1,5 @@
 // The chakra markers on the main window's figure and its see-through copy.
-#include "start/chakra_figure.h"
+#include "start_page/chakra_figure.h"
 
 #include <QTest>
 

@@ -1,4 +1,4 @@
-#include "start/animation_speed.h"
+#include "start_page/animation_speed.h"
 
 namespace velisto {
 

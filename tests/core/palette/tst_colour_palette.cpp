@@ -1,7 +1,7 @@
 // The colour palette to the byte, picking from it, the chakra circles of the
 // colour chooser's figure and the questionnaire's colour strip.
 #include "base/colour_value.h"
-#include "start/colour_palette.h"
+#include "palette/colour_palette.h"
 
 #include <QTest>
 

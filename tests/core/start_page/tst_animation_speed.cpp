@@ -1,6 +1,6 @@
 // The steps of "Schneller" and "Langsamer": interval and which panel still
 // takes clicks.
-#include "start/animation_speed.h"
+#include "start_page/animation_speed.h"
 
 #include <QTest>
 

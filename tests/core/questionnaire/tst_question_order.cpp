@@ -1,6 +1,6 @@
 // The order of the questionnaire's questions: every chakra once per run, in
 // random order, with the counter text.
-#include "start/question_order.h"
+#include "questionnaire/question_order.h"
 
 #include <QTest>
 #include <set>

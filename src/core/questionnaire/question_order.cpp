@@ -1,4 +1,4 @@
-#include "start/question_order.h"
+#include "questionnaire/question_order.h"
 
 namespace velisto {
 
