@@ -214,10 +214,10 @@ int writeAll(int descriptor, const char *data, qint64 size)
 void saveThroughTemporary(const QString &path, const ContentWriter &write)
 {
     const FolderLock lock(QFileInfo(path).absolutePath(), FolderLock::Wait::ForOtherSaves);
-    saveCacheFile(path, write);
+    writeFileWhole(path, write);
 }
 
-void saveCacheFile(const QString &path, const ContentWriter &write)
+void writeFileWhole(const QString &path, const ContentWriter &write)
 {
     Replacement file(path);
     file.write(write);

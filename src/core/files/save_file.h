@@ -17,15 +17,18 @@ struct FileToSave {
     ContentWriter write;
 };
 
-// Writes the file at path through `write`, holding the folder's lock (see
-// folder_lock.h). Throws Error with the German message of the failure; the
-// old file, if any, then stays as it was.
-void saveThroughTemporary(const QString &path, const ContentWriter &write);
+// One file written whole: `write` fills a temporary beside path, which is
+// flushed and renamed over the old file, with neither the folder's lock nor
+// a journal; the step that saving a single file is made of. Throws Error
+// with the German message of the failure; the old file, if any, then stays
+// as it was. Called by itself for files in a cache folder that no recovery
+// touches: threads writing many small files into one folder do not wait for
+// each other.
+void writeFileWhole(const QString &path, const ContentWriter &write);
 
-// The same without the folder's lock, for files in a cache folder that no
-// recovery touches: threads writing many small files into one folder do not
-// wait for each other.
-void saveCacheFile(const QString &path, const ContentWriter &write);
+// writeFileWhole holding the folder's lock (see folder_lock.h), so that a
+// recovery in that folder never takes this save for an interrupted one.
+void saveThroughTemporary(const QString &path, const ContentWriter &write);
 
 // Called after each step of saveTogether with the step's name, so that a
 // test can see the folder as a crash at that moment would leave it.

@@ -56,7 +56,7 @@ void storeThumbnail(QImage thumbnail, const QString &thumbnailPath, const QByteA
     thumbnail.setText(QStringLiteral("Software"), QStringLiteral("Velisto-Fotografie"));
     try {
         // Written under a temporary name and renamed, so a reader never sees half a file.
-        saveCacheFile(thumbnailPath, [&](QIODevice &file) { return thumbnail.save(&file, "PNG"); });
+        writeFileWhole(thumbnailPath, [&](QIODevice &file) { return thumbnail.save(&file, "PNG"); });
         // Private to the user; the cache folder is private already meanwhile.
         QFile::setPermissions(thumbnailPath, QFile::ReadOwner | QFile::WriteOwner);
     } catch (const Error &) {
