@@ -244,13 +244,13 @@ void BM_ScrollFrame(benchmark::State &state)
 BENCHMARK(BM_ScrollFrame)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(300);
 
 // Reading the folder again, as when it changes while the picker is open.
-void BM_ScanFolder(benchmark::State &state)
+void BM_RecoverAndListFolder(benchmark::State &state)
 {
     dataSets();
     for (auto _ : state)
-        benchmark::DoNotOptimize(velisto::scanDataSets(dataSets().folder));
+        benchmark::DoNotOptimize(velisto::recoverAndListDataSets(dataSets().folder));
 }
-BENCHMARK(BM_ScanFolder)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_RecoverAndListFolder)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 // A data set whose name is a 5 MB line (a damaged or planted companion), put
 // beside the 500 while it lives.

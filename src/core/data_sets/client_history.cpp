@@ -50,7 +50,7 @@ ClientHistory clientHistory(const QList<DataSetSummary> &dataSets, const QString
 
 ClientHistory readClientHistory(const QString &folder, const QString &personName)
 {
-    return clientHistory(scanDataSets(folder), personName);
+    return clientHistory(recoverAndListDataSets(folder), personName);
 }
 
 QString historyPeriod(const ClientHistory &history)

@@ -147,7 +147,7 @@ DataSetSummary readDataSetSummary(const QString &picturePath)
     return summary;
 }
 
-QList<DataSetSummary> scanDataSets(const QString &folder)
+QList<DataSetSummary> recoverAndListDataSets(const QString &folder)
 {
     // A data set whose save a crash interrupted is listed as it was before.
     recoverInterruptedSaves(folder);

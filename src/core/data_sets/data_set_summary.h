@@ -1,7 +1,7 @@
 #pragma once
 // What a list of saved data sets shows of each one: the picture, the
 // person, when the aura was recorded and the questions behind it, read from
-// the companion file. A folder is scanned into such summaries, newest first,
+// the companion file. A folder is listed as such summaries, newest first,
 // and filtered by a typed name. Only the start of each line is kept, so a
 // companion of hundreds of megabytes (or a name of megabytes) is listed,
 // shown and searched at once.
@@ -66,13 +66,13 @@ struct DataSetSummary {
 // refuse it.
 DataSetSummary readDataSetSummary(const QString &picturePath);
 
-// Every data set of the folder, newest first: every *.bmp (in any letter
-// case) and every *.png, *.jpg and *.jpeg with its companion, also those
-// whose file names are not valid UTF-8 (marked, see
-// invalidFileName). A missing folder gives an empty list. The one place
-// where the data-set picker reads its folder; saves that a crash
-// interrupted there are recovered first (recoverInterruptedSaves).
-QList<DataSetSummary> scanDataSets(const QString &folder);
+// First recovers the saves that a crash interrupted in the folder
+// (recoverInterruptedSaves, which writes there), then lists every data set
+// of the folder, newest first: every *.bmp (in any letter case) and every
+// *.png, *.jpg and *.jpeg with its companion, also those whose file names
+// are not valid UTF-8 (marked, see invalidFileName). A missing folder gives
+// an empty list. The one place where the data-set picker reads its folder.
+QList<DataSetSummary> recoverAndListDataSets(const QString &folder);
 
 // Newest first by sortMoment; equal moments by picture path.
 void sortNewestFirst(QList<DataSetSummary> &summaries);

@@ -31,7 +31,7 @@ DataSetTileModel::DataSetTileModel(ThumbnailLoader &thumbnails, DataSetChoice ch
 void DataSetTileModel::rescan()
 {
     beginResetModel();
-    m_all = scanDataSets(m_choice.folder);
+    m_all = recoverAndListDataSets(m_choice.folder);
     m_hasInvalidFileNames = std::any_of(m_all.cbegin(), m_all.cend(), [](const DataSetSummary &summary) {
         return !summary.invalidFileName.isEmpty();
     });

@@ -213,7 +213,7 @@ private slots:
         QVERIFY(!velisto::sameQuestions(summaryQuestions(other), summary.questions));
     }
 
-    void scanListsNewestFirst()
+    void listsNewestFirst()
     {
         QTemporaryDir folder;
         const QString root = folder.path();
@@ -235,14 +235,14 @@ private slots:
         writeFile(root + QStringLiteral("/.velisto-speichern-a.bmp"), "x");
         writeDataSet(root, QStringLiteral("UPPER.BMP"), "F", "31.12.2025", "23:59 Uhr");
 
-        QCOMPARE(fileNames(scanDataSets(root)),
+        QCOMPARE(fileNames(recoverAndListDataSets(root)),
                  QStringList({"newer.bmp", "same day earlier.bmp", "no companion.bmp", "older.bmp",
                               "date unreadable.bmp", "twin a.bmp", "twin b.bmp", "UPPER.BMP"}));
     }
 
     // PNG and JPEG pictures (as velisto-render writes them) are data sets
     // when their companion lies beside; a BMP is one with or without.
-    void scanListsPicturesWithTheirCompanions_data()
+    void listsPicturesWithTheirCompanions_data()
     {
         QTest::addColumn<QString>("picture");
         QTest::addColumn<bool>("withCompanion");
@@ -257,7 +257,7 @@ private slots:
         QTest::newRow("bmp alone, listed as before") << "foto.bmp" << false << true;
         QTest::newRow("gif with companion") << "aura.gif" << true << false;
     }
-    void scanListsPicturesWithTheirCompanions()
+    void listsPicturesWithTheirCompanions()
     {
         QFETCH(QString, picture);
         QFETCH(bool, withCompanion);
@@ -267,7 +267,7 @@ private slots:
             writeDataSet(folder.path(), picture, "Anna", "01.03.2026", "09:30 Uhr");
         else
             writePicture(folder.filePath(picture), QSize(64, 48));
-        QCOMPARE(fileNames(scanDataSets(folder.path())), listed ? QStringList{picture} : QStringList());
+        QCOMPARE(fileNames(recoverAndListDataSets(folder.path())), listed ? QStringList{picture} : QStringList());
     }
 
     void jpegBesideADatOfItsBaseNameIsNoDataSet()
@@ -277,12 +277,12 @@ private slots:
         QTemporaryDir folder;
         writePicture(folder.filePath(QStringLiteral("aura.jpeg")), QSize(64, 48));
         writeFile(folder.filePath(QStringLiteral("aura.dat")), "Anna\r\n01.03.2026\r\n");
-        QCOMPARE(fileNames(scanDataSets(folder.path())), QStringList());
+        QCOMPARE(fileNames(recoverAndListDataSets(folder.path())), QStringList());
     }
 
     // A set whose save a crash interrupted is listed as it was before: its
     // old picture goes back beside its old companion.
-    void scanRecoversAnInterruptedSave()
+    void listingRecoversAnInterruptedSaveFirst()
     {
         QTemporaryDir folder;
         const QString picture = folder.filePath(QStringLiteral("Anna.bmp"));
@@ -290,7 +290,7 @@ private slots:
                      questionsOf("Frage "), Qt::red);
         QVERIFY(QFile::rename(picture, picture + QStringLiteral(".vorher")));
         writePicture(picture, QSize(64, 48), Qt::green); // the new picture of the interrupted save
-        QCOMPARE(fileNames(scanDataSets(folder.path())), QStringList{QStringLiteral("Anna.bmp")});
+        QCOMPARE(fileNames(recoverAndListDataSets(folder.path())), QStringList{QStringLiteral("Anna.bmp")});
         QCOMPARE(loadPicture(picture).pixelColor(0, 0), QColor(Qt::red));
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
                  (QStringList{QStringLiteral("Anna.bmp"), QStringLiteral("Anna.dat")}));
@@ -308,7 +308,7 @@ private slots:
         files.write(root + "/J\xFCrgen.dat", "J\xFCrgen\r\n05.03.2026\r\n", copied);
         QCOMPARE(QDir(folder.path()).entryList({QStringLiteral("*.bmp")}, QDir::Files), QStringList({"Anna.bmp"}));
 
-        const QList<DataSetSummary> summaries = scanDataSets(folder.path());
+        const QList<DataSetSummary> summaries = recoverAndListDataSets(folder.path());
         QCOMPARE(summaries.size(), 2);
         const DataSetSummary &jurgen = summaries[0];
         QCOMPARE(jurgen.invalidFileName, QStringLiteral("Jürgen.bmp"));
@@ -324,10 +324,10 @@ private slots:
         QVERIFY(summaries[1].canMoveToTrash());
     }
 
-    void scanOfAMissingFolderIsEmpty()
+    void listOfAMissingFolderIsEmpty()
     {
         QTemporaryDir folder;
-        QVERIFY(scanDataSets(folder.path() + QStringLiteral("/AuraEval")).isEmpty());
+        QVERIFY(recoverAndListDataSets(folder.path() + QStringLiteral("/AuraEval")).isEmpty());
     }
 
     void searchFindsPersonOrFileName_data()
