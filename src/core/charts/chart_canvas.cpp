@@ -1,6 +1,6 @@
 #include "charts/chart_canvas.h"
 
-#include "base/program_face.h"
+#include "base/program_typeface.h"
 #include "charts/shown_text.h"
 
 #include <QFontMetrics>

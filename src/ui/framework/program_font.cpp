@@ -1,6 +1,6 @@
 #include "framework/program_font.h"
 
-#include "base/program_face.h"
+#include "base/program_typeface.h"
 
 namespace velisto {
 

@@ -1,4 +1,4 @@
-#include "base/program_face.h"
+#include "base/program_typeface.h"
 
 namespace velisto {
 
