@@ -4,9 +4,9 @@
 // (entry 0 unused); aura points and colours 0..8 (0 bottom edge, 8 top edge).
 // Texts are Windows-1252 bytes, exactly as the files hold them.
 #include "base/random_generator.h"
+#include "files/settings_file_memory.h"
 
 #include <QByteArray>
-#include <QList>
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -53,20 +53,13 @@ struct SharedState {
     QByteArray RecordTime;
     std::uint8_t FreshOpen = 0;
 
-    // Held beside the shared variables for the settings file: line 9 as last
-    // read (written back unchanged) and the photo dialog's current file name
-    // (written as line 1; empty until the photo dialog was opened this run).
-    QByteArray SettingsLine9;
+    // The photo dialog's current file name, which the settings file writes
+    // as line 1; empty until the photo dialog was opened this run.
     QByteArray PhotoDialogFileName;
-    // Whether the last load of the settings file failed part-way: the next
-    // save then first keeps the damaged file's content in a copy, whose
-    // path it records here.
-    bool SettingsLoadFailed = false;
-    QString SettingsKeptCopy;
-    // The settings file's lines as last read or written: while the file
-    // still holds them, loading it again takes them instead of splitting a
-    // file of possibly megabytes anew (the values share their bytes).
-    QList<QByteArray> SettingsFileLines;
+    // What the settings file keeps of itself between a load and a save; it
+    // travels with the state, since the main window loads the file and
+    // other windows save it.
+    SettingsFileMemory SettingsFile;
 
     RandomGenerator Random;
 

@@ -48,9 +48,9 @@ QString settingsLoadMessage(const SharedState &state, int line, const QString &c
                                      .arg(cause)
                                : QStringLiteral("Die Einstellungsdatei%1 kann nicht gelesen werden: %2")
                                      .arg(namedUnlessInCause(QStringLiteral(" "), path, cause), cause);
-    if (!state.SettingsKeptCopy.isEmpty())
+    if (!state.SettingsFile.keptCopy.isEmpty())
         message += QStringLiteral("\nEin früherer Inhalt ist in %1 aufbewahrt.")
-                       .arg(QDir::toNativeSeparators(state.SettingsKeptCopy));
+                       .arg(QDir::toNativeSeparators(state.SettingsFile.keptCopy));
     return message
            + QStringLiteral("\nBevor die Einstellungen gespeichert werden, bleibt der jetzige Inhalt der "
                             "Datei in einer Kopie daneben erhalten.");
@@ -103,9 +103,9 @@ bool Laden(SharedState &state)
     int number = 0; // the line being read
     try {
         bool lastLineEnded = true;
-        if (!fileHoldsTextLines(path, state.SettingsFileLines))
-            state.SettingsFileLines = readTextLines(path, &lastLineEnded);
-        const QList<QByteArray> &lines = state.SettingsFileLines;
+        if (!fileHoldsTextLines(path, state.SettingsFile.lines))
+            state.SettingsFile.lines = readTextLines(path, &lastLineEnded);
+        const QList<QByteArray> &lines = state.SettingsFile.lines;
         // A file that ends before its last line was cut short (a copy or a
         // write broken off): damaged like a bad number, not a file whose
         // missing values are empty. Only the last line may lack its line end.
@@ -120,7 +120,7 @@ bool Laden(SharedState &state)
         state.PhotoFileName = line(1);
         for (int k = 1; k <= kChakraCount; ++k)
             state.ChakraColor[k] = parseInteger(line(kFirstColourLine + k - 1));
-        state.SettingsLine9 = line(kLine9);
+        state.SettingsFile.line9 = line(kLine9);
         state.QuestionSetNo = Low8(parseInteger(line(kSetNumberLine)));
         int next = kFirstSetLine;
         for (int s = 1; s <= kQuestionSetCount; ++s) {
@@ -129,10 +129,10 @@ bool Laden(SharedState &state)
             state.QuestionSets[s].Title = line(next++);
         }
     } catch (const Error &error) {
-        state.SettingsLoadFailed = true;
+        state.SettingsFile.loadFailed = true;
         throw Error(settingsLoadMessage(state, number, error.message()));
     }
-    state.SettingsLoadFailed = false;
+    state.SettingsFile.loadFailed = false;
     return true;
 }
 
@@ -143,7 +143,7 @@ QString Speichern(SharedState &state)
     lines.append(state.PhotoDialogFileName);
     for (int k = 1; k <= kChakraCount; ++k)
         lines.append(QByteArray::number(state.ChakraColor[k]));
-    lines.append(state.SettingsLine9);
+    lines.append(state.SettingsFile.line9);
     lines.append(QByteArray::number(state.QuestionSetNo));
     for (int s = 1; s <= kQuestionSetCount; ++s) {
         for (int k = 1; k <= kChakraCount; ++k)
@@ -152,13 +152,13 @@ QString Speichern(SharedState &state)
     }
     const QString path = settingsFilePath(state.AppDir);
     QString keptCopy;
-    if (state.SettingsLoadFailed && QFileInfo(path).isFile())
+    if (state.SettingsFile.loadFailed && QFileInfo(path).isFile())
         keptCopy = keepCopy(path);
     writeTextLines(path, lines);
-    state.SettingsFileLines = lines;
+    state.SettingsFile.lines = lines;
     if (!keptCopy.isEmpty())
-        state.SettingsKeptCopy = keptCopy;
-    state.SettingsLoadFailed = false;
+        state.SettingsFile.keptCopy = keptCopy;
+    state.SettingsFile.loadFailed = false;
     return keptCopy;
 }
 

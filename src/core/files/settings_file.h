@@ -16,7 +16,7 @@ QString settingsFilePath(const QString &appDir);
 // when the file does not exist (the main window then turns red). A line
 // that is not a number where one belongs, or a file that ends before its
 // last line (also inside a line), throws Error naming the file and the
-// line; the values before it stay loaded, and SettingsLoadFailed is set
+// line; the values before it stay loaded, and SettingsFile.loadFailed is set
 // until the next successful load or save. QuestionSetNo always ends in 1..7.
 bool Laden(SharedState &state);
 

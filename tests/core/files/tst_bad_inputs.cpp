@@ -186,7 +186,7 @@ private slots:
         writeFile(settingsFilePath(root.path()), content);
         QCOMPARE(errorOf([&state] { QVERIFY(Laden(state)); }),
                  line == 0 ? QString() : settingsMessage(root.path(), line, cause));
-        QCOMPARE(state.SettingsLoadFailed, line != 0);
+        QCOMPARE(state.SettingsFile.loadFailed, line != 0);
         QCOMPARE(int(state.QuestionSetNo), setNumber);
         QCOMPARE(readAll(settingsFilePath(root.path())), content);
     }
@@ -220,7 +220,7 @@ private slots:
 
         const QString firstCopy = path + QStringLiteral(".beschaedigt-1");
         QCOMPARE(Speichern(state), firstCopy);
-        QCOMPARE(state.SettingsKeptCopy, firstCopy);
+        QCOMPARE(state.SettingsFile.keptCopy, firstCopy);
         QCOMPARE(readAll(firstCopy), damaged);
         // Saved: the line before the damage as read, the damaged line as the
         // state held it, and the complete file's 66 lines.

@@ -114,7 +114,7 @@ private slots:
                                                     .arg(root.path())),
                      qPrintable(error.message()));
         }
-        QVERIFY(root.state.SettingsLoadFailed);
+        QVERIFY(root.state.SettingsFile.loadFailed);
         QCOMPARE(root.state.ChakraColor[1], 255);
         QCOMPARE(root.state.ChakraColor[7], 16711680);
         QCOMPARE(root.state.QuestionSetNo, 2);
@@ -125,7 +125,7 @@ private slots:
     {
         Root root;
         root.state.ChakraColor[3] = 42;
-        root.state.SettingsLine9 = "vorher";
+        root.state.SettingsFile.line9 = "vorher";
         root.write("foto\r\n11\r\n22\r\nblau\r\n44\r\n");
         try {
             Laden(root.state);
@@ -139,7 +139,7 @@ private slots:
         QCOMPARE(root.state.PhotoFileName, QByteArray("foto"));
         QCOMPARE(root.state.ChakraColor[2], 22);
         QCOMPARE(root.state.ChakraColor[3], 42);
-        QCOMPARE(root.state.SettingsLine9, QByteArray("vorher"));
+        QCOMPARE(root.state.SettingsFile.line9, QByteArray("vorher"));
         QCOMPARE(root.state.QuestionSetNo, 1);
     }
 
