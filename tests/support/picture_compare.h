@@ -10,7 +10,8 @@
 // unused alpha byte of an RGB32 picture, a colour space or a device pixel
 // ratio make no difference, but a format does, even with the same pixels:
 // the program holds its pictures in a format on purpose (RGB888 or RGB32),
-// and a test that means only the colours converts one side, as it says so.
+// so a test that means only the colours converts one side to the other's
+// format, where the reader sees it.
 #include <QCoreApplication>
 #include <QDir>
 #include <QImage>
@@ -19,6 +20,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTest>
+#include <utility>
 
 // A colour as a failure shows it: #AARRGGBB.
 inline QString pixelText(QRgb pixel)
