@@ -20,6 +20,7 @@
 #include "finder/person_search.h"
 #include "pictures/picture_io.h"
 #include "support/pdf_text.h"
+#include "support/picture_compare.h"
 #include "support/read_only_folder.h"
 #include "support/test_data.h"
 
@@ -294,7 +295,7 @@ private slots:
         const QImage expectedPicture = renderAuraReference(photo, expected);
 
         const QString output = root.filePath(QStringLiteral("AuraEval/anna.bmp"));
-        QCOMPARE(loadPicture(output), expectedPicture);
+        COMPARE_PICTURES(loadPicture(output), expectedPicture);
         QCOMPARE(readTextLines(root.filePath(QStringLiteral("AuraEval/anna.dat"))).size(), kDataSetLineCount);
         SharedState loaded;
         QVERIFY(EvalLaden(output, loaded));
@@ -376,7 +377,7 @@ private slots:
         QCOMPARE(chart.pixel(219, 402), qRgb(0, 0, 0));
         QCOMPARE(chart.pixel(120, 402), qRgb(rootColour.red, rootColour.green, rootColour.blue));
         QCOMPARE(chart.pixel(220, 402), qRgb(255, 255, 255));
-        QCOMPARE(chart, evaluationChart(expected).convertToFormat(chart.format()));
+        COMPARE_PICTURES(chart, evaluationChart(expected).convertToFormat(chart.format()));
         QVERIFY(QFile::exists(root.filePath(QStringLiteral("anna.bmp"))));
         QVERIFY(QFile::exists(root.filePath(QStringLiteral("anna.dat"))));
     }
@@ -453,7 +454,7 @@ private slots:
         SelectColors(expected);
         QCOMPARE(expected.AuraColor[1], (Rgb{128, 0, 0})); // pure red at 50: 127.5 to 128
         const QImage expectedPicture = renderAuraReference(photo, expected);
-        QCOMPARE(loadPicture(root.filePath(QStringLiteral("out.bmp"))), expectedPicture);
+        COMPARE_PICTURES(loadPicture(root.filePath(QStringLiteral("out.bmp"))), expectedPicture);
 
         SharedState loaded;
         QVERIFY(EvalLaden(root.filePath(QStringLiteral("out.bmp")), loaded));
@@ -486,7 +487,7 @@ private slots:
             expected.ChakraText[k] = RandomNotice();
         expected.PersonName = "Zufall";
         const QImage expectedPicture = renderAuraReference(photo, expected);
-        QCOMPARE(loadPicture(root.filePath(QStringLiteral("zufall.bmp"))), expectedPicture);
+        COMPARE_PICTURES(loadPicture(root.filePath(QStringLiteral("zufall.bmp"))), expectedPicture);
         SharedState loaded;
         QVERIFY(EvalLaden(root.filePath(QStringLiteral("zufall.bmp")), loaded));
         expected.RecordDate = loaded.RecordDate;
@@ -529,7 +530,7 @@ private slots:
         QVERIFY(out.open(QIODevice::WriteOnly));
         out.write(file);
         out.close();
-        QCOMPARE(loadPicture(photoPath), photo);
+        COMPARE_PICTURES(loadPicture(photoPath), photo);
 
         const RunResult run = runRender(
             root.path(), {photoPath, QStringLiteral("-o"), QStringLiteral("aura.bmp"), QStringLiteral("--chakra6"),
@@ -544,7 +545,7 @@ private slots:
             expected.ChakraColor[k] = colours[k];
         }
         SelectColors(expected);
-        QCOMPARE(loadPicture(root.filePath(QStringLiteral("aura.bmp"))), renderAuraReference(photo, expected));
+        COMPARE_PICTURES(loadPicture(root.filePath(QStringLiteral("aura.bmp"))), renderAuraReference(photo, expected));
     }
 
     void rejectedClicks_data()
@@ -657,7 +658,7 @@ private slots:
         RandomColors(expected);
         const QImage aura = loadPicture(root.filePath(QStringLiteral("out.bmp")));
         QCOMPARE(aura.size(), part.size());
-        QCOMPARE(aura, renderAuraReference(cropped, expected));
+        COMPARE_PICTURES(aura, renderAuraReference(cropped, expected));
         SharedState loaded;
         QVERIFY(EvalLaden(root.filePath(QStringLiteral("out.bmp")), loaded));
         QCOMPARE(loaded.AuraPoint, expected.AuraPoint);
@@ -683,7 +684,7 @@ private slots:
         RandomColors(expected);
         const QImage aura = loadPicture(root.filePath(QStringLiteral("out.bmp")));
         QCOMPARE(aura.size(), QSize(1200, 900));
-        QCOMPARE(aura, renderAura(upright.copy(0, 780, 1200, 900), expected));
+        COMPARE_PICTURES(aura, renderAura(upright.copy(0, 780, 1200, 900), expected));
     }
 
     // --auto: the suggested frame of a photograph that is not 4:3 and the
@@ -712,8 +713,8 @@ private slots:
         SharedState expected = placed(SharedState(), chakra6.x(), chakra6.y(), chakra1.y(), frame.height());
         expected.Random.fixSeed(4);
         RandomColors(expected);
-        QCOMPARE(loadPicture(root.filePath(QStringLiteral("aura/Portrait_1.bmp"))),
-                 renderAura(upright.copy(frame), expected));
+        COMPARE_PICTURES(loadPicture(root.filePath(QStringLiteral("aura/Portrait_1.bmp"))),
+                         renderAura(upright.copy(frame), expected));
         QVERIFY(!QFile::exists(root.filePath(QStringLiteral("aura/coffee.bmp"))));
     }
 
@@ -954,9 +955,9 @@ private slots:
         QCOMPARE(reader.format(), format);
         const QImage expected = givenColoursPicture(photo);
         if (format == "jpeg")
-            QCOMPARE(QImage(written), QImage::fromData(qtJpeg(expected, quality)));
+            COMPARE_PICTURES(QImage(written), QImage::fromData(qtJpeg(expected, quality)));
         else
-            QCOMPARE(QImage(written).convertToFormat(QImage::Format_RGB888), expected);
+            COMPARE_PICTURES(QImage(written).convertToFormat(QImage::Format_RGB888), expected);
         if (format == "bmp")
             QCOMPARE(int(uchar(fileBytes(written).at(28))), 24); // bits per pixel
         SharedState loaded;
@@ -986,7 +987,7 @@ private slots:
         arguments[arguments.indexOf(QStringLiteral("--colours")) + 1] = colours;
         const RunResult run = runRender(root.path(), arguments);
         QVERIFY2(run.exitCode == 0, qPrintable(run.errorOutput));
-        QCOMPARE(loadPicture(root.filePath(QStringLiteral("a.bmp"))), givenColoursPicture(photo));
+        COMPARE_PICTURES(loadPicture(root.filePath(QStringLiteral("a.bmp"))), givenColoursPicture(photo));
         // The companion keeps the aura colours as always.
         SharedState loaded;
         QVERIFY(EvalLaden(root.filePath(QStringLiteral("a.bmp")), loaded));
@@ -1040,7 +1041,8 @@ private slots:
                                               + QStringList{QStringLiteral("--data-root"), root.path()});
         QVERIFY2(given.exitCode == 0, qPrintable(given.errorOutput));
         SharedState expected = juergensState(settings);
-        QCOMPARE(loadPicture(elsewhere.filePath(QStringLiteral("anna.bmp"))), renderAuraReference(photo, expected));
+        COMPARE_PICTURES(loadPicture(elsewhere.filePath(QStringLiteral("anna.bmp"))),
+                         renderAuraReference(photo, expected));
         SharedState loaded;
         QVERIFY(EvalLaden(elsewhere.filePath(QStringLiteral("anna.bmp")), loaded));
         compareDataSet(loaded, expected);
@@ -1083,10 +1085,12 @@ private slots:
         QCOMPARE(QDir(root.filePath(QStringLiteral("neu/aura"))).entryList(QDir::Files),
                  (QStringList{QStringLiteral("eins.dat"), QStringLiteral("eins.png"), QStringLiteral("zwei.dat"),
                               QStringLiteral("zwei.png")}));
-        QCOMPARE(QImage(root.filePath(QStringLiteral("neu/aura/eins.png"))).convertToFormat(QImage::Format_RGB888),
-                 givenColoursPicture(first));
-        QCOMPARE(QImage(root.filePath(QStringLiteral("neu/aura/zwei.png"))).convertToFormat(QImage::Format_RGB888),
-                 givenColoursPicture(loadPicture(root.filePath(QStringLiteral("zwei.jpg")))));
+        COMPARE_PICTURES(
+            QImage(root.filePath(QStringLiteral("neu/aura/eins.png"))).convertToFormat(QImage::Format_RGB888),
+            givenColoursPicture(first));
+        COMPARE_PICTURES(
+            QImage(root.filePath(QStringLiteral("neu/aura/zwei.png"))).convertToFormat(QImage::Format_RGB888),
+            givenColoursPicture(loadPicture(root.filePath(QStringLiteral("zwei.jpg")))));
 
         // One failure is told in the singular.
         const RunResult one = runRender(root.path(),
@@ -1102,8 +1106,8 @@ private slots:
                                                        QStringLiteral("-o"), QStringLiteral("neu/aura")}));
         QCOMPARE(good.exitCode, 0);
         QCOMPARE(good.errorOutput, QString());
-        QCOMPARE(loadPicture(root.filePath(QStringLiteral("neu/aura/zwei.bmp"))),
-                 givenColoursPicture(loadPicture(root.filePath(QStringLiteral("zwei.jpg")))));
+        COMPARE_PICTURES(loadPicture(root.filePath(QStringLiteral("neu/aura/zwei.bmp"))),
+                         givenColoursPicture(loadPicture(root.filePath(QStringLiteral("zwei.jpg")))));
     }
 
     // A folder that cannot be made stops the run before any photograph is

@@ -6,6 +6,7 @@
 #include "aura/aura_renderer_rules.h"
 #include "base/arithmetic.h"
 #include "base/error.h"
+#include "support/picture_compare.h"
 
 #include <QTest>
 
@@ -241,14 +242,14 @@ private slots:
         const QImage whole = render(wide, margin + 4, 400, true);
         const QImage clipped = render(narrow, 4, 700, true);
         const QImage clippedGlowOnly = render(narrow, 4, 700, false);
-        QCOMPARE(clipped, whole.copy(margin, 0, narrow.width(), narrow.height()));
+        COMPARE_PICTURES(clipped, whole.copy(margin, 0, narrow.width(), narrow.height()));
         QVERIFY(clipped != clippedGlowOnly); // the disc did blend the face back
-        QCOMPARE(clipped.copy(0, 71, narrow.width(), 49), clippedGlowOnly.copy(0, 71, narrow.width(), 49));
+        COMPARE_PICTURES(clipped.copy(0, 71, narrow.width(), 49), clippedGlowOnly.copy(0, 71, narrow.width(), 49));
         SharedState fastState = bandExampleState(4);
         setPoints(fastState, 4, {0, 20, 40, 60, 80, 90, 100, 110, 120});
         setAllIntensities(fastState, 100);
         SharedState referenceState = fastState;
-        QCOMPARE(renderAura(narrow, fastState), renderAuraReference(narrow, referenceState));
+        COMPARE_PICTURES(renderAura(narrow, fastState), renderAuraReference(narrow, referenceState));
     }
 
     void zeroIntensitiesLeaveThePhotographUnchanged()
@@ -263,15 +264,15 @@ private slots:
         renderer.prepare();
         QCOMPARE(renderer.halfWidth(), 0);
         renderer.paintBands();
-        QCOMPARE(renderer.picture(), photo);
+        COMPARE_PICTURES(renderer.picture(), photo);
 
         // Without a glow the head disc has nothing to reveal: the whole
         // render is the photograph, in both renderers.
         SharedState fastState = bandExampleState(4);
         setAllIntensities(fastState, 0);
         SharedState referenceState = fastState;
-        QCOMPARE(renderAura(photo, fastState), photo);
-        QCOMPARE(renderAuraReference(photo, referenceState), photo);
+        COMPARE_PICTURES(renderAura(photo, fastState), photo);
+        COMPARE_PICTURES(renderAuraReference(photo, referenceState), photo);
     }
 
     void renderWritesEdgeRowsAndCommonX()
@@ -286,7 +287,7 @@ private slots:
         const QImage photo = filled(13, 100, qRgb(1, 2, 3));
         const QImage fast = renderAura(photo, state);
         const QImage reference = renderAuraReference(photo, referenceState);
-        QCOMPARE(fast, reference);
+        COMPARE_PICTURES(fast, reference);
         for (int p = 0; p < kAuraPointCount; ++p) {
             QCOMPARE(state.AuraPoint[p].X, std::uint16_t(6));
             QCOMPARE(referenceState.AuraPoint[p], state.AuraPoint[p]);

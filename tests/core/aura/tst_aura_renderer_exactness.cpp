@@ -9,9 +9,9 @@
 #include "aura/positioning.h"
 #include "base/error.h"
 #include "pictures/picture_allocation.h"
+#include "support/picture_compare.h"
 
 #include <QTest>
-#include <cstring>
 #include <random>
 
 using namespace velisto;
@@ -107,7 +107,7 @@ private slots:
                 SharedState fastState = sample.state;
                 const QImage fast = renderAuraFast(sample.photo, fastState, threads, kernel);
                 QCOMPARE(fast.format(), QImage::Format_RGB888);
-                QCOMPARE(fast, reference);
+                COMPARE_PICTURES(fast, reference);
                 QCOMPARE(fastState.AuraPoint, referenceState.AuraPoint);
             }
         }
@@ -148,12 +148,7 @@ private slots:
         const QImage reference = renderAuraReference(photo, referenceState);
         const QImage fast = renderAuraFast(photo, state, 2, RenderKernel(kernel));
         QCOMPARE(reinterpret_cast<quintptr>(fast.constBits()) % (quintptr(2) << 20), quintptr(0));
-        QCOMPARE(fast.format(), reference.format());
-        QCOMPARE(fast.size(), reference.size());
-        const qsizetype rowBytes = qsizetype(width) * 3;
-        for (int y = 0; y < height; ++y)
-            QVERIFY2(std::memcmp(fast.constScanLine(y), reference.constScanLine(y), size_t(rowBytes)) == 0,
-                     qPrintable(QStringLiteral("row %1 differs").arg(y)));
+        COMPARE_PICTURES(fast, reference);
         QVERIFY(reference != photo);
     }
 
@@ -164,7 +159,7 @@ private slots:
         const QImage rgb32 = sample.photo.convertToFormat(QImage::Format_RGB32);
         SharedState first = sample.state;
         SharedState second = sample.state;
-        QCOMPARE(renderAura(rgb32, first), renderAuraReference(sample.photo, second));
+        COMPARE_PICTURES(renderAura(rgb32, first), renderAuraReference(sample.photo, second));
     }
 };
 

@@ -3,6 +3,7 @@
 // never running into each other, the bars of both sets exact, the texts
 // anti-aliased, and only the second set's questions.
 #include "charts/comparison_chart.h"
+#include "support/picture_compare.h"
 #include "support/pixel_checks.h"
 
 #include <QPainter>
@@ -162,14 +163,15 @@ private slots:
         for (int c = 1; c <= 7; ++c) {
             const int y = rowTop(c);
             const QByteArray row = "chakra " + QByteArray::number(c);
-            QVERIFY2(chartCell(chart, 140, y, 30) == numberCell(QString::number(first[c]) + "%"), row);
-            QVERIFY2(chartCell(chart, 170, y, 30) == numberCell(QString::number(second[c]) + "%"), row);
-            QVERIFY2(chartCell(chart, 200, y, 30) == numberCell(differences[c - 1]), row);
+            COMPARE_PICTURES(chartCell(chart, 140, y, 30), numberCell(QString::number(first[c]) + "%"), row);
+            COMPARE_PICTURES(chartCell(chart, 170, y, 30), numberCell(QString::number(second[c]) + "%"), row);
+            COMPARE_PICTURES(chartCell(chart, 200, y, 30), numberCell(differences[c - 1]), row);
         }
-        QCOMPARE(chartCell(chart, 140, 340, 30), numberCell(firstOverall));
-        QCOMPARE(chartCell(chart, 170, 340, 30), numberCell(secondOverall));
-        QCOMPARE(chartCell(chart, 200, 340, 30), numberCell(differences[7]));
-        QCOMPARE(chartCell(chart, 230, 340, 190), textCell(QStringLiteral("Aura-Gesamtintensität"), 190, kBlack));
+        COMPARE_PICTURES(chartCell(chart, 140, 340, 30), numberCell(firstOverall));
+        COMPARE_PICTURES(chartCell(chart, 170, 340, 30), numberCell(secondOverall));
+        COMPARE_PICTURES(chartCell(chart, 200, 340, 30), numberCell(differences[7]));
+        COMPARE_PICTURES(chartCell(chart, 230, 340, 190),
+                         textCell(QStringLiteral("Aura-Gesamtintensität"), 190, kBlack));
     }
 
     // Values over 100 and differences like -255%: each number stays inside
@@ -191,10 +193,10 @@ private slots:
                 QVERIFY2(allPixels(chart, QRect(column + kColumnWidth, y, 30 - kColumnWidth, kCellHeight), kWhite),
                          row);
             }
-            QVERIFY2(chartCell(chart, 230, y, 185) == chartCell(sameNames, 230, y, 185), row);
+            COMPARE_PICTURES(chartCell(chart, 230, y, 185), chartCell(sameNames, 230, y, 185), row);
         }
         // A number that fits keeps its size: 7% stands as set alone.
-        QCOMPARE(chartCell(chart, 140, rowTop(5), 30), numberCell(QStringLiteral("7%")));
+        COMPARE_PICTURES(chartCell(chart, 140, rowTop(5), 30), numberCell(QStringLiteral("7%")));
         // -255% is wider than its column: smaller, so it is not the full-size
         // rendering cut off, and it ends inside its column.
         QVERIFY(chartCell(chart, 200, rowTop(1), 30) != numberCell(QStringLiteral("-255%")));
@@ -296,19 +298,19 @@ private slots:
         for (int c = 1; c <= 7; ++c) {
             const int y = rowTop(c);
             const QByteArray row = "chakra " + QByteArray::number(c);
-            QVERIFY2(chartCell(chart, 230, y, 185) == textCell(names[c], 185, kBlack), row);
+            COMPARE_PICTURES(chartCell(chart, 230, y, 185), textCell(names[c], 185, kBlack), row);
             if (c == 5)
                 continue;
             // The second set's question; the first set's is nowhere.
-            QVERIFY2(chartCell(chart, 420, y, 480) == textCell(QString::fromLatin1(second.ChakraText[c]), 480, kGrey),
-                     row);
+            COMPARE_PICTURES(chartCell(chart, 420, y, 480),
+                             textCell(QString::fromLatin1(second.ChakraText[c]), 480, kGrey), row);
             QVERIFY2(!anyPixel(chart, QRect(140, y + 13, 760, 13), isGrey), row);
         }
-        QCOMPARE(chartCell(chart, 420, rowTop(5), 480), textCell(QString::fromLatin1(line1), 480, kGrey));
-        QCOMPARE(chartCell(chart, 140, rowTop(5) + 13, 455), textCell(QString::fromLatin1(line2), 455, kGrey));
-        QCOMPARE(chartCell(chart, 595, rowTop(5) + 13, 305), textCell(QString::fromLatin1(line3), 305, kGrey));
-        QCOMPARE(chartCell(chart, 420, 340, 480),
-                 textCell(QStringLiteral("(Bitte beachten Sie die Hinweise zum Programm)"), 480, kGrey));
+        COMPARE_PICTURES(chartCell(chart, 420, rowTop(5), 480), textCell(QString::fromLatin1(line1), 480, kGrey));
+        COMPARE_PICTURES(chartCell(chart, 140, rowTop(5) + 13, 455), textCell(QString::fromLatin1(line2), 455, kGrey));
+        COMPARE_PICTURES(chartCell(chart, 595, rowTop(5) + 13, 305), textCell(QString::fromLatin1(line3), 305, kGrey));
+        COMPARE_PICTURES(chartCell(chart, 420, 340, 480),
+                         textCell(QStringLiteral("(Bitte beachten Sie die Hinweise zum Programm)"), 480, kGrey));
     }
 
     // The first pass clears the chart and keeps the first set; the second
@@ -332,14 +334,14 @@ private slots:
 
         Evaluation(chart, 3, second, comparison);
         Evaluation(chart, 0, second, comparison);
-        QCOMPARE(chart, afterFirst);
+        COMPARE_PICTURES(chart, afterFirst);
 
         Evaluation(chart, 2, second, comparison);
-        QCOMPARE(chart.copy(0, 55, 140, 5), afterFirst.copy(0, 55, 140, 5)); // first bar of chakra 7 stays
-        QCOMPARE(chart, compare(first, second));
+        COMPARE_PICTURES(chart.copy(0, 55, 140, 5), afterFirst.copy(0, 55, 140, 5)); // first bar of chakra 7 stays
+        COMPARE_PICTURES(chart, compare(first, second));
         // The first pass of a new comparison starts afresh.
         Evaluation(chart, 1, first, comparison);
-        QCOMPARE(chart, afterFirst);
+        COMPARE_PICTURES(chart, afterFirst);
     }
 };
 

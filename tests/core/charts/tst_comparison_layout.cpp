@@ -4,6 +4,7 @@
 #include "charts/comparison_layout.h"
 #include "charts/comparison_page.h"
 #include "support/filled_chart.h"
+#include "support/picture_compare.h"
 
 #include <QTest>
 
@@ -148,8 +149,8 @@ private slots:
             QPainter painter(&page);
             paintComparisonPage(painter, page.width(), page.height(), picture1, picture2, chart);
         }
-        QCOMPARE(picture1, filled(40, 30, QImage::Format_RGB888, red));
-        QCOMPARE(picture2, filled(40, 30, QImage::Format_RGB888, green));
+        COMPARE_PICTURES(picture1, filled(40, 30, QImage::Format_RGB888, red));
+        COMPARE_PICTURES(picture2, filled(40, 30, QImage::Format_RGB888, green));
 
         const ComparisonPageRects rects = comparisonPageRects(1754, 1240);
         for (const auto &[rect, colour] : {std::pair{rects.picture1, red}, std::pair{rects.picture2, green}}) {

@@ -3,6 +3,7 @@
 // own colours, anti-aliased texts in their rows), also drawn at other sizes.
 #include "charts/evaluation_chart.h"
 #include "charts/text_lines.h"
+#include "support/picture_compare.h"
 #include "support/pixel_checks.h"
 
 #include <QPainter>
@@ -316,7 +317,7 @@ private slots:
         const SharedState state = chartState({0, 100, 0, 37, 1, 140, 50, 100});
         const ChartDrawing drawing = evaluationDrawing(state);
         QCOMPARE(drawing.size(), QSize(640, 480));
-        QCOMPARE(drawing.picture(), evaluationChart(state));
+        COMPARE_PICTURES(drawing.picture(), evaluationChart(state));
         const QImage large = drawing.picture(QSize(1280, 960));
         // Chakra 7 at 100: x 40 to 439, y 80 to 89 with a two-pixel outline.
         QVERIFY(allPixels(large, QRect(44, 84, 390, 2), barRgb(state, 7)));
@@ -348,7 +349,7 @@ private slots:
                              QStringLiteral("Jürgen Weiß €  15.12.2026  14:05 Uhr"));
         }
         QVERIFY(anyPixel(expected, expected.rect(), isSoftEdge));
-        QCOMPARE(chart.copy(0, 0, 640, 35), expected);
+        COMPARE_PICTURES(chart.copy(0, 0, 640, 35), expected);
     }
 
     // Every text is anti-aliased: the black ones and the grey ones show
@@ -408,15 +409,15 @@ private slots:
         Evaluation(chart, first);
         QCOMPARE(chart.size(), QSize(640, 480));
         QCOMPARE(chart.format(), QImage::Format_RGB32);
-        QCOMPARE(chart, evaluationChart(first));
+        COMPARE_PICTURES(chart, evaluationChart(first));
         Evaluation(chart, second);
-        QCOMPARE(chart, evaluationChart(second));
+        COMPARE_PICTURES(chart, evaluationChart(second));
         QVERIFY(chart != evaluationChart(first));
 
         QImage red(640, 480, QImage::Format_RGB32);
         red.fill(Qt::red);
         Evaluation(red, second);
-        QCOMPARE(red, evaluationChart(second));
+        COMPARE_PICTURES(red, evaluationChart(second));
     }
 };
 

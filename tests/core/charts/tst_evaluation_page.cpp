@@ -6,6 +6,7 @@
 #include "charts/page_title.h"
 #include "support/filled_chart.h"
 #include "support/pdf_text.h"
+#include "support/picture_compare.h"
 
 #include <QRegularExpression>
 #include <QTest>
@@ -74,17 +75,15 @@ private slots:
         const QImage picture = pattern(10, 8, QImage::Format(format));
         const QImage before = picture.copy();
         const QImage framed = velisto::framedCopy(picture);
-        QCOMPARE(framed.size(), picture.size());
-        QCOMPARE(framed.format(), picture.format());
-        for (int y = 0; y < 8; ++y) {
-            for (int x = 0; x < 10; ++x) {
-                const bool onFrame = x < 2 || x >= 8 || y < 2 || y >= 6;
-                const QRgb expected = onFrame ? kBlack : picture.pixel(x, y);
-                QVERIFY2(framed.pixel(x, y) == expected, qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
-            }
-        }
+        // The picture with a black frame two pixels wide.
+        QImage expected = picture.copy();
+        for (int y = 0; y < 8; ++y)
+            for (int x = 0; x < 10; ++x)
+                if (x < 2 || x >= 8 || y < 2 || y >= 6)
+                    expected.setPixel(x, y, kBlack);
+        COMPARE_PICTURES(framed, expected);
         // The picture passed in keeps no frame.
-        QCOMPARE(picture, before);
+        COMPARE_PICTURES(picture, before);
     }
 
     void framedCopyOfNothingIsNothing() { QVERIFY(velisto::framedCopy(QImage()).isNull()); }
@@ -103,7 +102,7 @@ private slots:
             QPainter painter(&page);
             paintEvaluationPage(painter, page.width(), page.height(), picture, chart);
         }
-        QCOMPARE(picture, filled(40, 30, QImage::Format_RGB888, red));
+        COMPARE_PICTURES(picture, filled(40, 30, QImage::Format_RGB888, red));
 
         // Picture x 119..475, y 104..389: its frame at the edges, about 18
         // page pixels wide (2 of 40 picture pixels over 357).

@@ -7,6 +7,7 @@
 #include "pictures/picture_io.h"
 #include "support/bmp_header.h"
 #include "support/error_of.h"
+#include "support/picture_compare.h"
 #include "support/test_data.h"
 #include "test_paths.h"
 
@@ -511,7 +512,7 @@ private slots:
         EvalSpeichern(path, state);
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files, QDir::Name),
                  (QStringList{name.chopped(3) + QStringLiteral("bmp"), name.chopped(3) + QStringLiteral("dat")}));
-        QCOMPARE(loadPicture(path), picture);
+        COMPARE_PICTURES(loadPicture(path), picture);
         SharedState reread;
         QVERIFY(EvalLaden(path, reread));
         QCOMPARE(reread.PersonName, state.PersonName);

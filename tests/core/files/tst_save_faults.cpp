@@ -7,6 +7,7 @@
 #include "files/save_file.h"
 #include "files/settings_file.h"
 #include "pictures/picture_io.h"
+#include "support/picture_compare.h"
 
 #include <QDir>
 #include <QFile>
@@ -227,7 +228,7 @@ private slots:
         QImage aura(20, 10, QImage::Format_RGB888);
         aura.fill(Qt::darkYellow);
         saveDataSet(aura, picture, state);
-        QCOMPARE(loadPicture(picture), aura);
+        COMPARE_PICTURES(loadPicture(picture), aura);
         SharedState reread;
         QVERIFY(EvalLaden(picture, reread));
         QCOMPARE(reread.PersonName, state.PersonName);

@@ -2,6 +2,7 @@
 // colour chooser's figure and the questionnaire's colour strip.
 #include "base/colour_value.h"
 #include "palette/colour_palette.h"
+#include "support/picture_compare.h"
 
 #include <QTest>
 
@@ -197,7 +198,7 @@ private slots:
     void stripAtFullIsRowOne()
     {
         const QImage palette = PaintColors();
-        QCOMPARE(colourStrip(palette, 100), palette.copy(0, 1, 775, 1));
+        COMPARE_PICTURES(colourStrip(palette, 100), palette.copy(0, 1, 775, 1));
     }
 };
 

@@ -8,6 +8,7 @@
 #include "photo/crop_frame.h"
 #include "photo/photo_session.h"
 #include "pictures/picture_io.h"
+#include "support/picture_compare.h"
 #include "support/test_data.h"
 
 #include <QSignalSpy>
@@ -85,8 +86,8 @@ private slots:
     void beginsWithTheStartPicture()
     {
         Road road;
-        QCOMPARE(road.session.picture(), startPicture());
-        QCOMPARE(road.session.shownPicture(), startPicture());
+        COMPARE_PICTURES(road.session.picture(), startPicture());
+        COMPARE_PICTURES(road.session.shownPicture(), startPicture());
         QCOMPARE(road.session.partTaken(), std::optional(QRect(0, 0, 640, 480)));
         QVERIFY(!road.session.choice());
         QVERIFY(road.session.mayChoosePart());
@@ -120,13 +121,13 @@ private slots:
             QVERIFY(!choice.frameSuggested);
             // The photograph before stays the part until one is taken;
             // the new one is shown meanwhile.
-            QCOMPARE(road.session.picture(), startPicture());
+            COMPARE_PICTURES(road.session.picture(), startPicture());
             QCOMPARE(road.session.shownPicture().size(), size);
             QVERIFY(!road.session.mayChoosePart());
         } else {
             QCOMPARE(road.session.picture().size(), size);
             QCOMPARE(road.session.partTaken(), std::optional(QRect(QPoint(0, 0), size)));
-            QCOMPARE(road.session.shownPicture(), road.session.picture());
+            COMPARE_PICTURES(road.session.shownPicture(), road.session.picture());
         }
     }
 
@@ -140,7 +141,7 @@ private slots:
         } catch (const Error &error) {
             QCOMPARE(error.message(), pictureTooLowMessage(QDir::toNativeSeparators(low), 640, 15));
         }
-        QCOMPARE(road.session.picture(), startPicture());
+        COMPARE_PICTURES(road.session.picture(), startPicture());
         QVERIFY(!road.session.searching());
     }
 
@@ -174,9 +175,9 @@ private slots:
             QVERIFY(road.session.chooseAgain());
             QCOMPARE(road.session.choice()->partBefore, std::optional(QRect(100, 500, 480, 360)));
             QCOMPARE(road.session.choice()->frame, QRect(100, 500, 480, 360));
-            QCOMPARE(road.session.choice()->shown, whole);
+            COMPARE_PICTURES(road.session.choice()->shown, whole);
             // The part taken stays shown behind the later choice.
-            QCOMPARE(road.session.shownPicture(), whole.copy(100, 500, 480, 360));
+            COMPARE_PICTURES(road.session.shownPicture(), whole.copy(100, 500, 480, 360));
         }
         road.session.setFrame(QRect(60, 495, 1080, 810));
         const std::map<QString, void (PhotoSession::*)()> endings{
@@ -186,8 +187,8 @@ private slots:
         (road.session.*endings.at(ending))();
         QVERIFY(!road.session.choice());
         QCOMPARE(road.session.partTaken(), std::optional(part));
-        QCOMPARE(road.session.picture(), part == kWholePortrait ? whole : whole.copy(part));
-        QCOMPARE(road.session.shownPicture(), road.session.picture());
+        COMPARE_PICTURES(road.session.picture(), part == kWholePortrait ? whole : whole.copy(part));
+        COMPARE_PICTURES(road.session.shownPicture(), road.session.picture());
         QVERIFY(road.session.mayChoosePart());
     }
 

@@ -4,6 +4,7 @@
 #include "pictures/picture_io.h"
 #include "pictures/picture_loading.h"
 #include "support/bmp_header.h"
+#include "support/picture_compare.h"
 #include "support/test_data.h"
 #include "test_paths.h"
 
@@ -230,7 +231,7 @@ private slots:
         }
         const QImage loaded = loadPicture(path);
         QCOMPARE(loaded.format(), QImage::Format_RGB888);
-        QCOMPARE(loaded, original.convertToFormat(QImage::Format_RGB888));
+        COMPARE_PICTURES(loaded, original.convertToFormat(QImage::Format_RGB888));
     }
 
     // Rows are turned to the file's byte order four pixels at a time, the
@@ -257,9 +258,9 @@ private slots:
         const QByteArray header = file.read(30);
         QCOMPARE(header.left(2), QByteArray("BM"));
         QCOMPARE(int(uchar(header[28])), 24); // bits per pixel
-        QCOMPARE(loadPicture(path), picture);
+        COMPARE_PICTURES(loadPicture(path), picture);
         // Qt's own reader sees the same picture in the file.
-        QCOMPARE(QImage(path).convertToFormat(QImage::Format_RGB888), picture);
+        COMPARE_PICTURES(QImage(path).convertToFormat(QImage::Format_RGB888), picture);
     }
 
     void refusesBmpWiderThanAuraPointsReach()
@@ -403,9 +404,9 @@ private slots:
         const QString path = dir.filePath(QStringLiteral("p.jpg"));
         writeFile(path, data);
         const QImage whole = decodedWhole(data);
-        QCOMPARE(loadPicture(path), whole);
+        COMPARE_PICTURES(loadPicture(path), whole);
         PictureLoading loading(path, QSize(640, 480));
-        QCOMPARE(loading.picture(), whole);
+        COMPARE_PICTURES(loading.picture(), whole);
     }
 
     // Each EXIF orientation turns the picture as Qt's transformations did
@@ -437,7 +438,7 @@ private slots:
         writeFile(path, withExifOrientation(plain, orientation));
         const QImage loaded = loadPicture(path);
         QCOMPARE(loaded.format(), QImage::Format_RGB888);
-        QCOMPARE(loaded, expected);
+        COMPARE_PICTURES(loaded, expected);
     }
 
     void orientationTurnsThePortraitUpright()
@@ -492,7 +493,7 @@ private slots:
         QCOMPARE(loading.preview().size(), previewSize);
         QCOMPARE(loading.preview().format(), QImage::Format_RGB888);
         const QImage full = loading.picture();
-        QCOMPARE(full, loadPicture(path));
+        COMPARE_PICTURES(full, loadPicture(path));
         // The copy shows the same photograph, the right way up.
         QVERIFY2(maxDifference(loading.preview(),
                                full.scaled(previewSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation))

@@ -1,5 +1,6 @@
 // The colour field: 48 gradient patterns, capped components, breathing caps.
 #include "start_page/colour_field.h"
+#include "support/picture_compare.h"
 
 #include <QTest>
 
@@ -32,9 +33,9 @@ private slots:
     {
         ColourField field = activeField();
         field.drawPattern(9); // blue held at 255, green and red from x and y
-        for (int y = 0; y < kColourFieldHeight; ++y)
-            for (int x = 0; x < kColourFieldWidth; ++x)
-                QCOMPARE(field.surface().pixel(x, y), qRgb(0, 0, 0));
+        QImage black(kColourFieldWidth, kColourFieldHeight, field.surface().format());
+        black.fill(Qt::black);
+        COMPARE_PICTURES(field.surface(), black);
     }
 
     void capsBreatheFromZeroTo255AndBack()
@@ -157,7 +158,7 @@ private slots:
         field.drawPattern(23);
         const QImage before = field.surface().copy();
         field.drawPattern(pattern);
-        QCOMPARE(field.surface(), before);
+        COMPARE_PICTURES(field.surface(), before);
     }
 
     // The row-by-row drawing gives exactly the picture of the rule's
@@ -174,9 +175,9 @@ private slots:
                 setCaps(literal, cap[0], cap[1], cap[2]);
                 fast.drawPattern(p);
                 literal.drawPatternPointByPoint(p);
-                if (fast.surface() != literal.surface())
-                    QFAIL(qPrintable(
-                        QStringLiteral("pattern %1, caps %2/%3/%4").arg(p).arg(cap[0]).arg(cap[1]).arg(cap[2])));
+                COMPARE_PICTURES(
+                    fast.surface(), literal.surface(),
+                    QStringLiteral("pattern %1, caps %2/%3/%4").arg(p).arg(cap[0]).arg(cap[1]).arg(cap[2]));
             }
         }
     }
@@ -200,7 +201,7 @@ private slots:
         setCaps(second, 255, 255, 255);
         first.drawPattern(pattern);
         second.drawPattern(twin);
-        QCOMPARE(first.surface(), second.surface());
+        COMPARE_PICTURES(first.surface(), second.surface());
     }
 };
 

@@ -6,6 +6,7 @@
 #include "framework/window_opening.h"
 #include "photo/photo_window.h"
 #include "pictures/picture_io.h"
+#include "support/picture_compare.h"
 #include "support/program_fixture.h"
 #include "windows/colour_chooser_window.h"
 #include "windows/explanation_boxes.h"
@@ -265,7 +266,7 @@ private slots:
         const QImage design = program.help().Image1->picture();
         // No pictures at all: the loader's error box, the design picture stays.
         QTest::mouseClick(program.main().Button9, Qt::LeftButton);
-        QCOMPARE(program.help().Image1->picture(), design);
+        COMPARE_PICTURES(program.help().Image1->picture(), design);
         QVERIFY(program.help().isVisible());
         QCOMPARE(program.dialogs.errors.size(), 1);
         QVERIFY(program.dialogs.errors.first().startsWith(QStringLiteral("Datei ")));
@@ -293,7 +294,7 @@ private slots:
         for (int i = 0; i < 11; ++i)
             program.writeFile(QStringLiteral("bild%1.bmp").arg(12 + i), "kein Bild");
         program.help().FormActivate();
-        QCOMPARE(program.help().Image1->picture(), shown);
+        COMPARE_PICTURES(program.help().Image1->picture(), shown);
         QCOMPARE(program.dialogs.errors.size(), 1);
     }
 

@@ -6,6 +6,7 @@
 #include "photo/crop_window.h"
 #include "photo/photo_session.h"
 #include "pictures/picture_io.h"
+#include "support/picture_compare.h"
 #include "support/program_fixture.h"
 
 #include <QPushButton>
@@ -355,9 +356,9 @@ private slots:
         savePictureBmp(fourThree, other);
         m_session->loadPhotograph(other, m_window->photographArea());
         QVERIFY(!m_window->isVisible());
-        QCOMPARE(m_session->picture(), fourThree);
+        COMPARE_PICTURES(m_session->picture(), fourThree);
         m_window->close(); // nothing to hand back any more
-        QCOMPARE(m_session->picture(), fourThree);
+        COMPARE_PICTURES(m_session->picture(), fourThree);
     }
 
     // A reduced copy shows the same; the frame counts in the photograph's pixels.

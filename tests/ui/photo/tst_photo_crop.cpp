@@ -15,6 +15,7 @@
 #include "photo/crop_window.h"
 #include "photo/photo_window.h"
 #include "pictures/picture_io.h"
+#include "support/picture_compare.h"
 #include "support/program_fixture.h"
 #include "support/test_data.h"
 #include "test_paths.h"
@@ -104,8 +105,8 @@ private slots:
         QVERIFY(!window.crop().isVisible());
         QTRY_VERIFY(photo.isActiveWindow());
         const QImage part = whole.copy(161, 1061, 720, 540);
-        QCOMPARE(photo.Image0->picture(), part);
-        QCOMPARE(photo.Image1->picture(), part);
+        COMPARE_PICTURES(photo.Image0->picture(), part);
+        COMPARE_PICTURES(photo.Image1->picture(), part);
         QCOMPARE(photo.focusWidget(), photo.Edit1);
 
         QTest::keyClicks(photo.Edit1, QStringLiteral("Anna"));
@@ -119,7 +120,7 @@ private slots:
         // The marker is drawn over the shown part, 25 screen pixels across
         // (centred on screen pixel (319, 75)); the part itself stays as taken.
         QCOMPARE(photo.Image1->grab().toImage().pixel(319 + 11, 75), rgbFromBgr(kColours[6]));
-        QCOMPARE(photo.Image1->picture(), part);
+        COMPARE_PICTURES(photo.Image1->picture(), part);
 
         SharedState placed = window.program.state;
         QTest::mouseClick(photo.Button3, Qt::LeftButton);
@@ -127,12 +128,12 @@ private slots:
         QTRY_VERIFY(evaluation.isVisible());
         const QImage aura = renderAura(part, placed);
         QCOMPARE(aura.size(), QSize(720, 540));
-        QCOMPARE(evaluation.Image0->picture(), aura);
+        COMPARE_PICTURES(evaluation.Image0->picture(), aura);
 
         const QString saved = window.program.root.path() + QStringLiteral("/AuraEval/anna.bmp");
         window.program.dialogs.fileAnswers.enqueue(saved);
         QTest::mouseClick(evaluation.Button1, Qt::LeftButton);
-        QCOMPARE(loadPicture(saved), aura);
+        COMPARE_PICTURES(loadPicture(saved), aura);
         SharedState reloaded;
         QVERIFY(EvalLaden(saved, reloaded));
         QCOMPARE(reloaded.AuraPoint, placed.AuraPoint);
@@ -149,7 +150,7 @@ private slots:
         QTest::keyClick(&window.crop(), Qt::Key_Minus);
         QTest::keyClick(&window.crop(), Qt::Key_Escape);
         QVERIFY(!window.crop().isVisible());
-        QCOMPARE(window.photo().Image0->picture(), loadPicture(portraitPath()));
+        COMPARE_PICTURES(window.photo().Image0->picture(), loadPicture(portraitPath()));
         QTRY_VERIFY(window.photo().isActiveWindow());
     }
 
@@ -163,14 +164,14 @@ private slots:
         window.load(gentleman);
         QVERIFY(!window.crop().isVisible());
         const QImage whole = loadPicture(gentleman);
-        QCOMPARE(photo.Image0->picture(), whole);
+        COMPARE_PICTURES(photo.Image0->picture(), whole);
 
         window.chooseAgain();
         QVERIFY(window.crop().isVisible());
         QCOMPARE(window.view().frame(), QRect(0, 0, 640, 480));
         QTest::keyClick(&window.crop(), Qt::Key_Minus);
         QTest::keyClick(&window.crop(), Qt::Key_Return);
-        QCOMPARE(photo.Image0->picture(), whole.copy(32, 24, 576, 432));
+        COMPARE_PICTURES(photo.Image0->picture(), whole.copy(32, 24, 576, 432));
 
         // Again: the frame starts on the part taken; Escape and the close
         // box keep it, only "Ganzes Bild" takes the whole photograph.
@@ -180,16 +181,16 @@ private slots:
         QCOMPARE(window.view().frame(), QRect(32, 24, 576, 432));
         QTest::keyClick(&window.crop(), Qt::Key_Escape);
         QVERIFY(!window.crop().isVisible());
-        QCOMPARE(photo.Image0->picture(), whole.copy(32, 24, 576, 432));
+        COMPARE_PICTURES(photo.Image0->picture(), whole.copy(32, 24, 576, 432));
         QTRY_VERIFY(photo.isActiveWindow());
         window.chooseAgain();
         QCOMPARE(window.view().frame(), QRect(32, 24, 576, 432));
         window.crop().close();
-        QCOMPARE(photo.Image0->picture(), whole.copy(32, 24, 576, 432));
+        COMPARE_PICTURES(photo.Image0->picture(), whole.copy(32, 24, 576, 432));
         QTRY_VERIFY(photo.isActiveWindow());
         window.chooseAgain();
         QTest::mouseClick(window.crop().Button2, Qt::LeftButton);
-        QCOMPARE(photo.Image0->picture(), whole);
+        COMPARE_PICTURES(photo.Image0->picture(), whole);
 
         QTRY_VERIFY(photo.isActiveWindow());
         photo.Edit1->selectAll();
@@ -203,7 +204,7 @@ private slots:
         QCOMPARE(photo.clickState(), std::int16_t(1));
         window.chooseAgain();
         QVERIFY(!window.crop().isVisible());
-        QCOMPARE(photo.Image0->picture(), whole);
+        COMPARE_PICTURES(photo.Image0->picture(), whole);
     }
 
     // The portrait's choice starts after a part of another photograph was
@@ -221,7 +222,7 @@ private slots:
         QVERIFY(window.crop().isVisible());
         QCOMPARE(window.view().frame(), QRect(0, 450, 1200, 900));
         QTest::keyClick(&window.crop(), Qt::Key_Escape);
-        QCOMPARE(window.photo().Image0->picture(), loadPicture(portraitPath()));
+        COMPARE_PICTURES(window.photo().Image0->picture(), loadPicture(portraitPath()));
     }
 
     // "Anderes Foto …" opens the photo dialog over the crop window:
@@ -247,8 +248,8 @@ private slots:
         window.program.dialogs.fileAnswers.enqueue(gentleman);
         QTest::mouseClick(window.crop().Button3, Qt::LeftButton);
         QVERIFY(!window.crop().isVisible());
-        QCOMPARE(photo.Image0->picture(), loadPicture(gentleman));
-        QCOMPARE(photo.Image1->picture(), loadPicture(gentleman));
+        COMPARE_PICTURES(photo.Image0->picture(), loadPicture(gentleman));
+        COMPARE_PICTURES(photo.Image1->picture(), loadPicture(gentleman));
         QCOMPARE(window.program.state.PhotoDialogFileName, toWindows1252(gentleman));
         QTRY_VERIFY(photo.isActiveWindow());
         QCOMPARE(photo.focusWidget(), photo.Edit1);
@@ -264,7 +265,7 @@ private slots:
         QCOMPARE(window.view().frame(), QRect(0, 450, 1200, 900));
         QTest::keyClick(&window.crop(), Qt::Key_Escape);
         QVERIFY(!window.crop().isVisible());
-        QCOMPARE(photo.Image0->picture(), loadPicture(portraitPath()));
+        COMPARE_PICTURES(photo.Image0->picture(), loadPicture(portraitPath()));
         QCOMPARE(window.program.dialogs.errors, QStringList());
     }
 };

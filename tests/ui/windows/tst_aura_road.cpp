@@ -17,6 +17,7 @@
 #include "photo/photo_window.h"
 #include "pictures/picture_io.h"
 #include "start_page/chakra_figure.h"
+#include "support/picture_compare.h"
 #include "support/program_fixture.h"
 #include "test_paths.h"
 #include "windows/evaluation_window.h"
@@ -140,7 +141,7 @@ private slots:
                  road.program.root.path() + QStringLiteral("/Fotos/gentleman.bmp"));
         const QImage loaded = photo.Image0->picture();
         QCOMPARE(loaded.size(), QSize(300, 438));
-        QCOMPARE(photo.Image1->picture(), loaded);
+        COMPARE_PICTURES(photo.Image1->picture(), loaded);
         QCOMPARE(road.memoLines(), HintName());
         QVERIFY(photo.Edit1->isEnabled() && photo.focusWidget() == photo.Edit1 && !photo.Button1->isEnabled());
 
@@ -176,8 +177,8 @@ private slots:
             QCOMPARE(marked.pixel(centre6 + inside), rgbFromBgr(kColours[6]));
         for (const QPoint outside : {QPoint(-14, 0), QPoint(14, 0), QPoint(0, -14), QPoint(0, 14)})
             QVERIFY(marked.pixel(centre6 + outside) != rgbFromBgr(kColours[6]));
-        QCOMPARE(photo.Image1->picture(), loaded);
-        QCOMPARE(photo.Image0->picture(), loaded);
+        COMPARE_PICTURES(photo.Image1->picture(), loaded);
+        COMPARE_PICTURES(photo.Image0->picture(), loaded);
 
         road.clickPicture(500, 400);
         QCOMPARE(photo.clickState(), std::int16_t(0));
@@ -213,10 +214,10 @@ private slots:
         QVERIFY(QFile::exists(settingsFilePath(road.program.state.AppDir)));
 
         const QImage aura = renderAuraReference(loaded, expectedState);
-        QCOMPARE(evaluation.ImageBild->picture(), aura);
-        QCOMPARE(evaluation.Image0->picture(), aura);
+        COMPARE_PICTURES(evaluation.ImageBild->picture(), aura);
+        COMPARE_PICTURES(evaluation.Image0->picture(), aura);
         QVERIFY(!evaluation.ImageEval->isVisible());
-        QCOMPARE(evaluation.chart(), evaluationChart(road.program.state));
+        COMPARE_PICTURES(evaluation.chart(), evaluationChart(road.program.state));
         QCOMPARE(evaluation.Memo1->toPlainText().split(QLatin1Char('\n')),
                  (QStringList{QStringLiteral("Anna Müller"), QString::fromLatin1(road.program.state.RecordDate),
                               QString::fromLatin1(road.program.state.RecordTime)}));
@@ -235,7 +236,7 @@ private slots:
         road.program.dialogs.fileAnswers.enqueue(saved);
         QTest::mouseClick(evaluation.Button1, Qt::LeftButton);
         QCOMPARE(road.program.dialogs.fileDialogInitialPaths.last(), offered);
-        QCOMPARE(loadPicture(saved), aura);
+        COMPARE_PICTURES(loadPicture(saved), aura);
         QVERIFY(QFile::exists(companionName(saved)));
 
         // Printing: the framed picture and the chart in their rectangles;
@@ -254,7 +255,7 @@ private slots:
         QCOMPARE(page.pixel(rects.picture.topLeft() + QPoint(1, 1)), qRgb(0, 0, 0));
         QCOMPARE(page.pixel(rects.picture.topLeft() - QPoint(1, 1)), qRgb(255, 255, 255));
         QCOMPARE(page.pixel(rects.chart.topLeft() + QPoint(1, 1)), qRgb(255, 255, 255)); // the chart's white
-        QCOMPARE(evaluation.ImageBild->picture(), aura);
+        COMPARE_PICTURES(evaluation.ImageBild->picture(), aura);
         QCOMPARE(road.program.dialogs.errors, QStringList());
 
         // "Startseite", then the saved data set loaded again.
@@ -272,8 +273,8 @@ private slots:
         QCOMPARE(choice.filter, QStringLiteral("Bitmap-Dateien (*.bmp);;Bilder (*.bmp *.png *.jpg *.jpeg)"));
         QVERIFY(choice.firstPicture.isEmpty() && !choice.firstQuestions);
         QVERIFY(evaluation.isVisible());
-        QCOMPARE(evaluation.chart(), chart);
-        QCOMPARE(evaluation.ImageBild->picture(), aura);
+        COMPARE_PICTURES(evaluation.chart(), chart);
+        COMPARE_PICTURES(evaluation.ImageBild->picture(), aura);
         QVERIFY(!evaluation.Button1->isEnabled());
         evaluation.close();
         QVERIFY(evaluation.Button1->isEnabled());
@@ -372,8 +373,9 @@ private slots:
         QTRY_VERIFY(road.program.main().isEnabled());
         QTest::mouseClick(road.program.main().Button8, Qt::LeftButton);
         QVERIFY(road.photo().isVisible());
-        QCOMPARE(road.photo().Image0->picture(), loadPicture(road.program.dataFile(QStringLiteral("bild11.bmp"))));
-        QCOMPARE(road.photo().Image1->picture(), road.photo().Image0->picture());
+        COMPARE_PICTURES(road.photo().Image0->picture(),
+                         loadPicture(road.program.dataFile(QStringLiteral("bild11.bmp"))));
+        COMPARE_PICTURES(road.photo().Image1->picture(), road.photo().Image0->picture());
     }
 
     void cancelledPhotoDialogKeepsTheStartPicture()
@@ -383,7 +385,7 @@ private slots:
         QTest::mouseClick(road.program.main().Button8, Qt::LeftButton);
         const QImage start = road.photo().Image0->picture();
         QTest::mouseClick(road.photo().Button1, Qt::LeftButton); // cancelled
-        QCOMPARE(road.photo().Image0->picture(), start);
+        COMPARE_PICTURES(road.photo().Image0->picture(), start);
         QCOMPARE(road.memoLines(), HintName());
         QVERIFY(road.photo().Edit1->isEnabled());
         // The settings keep the name the dialog opened with.
@@ -561,7 +563,7 @@ private slots:
         SharedState loaded;
         QVERIFY(EvalLaden(offered + savedSuffix, loaded));
         QCOMPARE(loaded.PersonName, toWindows1252(person));
-        QCOMPARE(loadPicture(offered + savedSuffix), road.evaluation().ImageBild->picture());
+        COMPARE_PICTURES(loadPicture(offered + savedSuffix), road.evaluation().ImageBild->picture());
     }
 
     // The name with ".bmp" added may name a file that is there already: it
@@ -586,7 +588,7 @@ private slots:
         road.program.dialogs.fileAnswers.enqueue(chosen);
         road.program.dialogs.questionAnswers.enqueue(true);
         QTest::mouseClick(road.evaluation().Button1, Qt::LeftButton);
-        QCOMPARE(loadPicture(chosen + QStringLiteral(".bmp")), road.evaluation().ImageBild->picture());
+        COMPARE_PICTURES(loadPicture(chosen + QStringLiteral(".bmp")), road.evaluation().ImageBild->picture());
         QVERIFY(QFile::exists(chosen + QStringLiteral(".dat")));
     }
 
@@ -704,8 +706,8 @@ private slots:
         QVERIFY(photo.isVisible() && !road.evaluation().isVisible());
         photo.activateWindow();
         QTRY_VERIFY(photo.isActiveWindow());
-        QCOMPARE(photo.Image0->picture(), loaded);
-        QCOMPARE(photo.Image1->picture(), marked);
+        COMPARE_PICTURES(photo.Image0->picture(), loaded);
+        COMPARE_PICTURES(photo.Image1->picture(), marked);
         QCOMPARE(photo.Edit1->text(), QStringLiteral("Anna"));
         QCOMPARE(road.memoLines(), HintAura());
         QCOMPARE(photo.Memo1->palette().color(QPalette::Base), hintColour);
@@ -738,7 +740,7 @@ private slots:
                                             "lassen sich die Chakren nicht festlegen. Bitte laden Sie ein größeres "
                                             "Foto.")
                                  .arg(low)});
-        QCOMPARE(road.photo().Image0->picture(), before);
+        COMPARE_PICTURES(road.photo().Image0->picture(), before);
         QCOMPARE(road.memoLines(), HintStart());
         QVERIFY(road.photo().Button1->isEnabled());
     }

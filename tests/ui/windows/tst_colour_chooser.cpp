@@ -4,6 +4,7 @@
 #include "controls/gauge.h"
 #include "controls/picture_box.h"
 #include "palette/colour_palette.h"
+#include "support/picture_compare.h"
 #include "support/program_fixture.h"
 #include "windows/colour_chooser_window.h"
 
@@ -67,7 +68,7 @@ private slots:
         program.writeSettings(kStoredColours);
         openChooser(program);
         TForm2 &chooser = program.window<TForm2>();
-        QCOMPARE(chooser.Image1->picture(), PaintColors());
+        COMPARE_PICTURES(chooser.Image1->picture(), PaintColors());
         for (int k = 1; k <= 7; ++k)
             QCOMPARE(circleCentre(chooser, k), rgbFromBgr(kStoredColours[std::size_t(k)]));
         for (Gauge *gauge : {chooser.Gauge1, chooser.Gauge2, chooser.Gauge3})

@@ -7,6 +7,7 @@
 #include "data_sets/data_set_file.h"
 #include "framework/window_geometry.h"
 #include "pictures/picture_io.h"
+#include "support/picture_compare.h"
 #include "support/program_fixture.h"
 #include "windows/comparison_window.h"
 #include "windows/evaluation_window.h"
@@ -121,8 +122,8 @@ private slots:
 
         QCOMPARE(comparison.Image1->picture().pixel(5, 5), kFirstColour);
         QCOMPARE(comparison.Image2->picture().pixel(5, 5), kSecondColour);
-        QCOMPARE(comparison.chart(), expectedChart(first, second));
-        QCOMPARE(comparison.ImageEval->picture(), comparison.chart());
+        COMPARE_PICTURES(comparison.chart(), expectedChart(first, second));
+        COMPARE_PICTURES(comparison.ImageEval->picture(), comparison.chart());
 
         // The combined view, laid out for the window's size.
         const ComparisonViewRects layout = expectedLayout(comparison, 0);
@@ -186,7 +187,7 @@ private slots:
         TForm7 &comparison = program.window<TForm7>();
         if (answer) {
             QTRY_VERIFY(comparison.isVisible());
-            QCOMPARE(comparison.chart(), expectedChart(first, second));
+            COMPARE_PICTURES(comparison.chart(), expectedChart(first, second));
             QVERIFY(!program.main().isEnabled());
         } else {
             QVERIFY(!comparison.isVisible());
@@ -254,7 +255,7 @@ private slots:
         TForm6 &evaluation = program.window<TForm6>();
         QTRY_VERIFY(evaluation.isVisible());
         QCOMPARE(program.state.PersonName, QByteArray("Dora"));
-        QCOMPARE(evaluation.ImageBild->picture(), loadPicture(other));
+        COMPARE_PICTURES(evaluation.ImageBild->picture(), loadPicture(other));
         QCOMPARE(evaluation.ImageBild->picture().size(), QSize(40, 30));
         QTest::mouseClick(evaluation.Button3, Qt::LeftButton);
         QTRY_VERIFY(!evaluation.isVisible());
@@ -264,7 +265,7 @@ private slots:
         TForm7 &comparison = program.window<TForm7>();
         QTRY_VERIFY(comparison.isVisible());
         QVERIFY(program.dialogs.informations.isEmpty());
-        QCOMPARE(comparison.Image2->picture(), loadPicture(other));
+        COMPARE_PICTURES(comparison.Image2->picture(), loadPicture(other));
     }
 
     // A picture without its data file: the same notice as "1 Datensatz
@@ -320,14 +321,14 @@ private slots:
         QTest::mouseClick(comparison.Button6, Qt::LeftButton);
         QVERIFY(comparison.Image0->isVisible());
         QVERIFY(threeVisible());
-        QCOMPARE(comparison.Image0->picture(), comparison.Image1->picture());
+        COMPARE_PICTURES(comparison.Image0->picture(), comparison.Image1->picture());
         QCOMPARE(comparison.Image0->geometry(), expectedLayout(comparison, 0).Image0);
 
         QTest::mouseClick(comparison.Button8, Qt::LeftButton);
         QCOMPARE(int(comparison.EvalOnlyView), 1);
         QVERIFY(comparison.Image0->isVisible());
         QVERIFY(threeHidden());
-        QCOMPARE(comparison.Image0->picture(), comparison.chart());
+        COMPARE_PICTURES(comparison.Image0->picture(), comparison.chart());
         const QRect chartAlone = expectedLayout(comparison, 1).Image0;
         QCOMPARE(comparison.Image0->geometry(), chartAlone);
         QVERIFY(chartAlone != expectedLayout(comparison, 0).Image0);
@@ -335,7 +336,7 @@ private slots:
         // "Bild 2" after "Evaluation": the covering layout, the three stay hidden.
         QTest::mouseClick(comparison.Button7, Qt::LeftButton);
         QCOMPARE(int(comparison.EvalOnlyView), 0);
-        QCOMPARE(comparison.Image0->picture(), comparison.Image2->picture());
+        COMPARE_PICTURES(comparison.Image0->picture(), comparison.Image2->picture());
         QCOMPARE(comparison.Image0->geometry(), expectedLayout(comparison, 0).Image0);
         QVERIFY(threeHidden());
 
@@ -403,9 +404,9 @@ private slots:
         const QImage page = program.dialogs.printedPages.first();
         QCOMPARE(page.size(), QSize(1754, 1240));
         // Printing twice prints the same page: the frames never enter the pictures.
-        QCOMPARE(program.dialogs.printedPages.last(), page);
-        QCOMPARE(comparison.Image1->picture(), picture1);
-        QCOMPARE(comparison.Image2->picture(), picture2);
+        COMPARE_PICTURES(program.dialogs.printedPages.last(), page);
+        COMPARE_PICTURES(comparison.Image1->picture(), picture1);
+        COMPARE_PICTURES(comparison.Image2->picture(), picture2);
 
         const QRgb white = qRgb(255, 255, 255);
         const QRgb black = qRgb(0, 0, 0);

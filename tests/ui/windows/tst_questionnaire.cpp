@@ -8,6 +8,7 @@
 #include "palette/colour_palette.h"
 #include "photo/photo_window.h"
 #include "questionnaire/question_order.h"
+#include "support/picture_compare.h"
 #include "support/program_fixture.h"
 #include "windows/questionnaire_window.h"
 
@@ -184,7 +185,7 @@ private slots:
         QCOMPARE(questionnaire.windowTitle(), QStringLiteral("Start mit Fragenkatalog Teil 1"));
         QCOMPARE(questionnaire.Edit1->text(), QStringLiteral("Titel 3"));
         QCOMPARE(questionnaire.Memo3->toPlainText(), QStringLiteral("Erklärung drei"));
-        QCOMPARE(questionnaire.Image8->picture(), program.main().figure());
+        COMPARE_PICTURES(questionnaire.Image8->picture(), program.main().figure());
 
         const std::vector<int> order = expectedOrder();
         std::array<int, 8> answers{};
@@ -244,17 +245,17 @@ private slots:
         openQuestionnaire(program);
         TForm4 &questionnaire = program.window<TForm4>();
         QTRY_VERIFY(questionnaire.isActiveWindow());
-        QCOMPARE(questionnaire.ImageBack->picture(), colourStrip(PaintColors(), 75));
+        COMPARE_PICTURES(questionnaire.ImageBack->picture(), colourStrip(PaintColors(), 75));
         questionnaire.ScrollBar1->setValue(position);
         QCOMPARE(questionnaire.Gauge1->progress(), position);
         QCOMPARE(questionnaire.Gauge1->text(), QStringLiteral("%1%").arg(position));
         const QImage strip = questionnaire.ImageBack->picture();
-        QCOMPARE(strip, colourStrip(PaintColors(), position));
-        QCOMPARE(questionnaire.Image0->picture(), strip);
+        COMPARE_PICTURES(strip, colourStrip(PaintColors(), position));
+        COMPARE_PICTURES(questionnaire.Image0->picture(), strip);
         if (position == 0)
             QCOMPARE(strip.pixel(0, 0), qRgb(0, 0, 0));
         if (position == 100)
-            QCOMPARE(strip, PaintColors().copy(0, 1, 775, 1));
+            COMPARE_PICTURES(strip, PaintColors().copy(0, 1, 775, 1));
         QVERIFY(questionnaire.Button1->hasFocus());
     }
 
