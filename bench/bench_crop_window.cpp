@@ -5,12 +5,13 @@
 // frame rate while dragging).
 #include "base/shared_state.h"
 #include "camera_jpeg.h"
-#include "framework/program_windows.h"
-#include "framework/qt_dialogs.h"
 #include "framework/window_opening.h"
 #include "photo/crop_frame_view.h"
 #include "photo/crop_window.h"
 #include "photo/photo_window.h"
+#include "pictures/thumbnail_loader.h"
+#include "program/program_windows.h"
+#include "program/qt_dialogs.h"
 #include "windows/main_window.h"
 
 #include <QApplication>
@@ -29,6 +30,7 @@ namespace {
 // instead of waiting for a click.
 class ReturnInPhotoDialog : public velisto::QtDialogs {
 public:
+    using QtDialogs::QtDialogs;
     QString openFileName(QWidget *, const QString &, const QString &, const QString &) override { return cameraJpeg(); }
     void information(QWidget *, const QString &text) override { qWarning("%s", qPrintable(text)); }
     void error(QWidget *, const QString &text) override { qWarning("%s", qPrintable(text)); }
@@ -62,7 +64,8 @@ void settle()
 struct OpenPhotoWindow {
     QTemporaryDir root;
     velisto::SharedState state;
-    ReturnInPhotoDialog dialogs;
+    velisto::ThumbnailLoader thumbnails{root.filePath(QStringLiteral("thumbnails"))};
+    ReturnInPhotoDialog dialogs{thumbnails};
     std::unique_ptr<velisto::ProgramWindows> windows;
     velisto::TForm5 *photo = nullptr;
     velisto::CropWindow *crop = nullptr;

@@ -8,12 +8,12 @@
 #include "base/windows1252.h"
 #include "data_sets/data_set_file.h"
 #include "data_sets/data_set_summary.h"
-#include "framework/qt_dialogs.h"
 #include "peak_memory.h"
 #include "picker/data_set_picker.h"
 #include "picker/data_set_tile_model.h"
 #include "pictures/picture_io.h"
 #include "pictures/thumbnail_loader.h"
+#include "program/qt_dialogs.h"
 
 #include <QApplication>
 #include <QDir>
@@ -109,7 +109,8 @@ struct OpenPicker {
     velisto::DataSetPicker picker;
     PaintSeen painted;
 
-    explicit OpenPicker(velisto::ThumbnailLoader &thumbnails) : picker(nullptr, dialogs, thumbnails, loadChoice())
+    explicit OpenPicker(velisto::ThumbnailLoader &thumbnails)
+        : dialogs(thumbnails), picker(nullptr, dialogs, thumbnails, loadChoice())
     {
         picker.tiles->viewport()->installEventFilter(&painted);
         picker.show();

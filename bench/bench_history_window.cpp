@@ -6,10 +6,11 @@
 #include "base/shared_state.h"
 #include "base/windows1252.h"
 #include "data_sets/data_set_file.h"
-#include "framework/program_windows.h"
-#include "framework/qt_dialogs.h"
 #include "history/history_window.h"
 #include "pictures/picture_io.h"
+#include "pictures/thumbnail_loader.h"
+#include "program/program_windows.h"
+#include "program/qt_dialogs.h"
 #include "windows/main_window.h"
 
 #include <QApplication>
@@ -27,7 +28,8 @@ const QString kPerson = QStringLiteral("Jürgen Weiß");
 struct Program {
     QTemporaryDir root;
     velisto::SharedState state;
-    velisto::QtDialogs dialogs;
+    velisto::ThumbnailLoader thumbnails{root.filePath(QStringLiteral("thumbnails"))};
+    velisto::QtDialogs dialogs{thumbnails};
     std::unique_ptr<velisto::ProgramWindows> windows;
     velisto::HistoryWindow *history = nullptr;
 
@@ -54,7 +56,7 @@ struct Program {
             velisto::EvalSpeichern(path, set);
         }
         windows = std::make_unique<velisto::ProgramWindows>(state, dialogs, root.path());
-        history = &velisto::addHistoryWindow(*windows, state, dialogs);
+        history = &windows->add<velisto::HistoryWindow>(state);
         windows->registry().Form1->show();
         QApplication::processEvents();
     }

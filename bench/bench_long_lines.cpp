@@ -8,7 +8,7 @@
 #include "data_sets/data_set_file.h"
 #include "files/settings_file.h"
 #include "framework/dialogs.h"
-#include "framework/program_windows.h"
+#include "program/program_windows.h"
 #include "windows/evaluation_window.h"
 #include "windows/main_window.h"
 #include "windows/question_set_editor_window.h"
@@ -36,12 +36,8 @@ public:
     {
         return QString();
     }
-    QString chooseDataSet(QWidget *, const velisto::DataSetChoice &) override { return path; }
-    bool printPage(QWidget *, QPageLayout::Orientation, const QString &, const velisto::PagePainter &,
-                   const QString &) override
-    {
-        return false;
-    }
+    velisto::DataSetAnswer chooseDataSet(QWidget *, const velisto::DataSetChoice &) override { return {path, {}}; }
+    bool print(QWidget *, const velisto::PrintDocument &) override { return false; }
 };
 
 // A data root whose settings file holds an active set of 5 MB questions
@@ -99,7 +95,7 @@ struct ProgramWithLongLines {
         return text;
     }
 
-    velisto::TForm1 &main() { return *windows->registry().Form1; }
+    velisto::TForm1 &main() { return windows->registry().window<velisto::TForm1>(); }
 };
 
 // Runs the opening command, lets the window lay itself out and paint, and

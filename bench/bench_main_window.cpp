@@ -3,8 +3,9 @@
 // queued event (as a click is) waits while the field runs.
 #include "base/shared_state.h"
 #include "controls/picture_box.h"
-#include "framework/program_windows.h"
-#include "framework/qt_dialogs.h"
+#include "pictures/thumbnail_loader.h"
+#include "program/program_windows.h"
+#include "program/qt_dialogs.h"
 #include "windows/main_window.h"
 
 #include <QApplication>
@@ -35,9 +36,10 @@ private:
 struct RunningMainWindow {
     QTemporaryDir root; // the settings the main window loads and saves stay out of the current folder
     velisto::SharedState state;
-    velisto::QtDialogs dialogs;
+    velisto::ThumbnailLoader thumbnails{root.filePath(QStringLiteral("thumbnails"))};
+    velisto::QtDialogs dialogs{thumbnails};
     velisto::ProgramWindows windows{state, dialogs, root.path()};
-    velisto::TForm1 &main = *windows.registry().Form1;
+    velisto::TForm1 &main = windows.registry().window<velisto::TForm1>();
 
     RunningMainWindow()
     {

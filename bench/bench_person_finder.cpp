@@ -8,12 +8,12 @@
 #include "finder/person_finder.h"
 #include "finder/person_search.h"
 #include "framework/dialogs.h"
-#include "framework/program_windows.h"
 #include "photo/crop_frame_view.h"
 #include "photo/crop_window.h"
 #include "photo/photo_window.h"
 #include "pictures/picture_io.h"
 #include "pictures/reduced_picture.h"
+#include "program/program_windows.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -98,12 +98,8 @@ public:
     {
         return QString();
     }
-    QString chooseDataSet(QWidget *, const velisto::DataSetChoice &) override { return QString(); }
-    bool printPage(QWidget *, QPageLayout::Orientation, const QString &, const velisto::PagePainter &,
-                   const QString &) override
-    {
-        return false;
-    }
+    velisto::DataSetAnswer chooseDataSet(QWidget *, const velisto::DataSetChoice &) override { return {}; }
+    bool print(QWidget *, const velisto::PrintDocument &) override { return false; }
 };
 
 // The photo window as the program has it, with the finder unpacked.

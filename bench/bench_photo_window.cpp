@@ -9,10 +9,10 @@
 #include "camera_jpeg.h"
 #include "controls/picture_box.h"
 #include "framework/dialogs.h"
-#include "framework/program_windows.h"
 #include "photo/crop_window.h"
 #include "photo/photo_window.h"
 #include "pictures/picture_io.h"
+#include "program/program_windows.h"
 
 #include <QApplication>
 #include <QDir>
@@ -75,12 +75,8 @@ public:
     {
         return QString();
     }
-    QString chooseDataSet(QWidget *, const velisto::DataSetChoice &) override { return QString(); }
-    bool printPage(QWidget *, QPageLayout::Orientation, const QString &, const velisto::PagePainter &,
-                   const QString &) override
-    {
-        return false;
-    }
+    velisto::DataSetAnswer chooseDataSet(QWidget *, const velisto::DataSetChoice &) override { return {}; }
+    bool print(QWidget *, const velisto::PrintDocument &) override { return false; }
 };
 
 // The first chakra click after loading, in the photo window itself: from the

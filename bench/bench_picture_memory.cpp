@@ -12,7 +12,6 @@
 #include "base/shared_state.h"
 #include "data_sets/data_set_file.h"
 #include "framework/dialogs.h"
-#include "framework/program_windows.h"
 #include "framework/window_opening.h"
 #include "photo/crop_frame.h"
 #include "photo/crop_frame_view.h"
@@ -22,6 +21,7 @@
 #include "pictures/picture_io.h"
 #include "pictures/picture_loading.h"
 #include "pictures/thumbnail_loader.h"
+#include "program/program_windows.h"
 #include "windows/comparison_window.h"
 #include "windows/evaluation_window.h"
 #include "windows/main_window.h"
@@ -216,23 +216,19 @@ public:
     {
         return next();
     }
-    QString chooseDataSet(QWidget *parent, const velisto::DataSetChoice &choice) override
+    velisto::DataSetAnswer chooseDataSet(QWidget *parent, const velisto::DataSetChoice &choice) override
     {
         if (!realPicker)
-            return next();
+            return {next(), {}};
         velisto::ThumbnailLoader thumbnails(thumbnailFolder);
         velisto::DataSetPicker picker(parent, *this, thumbnails, choice);
         picker.show();
         QCoreApplication::processEvents();
         thumbnails.waitForDone();
         QCoreApplication::processEvents();
-        return QString();
+        return {};
     }
-    bool printPage(QWidget *, QPageLayout::Orientation, const QString &, const velisto::PagePainter &,
-                   const QString &) override
-    {
-        return false;
-    }
+    bool print(QWidget *, const velisto::PrintDocument &) override { return false; }
 
 private:
     QString next() { return files.isEmpty() ? QString() : files.dequeue(); }
@@ -322,17 +318,17 @@ public:
             break;
         case Reopened:
             dialogs.files.enqueue(savedSet());
-            registry().Form1->Button3Click(); // "1 Datensatz laden"
+            registry().window<velisto::TForm1>().Button3Click(); // "1 Datensatz laden"
             break;
         case Compared:
             dialogs.files.enqueue(savedSet());
             dialogs.files.enqueue(savedSet(QStringLiteral("Berta")));
-            registry().Form1->Button4Click(); // "2 Datensätze vergleichen"
+            registry().window<velisto::TForm1>().Button4Click(); // "2 Datensätze vergleichen"
             break;
         case Picked:
         case PickedFromCache:
             dialogs.realPicker = true;
-            registry().Form1->Button3Click();
+            registry().window<velisto::TForm1>().Button3Click();
             dialogs.realPicker = false;
             break;
         }

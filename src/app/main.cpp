@@ -2,13 +2,15 @@
 #include "base/shared_state.h"
 #include "finder/person_finder.h"
 #include "finder/person_search.h"
+#include "framework/main_window_role.h"
 #include "framework/program_font.h"
-#include "framework/program_windows.h"
-#include "framework/qt_dialogs.h"
 #include "history/history_window.h"
 #include "photo/photo_window.h"
 #include "pictures/picture_io.h"
-#include "windows/main_window.h"
+#include "pictures/thumbnail_cache.h"
+#include "pictures/thumbnail_loader.h"
+#include "program/program_windows.h"
+#include "program/qt_dialogs.h"
 
 #include <QApplication>
 #include <QDir>
@@ -36,14 +38,17 @@ int main(int argc, char *argv[])
 
     // The data root (AppDir) is the folder the program was started in.
     velisto::SharedState state;
-    velisto::QtDialogs dialogs;
+    // The data-set pickers share the desktop's thumbnails, and keep the
+    // ones made in memory while the program runs.
+    velisto::ThumbnailLoader thumbnails(velisto::desktopThumbnailFolder());
+    velisto::QtDialogs dialogs(thumbnails);
     velisto::ProgramWindows windows(state, dialogs, QDir::currentPath());
     // The photo window suggests the person's frame and chakra points; the
     // finder's detectors are unpacked meanwhile, before the first photograph.
     windows.registry().window<velisto::TForm5>().setPersonFinder(&velisto::suggestPersonInFile);
     QThreadPool::globalInstance()->start(&velisto::preparePersonFinder);
-    velisto::addHistoryWindow(windows, state, dialogs);
-    velisto::TForm1 *mainWindow = windows.registry().Form1;
+    windows.add<velisto::HistoryWindow>(state);
+    velisto::MainWindowRole *mainWindow = windows.registry().Form1;
     mainWindow->show();
     // Qt does not activate a shown window on every platform; the activation
     // runs the main window's FormActivate.

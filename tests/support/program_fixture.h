@@ -3,9 +3,9 @@
 // a fixed random seed, and scripted dialogs.
 #include "base/shared_state.h"
 #include "files/settings_file.h"
-#include "framework/program_windows.h"
 #include "photo/photo_window.h"
 #include "pictures/picture_io.h"
+#include "program/program_windows.h"
 #include "support/scripted_dialogs.h"
 #include "windows/help_window.h"
 #include "windows/main_window.h"
@@ -30,8 +30,8 @@ public:
         window<TForm5>().Timer1->setInterval(10);
     }
 
-    TForm1 &main() { return *program->registry().Form1; }
-    TFormHilfe &help() { return *program->registry().FormHilfe; }
+    TForm1 &main() { return window<TForm1>(); }
+    TFormHilfe &help() { return window<TFormHilfe>(); }
     WindowRegistry &windows() { return program->registry(); }
     template <typename Window>
     Window &window()

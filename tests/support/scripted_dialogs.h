@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QQueue>
 #include <QStringList>
+#include <functional>
 #include <utility>
 
 namespace velisto {
@@ -24,14 +25,26 @@ public:
     QQueue<bool> printAnswers; // empty: the print dialog is confirmed
     QString printFailure;      // not empty: the print job fails with this message
     QSize printPageSize{1240, 1754};
-    QList<QImage> printedPages;
-    QStringList printedDocumentNames; // one for each of printedPages
+    QList<QImage> printedPages;       // every page of every document printed
+    QStringList printedDocumentNames; // one for each document printed
     QStringList offeredPdfs;          // the PDF file each print offered (empty: none)
+    // Run while each dialog is open, before it answers: a test lets a box
+    // of its own take the activation there, as a real dialog does.
+    std::function<void()> whileOpen;
 
-    void information(QWidget *, const QString &text) override { informations << text; }
-    void error(QWidget *, const QString &text) override { errors << text; }
+    void information(QWidget *, const QString &text) override
+    {
+        open();
+        informations << text;
+    }
+    void error(QWidget *, const QString &text) override
+    {
+        open();
+        errors << text;
+    }
     bool question(QWidget *, const QString &text) override
     {
+        open();
         informations << text;
         return questionAnswers.isEmpty() ? false : questionAnswers.dequeue();
     }
@@ -44,45 +57,52 @@ public:
     {
         return nextFile(initialPath);
     }
-    // The data-set picker answers from fileAnswers as the file dialog does.
-    QString chooseDataSet(QWidget *, const DataSetChoice &choice) override
+    // The data-set picker answers from fileAnswers as the file dialog does,
+    // or with historyAnswer.
+    DataSetAnswer chooseDataSet(QWidget *, const DataSetChoice &choice) override
     {
+        open();
         dataSetChoices << choice;
-        // "Verlauf …" closes the picker and then opens the person's history.
-        if (!historyAnswer.isEmpty() && choice.showHistory) {
-            choice.showHistory(std::exchange(historyAnswer, QString()));
-            return QString();
-        }
-        return fileAnswers.isEmpty() ? QString() : fileAnswers.dequeue();
+        if (!historyAnswer.isEmpty() && choice.offersHistory)
+            return {QString(), std::exchange(historyAnswer, QString())};
+        return {fileAnswers.isEmpty() ? QString() : fileAnswers.dequeue(), QString()};
     }
-    // Prints onto a page picture of printPageSize (a page of 1240 x 1754
-    // device pixels: A4 at 150 dpi), kept in printedPages; a false answer
-    // cancels the print dialog; a printFailure throws as a job that cannot
-    // start does.
-    bool printPage(QWidget *, QPageLayout::Orientation orientation, const QString &documentName,
-                   const PagePainter &paint, const QString &offeredPdf = {}) override
+    // Prints each page onto a page picture of printPageSize (a page of
+    // 1240 x 1754 device pixels: A4 at 150 dpi), kept in printedPages; a
+    // false answer cancels the print dialog; a printFailure throws as a job
+    // that cannot start does.
+    bool print(QWidget *, const PrintDocument &document) override
     {
-        offeredPdfs << offeredPdf;
+        open();
+        offeredPdfs << document.offeredPdf;
         if (!printAnswers.isEmpty() && !printAnswers.dequeue())
             return false;
         if (!printFailure.isEmpty())
             throw Error(printFailure);
         QSize size = printPageSize;
-        if (orientation == QPageLayout::Landscape)
+        if (document.orientation == QPageLayout::Landscape)
             size.transpose();
-        QImage page(size, QImage::Format_RGB32);
-        page.fill(Qt::white);
-        QPainter painter(&page);
-        paint(painter, page.width(), page.height());
-        painter.end();
-        printedPages << page;
-        printedDocumentNames << documentName;
+        for (const PagePainter &paint : document.pages) {
+            QImage page(size, QImage::Format_RGB32);
+            page.fill(Qt::white);
+            QPainter painter(&page);
+            paint(painter, page.width(), page.height());
+            painter.end();
+            printedPages << page;
+        }
+        printedDocumentNames << document.name;
         return true;
     }
 
 private:
+    void open()
+    {
+        if (whileOpen)
+            whileOpen();
+    }
     QString nextFile(const QString &initialPath)
     {
+        open();
         fileDialogInitialPaths << initialPath;
         return fileAnswers.isEmpty() ? QString() : fileAnswers.dequeue();
     }

@@ -1,8 +1,11 @@
 #pragma once
 // The one seam for modal dialogs: the program shows real Qt dialogs, tests
-// hand in a queue of scripted answers. Everything else in tests is real.
-#include "picker/data_set_choice.h"
+// hand in a queue of scripted answers. Everything else in tests is real. A
+// dialog only asks: what follows the answer (opening a window, handing the
+// activation back) is the caller's.
+#include "framework/data_set_choice.h"
 
+#include <QList>
 #include <QPageLayout>
 #include <QString>
 #include <functional>
@@ -14,6 +17,21 @@ namespace velisto {
 
 // Draws one page; the page's printable width and height in device pixels.
 using PagePainter = std::function<void(QPainter &painter, int pageWidth, int pageHeight)>;
+
+// A document for the print dialog.
+struct PrintDocument {
+    // The document name (a PDF's title, see pageTitle).
+    QString name;
+    QPageLayout::Orientation orientation = QPageLayout::Portrait;
+    // Its pages in order, each drawn by its painter once the dialog is
+    // confirmed.
+    QList<PagePainter> pages;
+    // Where given, the file the dialog offers for printing into a PDF file.
+    QString offeredPdf;
+    // Where given, an extra tab of the print dialog with the caller's own
+    // choices, which the painters read; it stays the caller's.
+    QWidget *optionsTab = nullptr;
+};
 
 class Dialogs {
 public:
@@ -33,16 +51,13 @@ public:
     virtual QString saveFileName(QWidget *parent, const QString &caption, const QString &initialPath,
                                  const QString &filter, const QString &defaultSuffix) = 0;
     // The data-set picker: the picture of the chosen data set (from the
-    // list, or from the file dialog for another folder), or an empty text
-    // when cancelled.
-    virtual QString chooseDataSet(QWidget *parent, const DataSetChoice &choice) = 0;
-    // The print dialog, then one page in the given orientation drawn by
-    // paint, under the document name (a PDF's title, see pageTitle). False
-    // when the user cancelled; throws Error when the job cannot be started
-    // or finished. offeredPdf, where given, is the file the dialog offers
-    // for printing into a PDF file.
-    virtual bool printPage(QWidget *parent, QPageLayout::Orientation orientation, const QString &documentName,
-                           const PagePainter &paint, const QString &offeredPdf = {}) = 0;
+    // list, or from the file dialog for another folder), or the person whose
+    // history was asked for, or nothing when cancelled.
+    virtual DataSetAnswer chooseDataSet(QWidget *parent, const DataSetChoice &choice) = 0;
+    // The print dialog, then every page of the document. False when the
+    // user cancelled; throws Error when the job cannot be started or
+    // finished.
+    virtual bool print(QWidget *parent, const PrintDocument &document) = 0;
 };
 
 } // namespace velisto

@@ -3,6 +3,7 @@
 #include "framework/control_colours.h"
 #include "framework/program_font.h"
 #include "framework/window_geometry.h"
+#include "framework/window_registry.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -119,6 +120,12 @@ void ProgramWindow::runFormActivate()
 
 bool ProgramWindow::event(QEvent *event)
 {
+    // Shown or hidden by the program, not minimised or restored by the
+    // window system: the window joins or leaves the windows in use.
+    if (event->type() == QEvent::Show && !event->spontaneous())
+        m_windows.windowShown(*this);
+    if (event->type() == QEvent::Hide && !event->spontaneous())
+        m_windows.windowHidden(*this);
     if (event->type() == QEvent::WindowDeactivate && m_inFormActivate)
         m_returnFromOwnBox = true;
     if (event->type() == QEvent::WindowActivate && !m_inFormActivate) {

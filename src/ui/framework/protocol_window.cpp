@@ -2,11 +2,11 @@
 
 #include "base/shared_state.h"
 #include "framework/command_guard.h"
+#include "framework/help_window_role.h"
+#include "framework/main_window_role.h"
 #include "framework/program_font.h"
 #include "framework/window_geometry.h"
 #include "framework/window_registry.h"
-#include "windows/help_window.h"
-#include "windows/main_window.h"
 
 #include <QCloseEvent>
 
@@ -43,7 +43,7 @@ void ProtocolWindow::FormClose()
 {
     m_windows.FormHilfe->hide();
     if (ReleaseMain == 1)
-        m_windows.Form1->resumeAfterOtherWindow();
+        m_windows.handActivationBack(*this);
 }
 
 void ProtocolWindow::closeEvent(QCloseEvent *event)

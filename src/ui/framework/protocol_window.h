@@ -1,10 +1,12 @@
 #pragma once
-// The windows opened from the main window (TForm2..TForm7) and the photo
-// window's crop step (CropWindow): while one is in use the main window is
-// disabled and its animation stopped; closing one of TForm2..TForm7 hides the
-// help window and gives the main window back, unless the window hands over
-// to a successor (ReleaseMain = 0). CropWindow overrides FormClose and gives
-// nothing back.
+// The windows opened from the main window or over another window in use
+// (TForm2..TForm7, the history window) and the photo window's crop step
+// (CropWindow): while one is in use the main window is disabled and its
+// animation stopped; closing one hides the help window and gives the
+// activation back to the window it was opened from (the main window, which
+// then takes input again, when it was the last one), unless the window hands
+// over to a successor (ReleaseMain = 0). CropWindow overrides FormClose and
+// gives nothing back.
 #include "framework/program_window.h"
 
 #include <cstdint>
@@ -24,8 +26,9 @@ public:
     // ReleaseMain to 1 and run PrepareFreshOpening. Safe to run twice.
     void FormActivate() final;
 
-    // Closing: hide the help window; if ReleaseMain is 1, enable the main
-    // window and hand it the activation.
+    // Closing: hide the help window; if ReleaseMain is 1, hand the
+    // activation back to the window this one was opened from, or enable the
+    // main window and hand it the activation when no other window is in use.
     virtual void FormClose();
 
 protected:

@@ -1,9 +1,10 @@
 #include "framework/window_opening.h"
 
 #include "base/shared_state.h"
+#include "framework/help_window_role.h"
+#include "framework/main_window_role.h"
+#include "framework/program_window.h"
 #include "framework/window_registry.h"
-#include "windows/help_window.h"
-#include "windows/main_window.h"
 
 namespace velisto {
 

@@ -1,7 +1,9 @@
 #pragma once
 // The program's windows, each created once at start-up. One registry is
 // handed to every window, so each reaches the others through it, and only
-// through their named methods, never through their controls.
+// through their named methods, never through their controls. It also keeps
+// the windows in use, each over the window it was opened from, so that the
+// activation always goes back to the right one.
 #include <QString>
 #include <QtGlobal>
 #include <functional>
@@ -9,36 +11,50 @@
 
 namespace velisto {
 
+class HelpWindowRole;
+class MainWindowRole;
 class ProgramWindow;
-class ProtocolWindow;
-class TForm1;
-class TFormHilfe;
 
 struct WindowRegistry {
-    TForm1 *Form1 = nullptr;         // main window
-    TFormHilfe *FormHilfe = nullptr; // help window
-    // Every window opened from the main window, in creation order. Filled
-    // in one place only, where the windows are created (program_windows.cpp).
-    std::vector<ProtocolWindow *> protocolWindows;
+    MainWindowRole *Form1 = nullptr;     // main window
+    HelpWindowRole *FormHilfe = nullptr; // help window
+    // Every window, in creation order. Filled in one place only, where the
+    // windows are created (src/program/program_windows.cpp).
+    std::vector<ProgramWindow *> created;
     // Opens the window of a client's history (every visit of the person in
-    // the folder). The history window lives in a library of its own, which
-    // sets this when it is added (addHistoryWindow); empty without it.
+    // the folder). The history window lives in a library of its own and
+    // sets this when it is created; empty without it.
     std::function<void(const QString &folder, const QString &personName)> showClientHistory;
 
-    // The one window of the given class among the protocol windows, found
-    // by type: a window needs no member here to be reached.
+    // The one window of the given class, found by type: a window needs no
+    // member here to be reached.
     template <typename Window>
     Window &window() const
     {
-        for (ProtocolWindow *candidate : protocolWindows)
+        for (ProgramWindow *candidate : created)
             if (auto *found = qobject_cast<Window *>(candidate))
                 return *found;
         qFatal("WindowRegistry: window %s was not created", Window::staticMetaObject.className());
     }
 
-    // The visible protocol window that the user is working in while the
-    // main window is blocked, or nullptr.
+    // The activation stack. Every window but the main window joins it when
+    // it is shown, on top of the window it was opened from, and leaves it
+    // when it is hidden, wherever it stands.
+    void windowShown(ProgramWindow &window);
+    void windowHidden(const ProgramWindow &window);
+    // The window the user works in while the main window is blocked: the
+    // top of the stack (the help window, where it is shown over the others),
+    // or nullptr.
     ProgramWindow *windowInUse() const;
+    // The windows in use, the first opened first.
+    const std::vector<ProgramWindow *> &windowsInUse() const { return m_inUse; }
+    // `leaving` closes: it leaves the stack, and the window it was opened
+    // from (the new top) takes the activation back; with none left, the
+    // main window takes input again.
+    void handActivationBack(const ProgramWindow &leaving);
+
+private:
+    std::vector<ProgramWindow *> m_inUse;
 };
 
 } // namespace velisto

@@ -5,7 +5,6 @@
 #include "data_sets/client_history_csv.h"
 #include "framework/dialogs.h"
 #include "framework/program_font.h"
-#include "framework/program_windows.h"
 #include "framework/window_opening.h"
 #include "framework/window_registry.h"
 #include "history/history_chart.h"
@@ -53,7 +52,12 @@ HistoryWindow::HistoryWindow(SharedState &state, Dialogs &dialogs, WindowRegistr
     setBackgroundColour(Qt::black);
     createControls();
     closeOnEscape();
+    windows.showClientHistory = [this](const QString &folder, const QString &personName) {
+        showHistory(folder, personName);
+    };
 }
+
+HistoryWindow::~HistoryWindow() { m_windows.showClientHistory = nullptr; }
 
 void HistoryWindow::createControls()
 {
@@ -255,23 +259,12 @@ void HistoryWindow::printClick()
 {
     const QString offered = QDir(auraEvalFolder(m_state.AppDir))
                                 .filePath(historyFileBaseName(m_history.personName) + QStringLiteral(".pdf"));
-    m_dialogs.printPage(
-        this, QPageLayout::Landscape, historyFileBaseName(m_history.personName),
-        [this](QPainter &painter, int pageWidth, int pageHeight) {
-            paintHistoryPage(painter, pageWidth, pageHeight, m_history, m_state.ChakraColor);
-        },
-        offered);
-}
-
-HistoryWindow &addHistoryWindow(ProgramWindows &windows, SharedState &state, Dialogs &dialogs)
-{
-    auto window = std::make_unique<HistoryWindow>(state, dialogs, windows.registry());
-    HistoryWindow &added = *window;
-    windows.adopt(std::move(window));
-    windows.registry().showClientHistory = [&added](const QString &folder, const QString &personName) {
-        added.showHistory(folder, personName);
-    };
-    return added;
+    m_dialogs.print(this, {.name = historyFileBaseName(m_history.personName),
+                           .orientation = QPageLayout::Landscape,
+                           .pages = {[this](QPainter &painter, int pageWidth, int pageHeight) {
+                               paintHistoryPage(painter, pageWidth, pageHeight, m_history, m_state.ChakraColor);
+                           }},
+                           .offeredPdf = offered});
 }
 
 } // namespace velisto

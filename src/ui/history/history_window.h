@@ -18,12 +18,13 @@ QT_END_NAMESPACE
 
 namespace velisto {
 
-class ProgramWindows;
-
 class HistoryWindow : public ProtocolWindow {
     Q_OBJECT
 public:
+    // From its creation on, the registry's showClientHistory opens it: the
+    // data-set picker of "1 Datensatz laden" then offers "Verlauf …".
     HistoryWindow(SharedState &state, Dialogs &dialogs, WindowRegistry &windows);
+    ~HistoryWindow() override;
 
     QLabel *titleLabel;     // name, period and number of visits
     QChartView *chartView;  // the line chart, drawn for its size
@@ -58,9 +59,5 @@ private:
 
     ClientHistory m_history;
 };
-
-// Creates the history window among the program's windows and lets the
-// data-set picker of "1 Datensatz laden" open it (WindowRegistry::showClientHistory).
-HistoryWindow &addHistoryWindow(ProgramWindows &windows, SharedState &state, Dialogs &dialogs);
 
 } // namespace velisto

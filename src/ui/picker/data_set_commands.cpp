@@ -20,12 +20,9 @@ DataSetCommands::DataSetCommands(QWidget &owner, SharedState &state, Dialogs &di
 {
 }
 
-QString DataSetCommands::chooseDataSet(const QString &title, const QString &firstPicture,
-                                       const std::optional<std::array<QByteArray, kChakraCount + 1>> &firstQuestions,
-                                       const std::function<void(const QString &personName)> &showHistory)
+DataSetChoice DataSetCommands::choiceTitled(const QString &title) const
 {
-    return m_dialogs.chooseDataSet(&m_owner, DataSetChoice{title, auraEvalFolder(m_state.AppDir), kDataSetPictureFilter,
-                                                           firstPicture, firstQuestions, showHistory});
+    return DataSetChoice{title, auraEvalFolder(m_state.AppDir), kDataSetPictureFilter};
 }
 
 QImage DataSetCommands::loadDataSet(const QString &path)
@@ -44,16 +41,17 @@ QImage DataSetCommands::loadDataSet(const QString &path)
 void DataSetCommands::loadOne()
 {
     m_state.FreshOpen = 1;
+    DataSetChoice choice = choiceTitled(QStringLiteral("Datensatz laden"));
     // Only this picker offers the history of the selected set's person.
-    std::function<void(const QString &)> showHistory;
-    if (m_windows.showClientHistory)
-        showHistory = [this](const QString &person) {
-            m_windows.showClientHistory(auraEvalFolder(m_state.AppDir), person);
-        };
-    const QString path = chooseDataSet(QStringLiteral("Datensatz laden"), {}, {}, showHistory);
-    if (path.isEmpty())
+    choice.offersHistory = bool(m_windows.showClientHistory);
+    const DataSetAnswer answer = m_dialogs.chooseDataSet(&m_owner, choice);
+    if (!answer.historyPerson.isEmpty()) {
+        m_windows.showClientHistory(auraEvalFolder(m_state.AppDir), answer.historyPerson);
         return;
-    const QImage picture = loadDataSet(path);
+    }
+    if (answer.picture.isEmpty())
+        return;
+    const QImage picture = loadDataSet(answer.picture);
     if (picture.isNull())
         return;
     m_windows.window<TForm6>().showSavedDataSet(picture);
@@ -63,7 +61,8 @@ void DataSetCommands::compareTwo()
 {
     m_state.FreshOpen = 1;
     TForm7 &comparison = m_windows.window<TForm7>();
-    const QString firstPath = chooseDataSet(QStringLiteral("Ersten Datensatz laden"));
+    const QString firstPath =
+        m_dialogs.chooseDataSet(&m_owner, choiceTitled(QStringLiteral("Ersten Datensatz laden"))).picture;
     if (firstPath.isEmpty())
         return;
     const QImage first = loadDataSet(firstPath);
@@ -74,7 +73,10 @@ void DataSetCommands::compareTwo()
     const std::array<QByteArray, kChakraCount + 1> firstQuestions = m_state.ChakraText;
 
     // Cancelling the second choice shows nothing; the first set stays loaded.
-    const QString secondPath = chooseDataSet(QStringLiteral("Zweiten Datensatz laden"), firstPath, firstQuestions);
+    DataSetChoice secondChoice = choiceTitled(QStringLiteral("Zweiten Datensatz laden"));
+    secondChoice.firstPicture = firstPath;
+    secondChoice.firstQuestions = firstQuestions;
+    const QString secondPath = m_dialogs.chooseDataSet(&m_owner, secondChoice).picture;
     if (secondPath.isEmpty())
         return;
     const QImage second = loadDataSet(secondPath);

@@ -2,7 +2,7 @@
 // The data-set commands of the main window: "1 Datensatz laden" shows one
 // saved data set in the evaluation view, "2 Datensätze vergleichen" two in
 // the comparison view.
-#include "picker/data_set_choice.h"
+#include "framework/data_set_choice.h"
 
 #include <QImage>
 #include <QString>
@@ -20,7 +20,8 @@ public:
     // owner: the window whose dialogs the commands show (the main window).
     DataSetCommands(QWidget &owner, SharedState &state, Dialogs &dialogs, WindowRegistry &windows);
 
-    // Chooses one saved data set and opens the evaluation view on it.
+    // Chooses one saved data set and opens the evaluation view on it, or
+    // the history window of the person whose history the picker asked for.
     void loadOne();
     // Chooses two saved data sets and opens the comparison view on them,
     // after asking when their questions differ.
@@ -32,12 +33,9 @@ public:
     QImage loadDataSet(const QString &path);
 
 private:
-    // The data-set picker on the saved data sets' folder, with the given
-    // title: the chosen picture, or empty. The comparison's second choice
-    // passes the first set's picture and questions, which the picker marks.
-    QString chooseDataSet(const QString &title, const QString &firstPicture = {},
-                          const std::optional<std::array<QByteArray, kChakraCount + 1>> &firstQuestions = {},
-                          const std::function<void(const QString &personName)> &showHistory = {});
+    // What the data-set picker is asked: the saved data sets' folder, with
+    // the given title.
+    DataSetChoice choiceTitled(const QString &title) const;
     QWidget &m_owner;
     SharedState &m_state;
     Dialogs &m_dialogs;

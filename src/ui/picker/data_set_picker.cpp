@@ -126,7 +126,7 @@ void DataSetPicker::createControls()
                              AnchorRight | AnchorBottom);
     historyButton = addButton("historyButton", QStringLiteral("&Verlauf …"), QRect(328, 526, 110, 26),
                               AnchorLeft | AnchorBottom);
-    historyButton->setVisible(bool(m_choice.showHistory));
+    historyButton->setVisible(m_choice.offersHistory);
     openButton->setDefault(true);
     searchLabel->setBuddy(searchField);
 
@@ -188,7 +188,11 @@ void DataSetPicker::connectCommands()
     tiles->installEventFilter(this);
 }
 
-QString DataSetPicker::choose() { return exec() == QDialog::Accepted ? m_chosen : QString(); }
+DataSetAnswer DataSetPicker::choose()
+{
+    const bool chosen = exec() == QDialog::Accepted;
+    return {chosen ? m_chosen : QString(), m_historyPerson};
+}
 
 void DataSetPicker::resizeEvent(QResizeEvent *event)
 {

@@ -4,7 +4,7 @@
 // part of a name. It opens one, opens the file dialog for data sets kept
 // elsewhere, or moves one into the desktop's trash.
 #include "framework/anchors.h"
-#include "picker/data_set_choice.h"
+#include "framework/data_set_choice.h"
 
 #include <QDialog>
 #include <QFileSystemWatcher>
@@ -27,9 +27,9 @@ public:
     DataSetPicker(QWidget *parent, Dialogs &dialogs, ThumbnailLoader &thumbnails, const DataSetChoice &choice);
     ~DataSetPicker() override;
 
-    // Shows the picker until the user chooses or cancels: the chosen
-    // picture, or an empty text.
-    QString choose();
+    // Shows the picker until the user chooses, asks for a person's history
+    // or cancels.
+    DataSetAnswer choose();
     // The picture chosen so far (empty until one is).
     const QString &chosenPicture() const { return m_chosen; }
     // The person whose history "Verlauf …" asked for (empty unless it did).

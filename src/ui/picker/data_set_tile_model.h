@@ -3,7 +3,7 @@
 // first, filtered by a typed name, each with its thumbnail (asked for from
 // the loader when the tile is shown) and its marks.
 #include "data_sets/data_set_summary.h"
-#include "picker/data_set_choice.h"
+#include "framework/data_set_choice.h"
 
 #include <QAbstractListModel>
 #include <QColor>

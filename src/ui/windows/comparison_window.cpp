@@ -167,11 +167,12 @@ void TForm7::Button1Click()
 void TForm7::Button5Click()
 {
     // The frames go on the printed copies only; the pictures stay as loaded.
-    m_dialogs.printPage(this, QPageLayout::Landscape, comparisonPageTitle(m_titles[0], m_titles[1]),
-                        [this](QPainter &painter, int pageWidth, int pageHeight) {
-                            paintComparisonPage(painter, pageWidth, pageHeight, Image1->picture(), Image2->picture(),
-                                                m_chart);
-                        });
+    m_dialogs.print(this, {.name = comparisonPageTitle(m_titles[0], m_titles[1]),
+                           .orientation = QPageLayout::Landscape,
+                           .pages = {[this](QPainter &painter, int pageWidth, int pageHeight) {
+                               paintComparisonPage(painter, pageWidth, pageHeight, Image1->picture(), Image2->picture(),
+                                                   m_chart);
+                           }}});
 }
 
 void TForm7::Button2Click() { close(); }

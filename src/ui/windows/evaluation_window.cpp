@@ -184,10 +184,12 @@ void TForm6::Button2Click()
 {
     // The frame goes on the printed copy only; the picture itself, which a
     // later save writes, stays as rendered.
-    m_dialogs.printPage(this, QPageLayout::Portrait, pageTitle(m_state),
-                        [this](QPainter &painter, int pageWidth, int pageHeight) {
-                            paintEvaluationPage(painter, pageWidth, pageHeight, ImageBild->picture(), m_chartDrawing);
-                        });
+    m_dialogs.print(this, {.name = pageTitle(m_state),
+                           .orientation = QPageLayout::Portrait,
+                           .pages = {[this](QPainter &painter, int pageWidth, int pageHeight) {
+                               paintEvaluationPage(painter, pageWidth, pageHeight, ImageBild->picture(),
+                                                   m_chartDrawing);
+                           }}});
 }
 
 void TForm6::Button3Click() { close(); }

@@ -8,11 +8,11 @@
 #include "framework/command_guard.h"
 #include "framework/control_colours.h"
 #include "framework/dialogs.h"
+#include "framework/main_window_role.h"
 #include "framework/program_font.h"
 #include "framework/window_geometry.h"
 #include "framework/window_registry.h"
 #include "pictures/picture_io.h"
-#include "windows/main_window.h"
 
 #include <QCloseEvent>
 #include <QTextEdit>
@@ -33,7 +33,7 @@ QImage designPicture()
 } // namespace
 
 TFormHilfe::TFormHilfe(SharedState &state, Dialogs &dialogs, WindowRegistry &windows)
-    : ProgramWindow(state, dialogs, windows, QSize(574, 243))
+    : HelpWindowRole(state, dialogs, windows, QSize(574, 243))
 {
     setObjectName(QStringLiteral("FormHilfe"));
     setWindowTitle(QStringLiteral("?"));
@@ -90,17 +90,7 @@ void TFormHilfe::FormActivate()
     }
 }
 
-void TFormHilfe::FormClose()
-{
-    TForm1 *mainWindow = m_windows.Form1;
-    mainWindow->setEnabled(true);
-    // Qt hands the activation to no window: give it to the window below,
-    // whose FormActivate disables the main window again.
-    if (ProgramWindow *below = m_windows.windowInUse())
-        below->showAndActivate();
-    else
-        mainWindow->resumeAfterOtherWindow();
-}
+void TFormHilfe::FormClose() { m_windows.handActivationBack(*this); }
 
 void TFormHilfe::closeEvent(QCloseEvent *event)
 {

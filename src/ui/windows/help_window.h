@@ -1,7 +1,7 @@
 #pragma once
 // TFormHilfe: the one help window every "?" shows; its text is loaded in
 // advance by whoever opened the window the user is in.
-#include "framework/program_window.h"
+#include "framework/help_window_role.h"
 
 #include <QStringList>
 
@@ -11,7 +11,7 @@ namespace velisto {
 
 class PictureBox;
 
-class TFormHilfe : public ProgramWindow {
+class TFormHilfe : public HelpWindowRole {
     Q_OBJECT
 public:
     TFormHilfe(SharedState &state, Dialogs &dialogs, WindowRegistry &windows);
@@ -19,19 +19,17 @@ public:
     PictureBox *Image1; // a picture chosen at random on each activation
     QTextEdit *Memo1;   // the help text, lines centred
 
-    // Replaces the help text by the given lines, centred.
-    void setHelpLines(const QStringList &lines);
+    void setHelpLines(const QStringList &lines) override;
     QStringList helpLines() const;
-    // The caption that names the help text shown ("Hilfe zu ..."); other
-    // windows set and read it only through these two.
-    void setCaption(const QString &caption);
-    QString caption() const;
+    // Other windows set and read the caption only through these two.
+    void setCaption(const QString &caption) override;
+    QString caption() const override;
 
     // Each activation: disable the main window, turn light grey and show
     // another random picture.
     void FormActivate() override;
-    // Closing: the main window takes input again, whatever other window is
-    // still open; the window below takes the activation back.
+    // Closing: the window it was shown over takes the activation back; the
+    // main window takes input again when no other window is in use.
     void FormClose();
 
 protected:

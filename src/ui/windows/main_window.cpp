@@ -42,7 +42,7 @@ constexpr int kLabel5Width = 47;
 } // namespace
 
 TForm1::TForm1(SharedState &state, Dialogs &dialogs, WindowRegistry &windows)
-    : ProgramWindow(state, dialogs, windows, kClientSize), m_dataSets(*this, state, dialogs, windows),
+    : MainWindowRole(state, dialogs, windows, kClientSize), m_dataSets(*this, state, dialogs, windows),
       m_figure(loadFigurePicture())
 {
     setObjectName(QStringLiteral("Form1"));
@@ -294,10 +294,9 @@ bool TForm1::event(QEvent *event)
 {
     if (event->type() == QEvent::WindowActivate && !isEnabled()) {
         // A click on the blocked main window activates it on a real X
-        // server: pass the activation on to the window in use.
-        QWidget *help = m_windows.FormHilfe;
-        QWidget *inUse = help && help->isVisible() ? help : m_windows.windowInUse();
-        if (inUse) {
+        // server: pass the activation on to the window in use, the top of
+        // the stack (the help window where it is shown over the others).
+        if (ProgramWindow *inUse = m_windows.windowInUse()) {
             inUse->activateWindow();
             return QWidget::event(event);
         }

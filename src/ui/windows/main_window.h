@@ -1,7 +1,7 @@
 #pragma once
 // TForm1: the start page and the way into every other window; shows the
 // breathing colour field and the chakra figure in the user's colours.
-#include "framework/program_window.h"
+#include "framework/main_window_role.h"
 #include "picker/data_set_commands.h"
 #include "start_page/animation_speed.h"
 #include "start_page/colour_field.h"
@@ -18,7 +18,7 @@ namespace velisto {
 class ClickPanel;
 class PictureBox;
 
-class TForm1 : public ProgramWindow {
+class TForm1 : public MainWindowRole {
     Q_OBJECT
 public:
     TForm1(SharedState &state, Dialogs &dialogs, WindowRegistry &windows);
@@ -62,20 +62,17 @@ public:
     void Timer1Timer();
     void ScreenColor(std::uint8_t p);
 
-    // Replaces the help window's text by help text n (1..7); does not show
-    // the help window.
-    void GetHilfeText(std::uint8_t n);
-    // Another window is in use: stop the colour field and take no input.
-    void suspendForOtherWindow();
-    // That window closed: take input again and become the active window
-    // (whose FormActivate then restarts the colour field).
-    void resumeAfterOtherWindow();
+    void GetHilfeText(std::uint8_t n) override;
+    void suspendForOtherWindow() override;
+    void resumeAfterOtherWindow() override;
 
     const ColourField &colourField() const { return m_field; }
     // The figure picture with its markers, before it is made see-through.
     const QImage &figure() const { return m_figure; }
 
 protected:
+    // A click on the blocked main window activates it on a real X server:
+    // the activation goes on to the window in use.
     bool event(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 

@@ -193,8 +193,9 @@ void TForm4::PrepareEachActivation()
 
 void TForm4::PrepareFreshOpening()
 {
-    Image8->setPicture(m_windows.Form1->figure());
-    Image9->setPicture(m_windows.Form1->figure());
+    const QImage &figure = m_windows.window<TForm1>().figure();
+    Image8->setPicture(figure);
+    Image9->setPicture(figure);
     m_order.restart();
     Button1->setText(QStringLiteral("Nächste Frage"));
     for (int k = 1; k <= kChakraCount; ++k)

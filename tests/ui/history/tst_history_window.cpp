@@ -82,7 +82,7 @@ class TestHistoryWindow : public QObject {
     Q_OBJECT
 
     struct Program : ProgramFixture {
-        Program() : history(addHistoryWindow(*program, state, dialogs))
+        Program() : history(program->add<HistoryWindow>(state))
         {
             writeSettings(kColours);
             pictures = writeVisits(auraEvalFolder(root.path()));
@@ -182,15 +182,13 @@ private slots:
         QTest::mouseClick(program.main().Button4, Qt::LeftButton); // "2 Datensätze vergleichen", cancelled
         const QList<DataSetChoice> &choices = program.dialogs.dataSetChoices;
         QCOMPARE(choices.size(), 2);
-        QVERIFY(choices[0].showHistory);
-        QVERIFY(!choices[1].showHistory);
+        QVERIFY(choices[0].offersHistory);
+        QVERIFY(!choices[1].offersHistory);
 
         // The picker shows the button (Alt+V) only where it is offered; on a
         // selected tile it closes the picker and names the tile's person.
         ThumbnailLoader thumbnails(program.root.path() + QStringLiteral("/thumbnails"));
-        DataSetChoice choice = choices[0];
-        choice.showHistory = [](const QString &) {};
-        DataSetPicker offering(nullptr, program.dialogs, thumbnails, choice);
+        DataSetPicker offering(nullptr, program.dialogs, thumbnails, choices[0]);
         offering.show();
         QTRY_VERIFY(offering.isActiveWindow());
         QTest::keyClicks(offering.searchField, QStringLiteral("juergen weiss"));

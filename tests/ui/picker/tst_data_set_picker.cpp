@@ -351,10 +351,10 @@ private slots:
             typeText(picker.searchField, QStringLiteral("carl"));
             QTest::keyClick(picker.searchField, Qt::Key_Return);
         });
-        QCOMPARE(picker.choose(), m_carl);
+        QCOMPARE(picker.choose().picture, m_carl);
         DataSetPicker cancelled(nullptr, m_dialogs, *m_thumbnails, choice);
         QTimer::singleShot(0, &cancelled, [&] { QTest::keyClick(cancelled.searchField, Qt::Key_Escape); });
-        QCOMPARE(cancelled.choose(), QString());
+        QCOMPARE(cancelled.choose().picture, QString());
     }
 
     void setsThatCannotBeOpenedSaySo_data()

@@ -1,12 +1,12 @@
 #pragma once
-// What a data-set command asks of the data-set picker: its title, the folder
+// What a data-set command asks of the data-set picker (its title, the folder
 // of saved data sets, the file dialog's filter for data sets kept
-// elsewhere, and in a comparison's second choice the first chosen set.
+// elsewhere, in a comparison's second choice the first chosen set, and
+// whether it offers a person's history), and what the picker answers.
 #include "base/shared_state.h"
 
 #include <QString>
 #include <array>
-#include <functional>
 #include <optional>
 
 namespace velisto {
@@ -23,9 +23,15 @@ struct DataSetChoice {
     // The comparison's second choice: the first set's picture and questions.
     QString firstPicture;
     std::optional<std::array<QByteArray, kChakraCount + 1>> firstQuestions;
-    // Set: the picker offers "Verlauf …", which closes it and then opens the
-    // history of the selected set's person with this.
-    std::function<void(const QString &personName)> showHistory;
+    // The picker offers "Verlauf …", which closes it and answers the
+    // selected set's person.
+    bool offersHistory = false;
+};
+
+// Both empty when the user cancelled.
+struct DataSetAnswer {
+    QString picture;       // the chosen data set's picture
+    QString historyPerson; // the person whose history "Verlauf …" asked for
 };
 
 } // namespace velisto

@@ -1,4 +1,4 @@
-#include "framework/program_windows.h"
+#include "program/program_windows.h"
 
 #include "base/data_root.h"
 #include "base/shared_state.h"
@@ -14,45 +14,28 @@
 #include "windows/questionnaire_window.h"
 
 #include <QDir>
-#include <type_traits>
 
 namespace velisto {
 
-template <typename Window>
-Window *ProgramWindows::create(SharedState &state, Dialogs &dialogs)
-{
-    auto window = std::make_unique<Window>(state, dialogs, m_registry);
-    Window *created = window.get();
-    m_windows.push_back(std::move(window));
-    if constexpr (std::is_base_of_v<ProtocolWindow, Window>)
-        m_registry.protocolWindows.push_back(created);
-    return created;
-}
-
 ProgramWindows::ProgramWindows(SharedState &state, Dialogs &dialogs, const QString &dataRoot)
+    : m_dialogs(dialogs, &m_registry)
 {
     state.AppDir = dataRoot;
     // Saves that a crash or a power cut interrupted are put right before
     // anything is read.
     recoverInterruptedSaves(QDir(dataRoot).filePath(QStringLiteral("data")));
     recoverInterruptedSaves(auraEvalFolder(dataRoot));
-    m_registry.Form1 = create<TForm1>(state, dialogs);
-    create<TForm3>(state, dialogs);
-    create<TForm4>(state, dialogs);
-    create<TForm5>(state, dialogs);
-    create<TForm6>(state, dialogs);
-    create<TForm7>(state, dialogs);
-    create<TForm2>(state, dialogs);
-    m_registry.FormHilfe = create<TFormHilfe>(state, dialogs);
+    m_registry.Form1 = &add<TForm1>(state);
+    add<TForm3>(state);
+    add<TForm4>(state);
+    add<TForm5>(state);
+    add<TForm6>(state);
+    add<TForm7>(state);
+    add<TForm2>(state);
+    m_registry.FormHilfe = &add<TFormHilfe>(state);
     // After the photo window, whose child it is while the user chooses: it
     // goes first when the windows end.
-    create<CropWindow>(state, dialogs);
-}
-
-void ProgramWindows::adopt(std::unique_ptr<ProtocolWindow> window)
-{
-    m_registry.protocolWindows.push_back(window.get());
-    m_windows.push_back(std::move(window));
+    add<CropWindow>(state);
 }
 
 ProgramWindows::~ProgramWindows()

@@ -1,8 +1,7 @@
 #pragma once
-// The real dialogs the program shows.
+// The real dialogs the program shows. They only ask: the windows' side
+// (ActivationReturningDialogs) hands the activation back afterwards.
 #include "framework/dialogs.h"
-
-#include <memory>
 
 namespace velisto {
 
@@ -10,8 +9,9 @@ class ThumbnailLoader;
 
 class QtDialogs : public Dialogs {
 public:
-    QtDialogs();
-    ~QtDialogs() override;
+    // thumbnails: the data-set pickers' thumbnails, kept in memory from one
+    // opening to the next for as long as the loader lives.
+    explicit QtDialogs(ThumbnailLoader &thumbnails);
     void information(QWidget *parent, const QString &text) override;
     void error(QWidget *parent, const QString &text) override;
     bool question(QWidget *parent, const QString &text) override;
@@ -19,13 +19,11 @@ public:
                          const QString &filter) override;
     QString saveFileName(QWidget *parent, const QString &caption, const QString &initialPath, const QString &filter,
                          const QString &defaultSuffix) override;
-    QString chooseDataSet(QWidget *parent, const DataSetChoice &choice) override;
-    bool printPage(QWidget *parent, QPageLayout::Orientation orientation, const QString &documentName,
-                   const PagePainter &paint, const QString &offeredPdf = {}) override;
+    DataSetAnswer chooseDataSet(QWidget *parent, const DataSetChoice &choice) override;
+    bool print(QWidget *parent, const PrintDocument &document) override;
 
 private:
-    // The pickers' thumbnails stay in memory from one opening to the next.
-    std::unique_ptr<ThumbnailLoader> m_thumbnails;
+    ThumbnailLoader &m_thumbnails;
 };
 
 } // namespace velisto

@@ -1,9 +1,8 @@
-#include "framework/qt_dialogs.h"
+#include "program/qt_dialogs.h"
 
 #include "base/error.h"
+#include "framework/activation_returning_dialogs.h"
 #include "picker/data_set_picker.h"
-#include "pictures/thumbnail_cache.h"
-#include "pictures/thumbnail_loader.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -21,20 +20,13 @@
 #include <QStyledItemDelegate>
 #include <QTreeView>
 #include <QWidget>
+#include <algorithm>
 
 namespace velisto {
 namespace {
 
 // Large enough that the file list shows name, size, type and date uncut.
 constexpr QSize kDialogMinimumSize(800, 500);
-
-// Qt hands activation back to no window when a dialog closes: give it back
-// to the window the dialog belonged to.
-void reactivate(QWidget *parent)
-{
-    if (parent && parent->isVisible())
-        parent->activateWindow();
-}
 
 // Qt's file list writes sizes and modification dates in the system's
 // locale (English where LANG is C); the program writes them in German, like
@@ -96,20 +88,16 @@ void prepareFileDialog(QFileDialog &dialog)
 
 } // namespace
 
-QtDialogs::QtDialogs() = default;
-
-QtDialogs::~QtDialogs() = default;
+QtDialogs::QtDialogs(ThumbnailLoader &thumbnails) : m_thumbnails(thumbnails) {}
 
 void QtDialogs::information(QWidget *parent, const QString &text)
 {
     QMessageBox::information(parent, QApplication::applicationName(), text);
-    reactivate(parent);
 }
 
 void QtDialogs::error(QWidget *parent, const QString &text)
 {
     QMessageBox::critical(parent, QApplication::applicationName(), text);
-    reactivate(parent);
 }
 
 bool QtDialogs::question(QWidget *parent, const QString &text)
@@ -121,9 +109,7 @@ bool QtDialogs::question(QWidget *parent, const QString &text)
     box.button(QMessageBox::Yes)->setText(QStringLiteral("&Ja"));
     box.button(QMessageBox::No)->setText(QStringLiteral("&Nein"));
     box.setEscapeButton(QMessageBox::No);
-    const bool yes = box.exec() == QMessageBox::Yes;
-    reactivate(parent);
-    return yes;
+    return box.exec() == QMessageBox::Yes;
 }
 
 QString QtDialogs::openFileName(QWidget *parent, const QString &caption, const QString &initialPath,
@@ -133,7 +119,6 @@ QString QtDialogs::openFileName(QWidget *parent, const QString &caption, const Q
     dialog.setFileMode(QFileDialog::ExistingFile);
     prepareFileDialog(dialog);
     const bool chosen = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
-    reactivate(parent);
     return chosen ? dialog.selectedFiles().constFirst() : QString();
 }
 
@@ -145,41 +130,55 @@ QString QtDialogs::saveFileName(QWidget *parent, const QString &caption, const Q
     dialog.setDefaultSuffix(defaultSuffix);
     prepareFileDialog(dialog);
     const bool chosen = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
-    reactivate(parent);
     return chosen ? dialog.selectedFiles().constFirst() : QString();
 }
 
-QString QtDialogs::chooseDataSet(QWidget *parent, const DataSetChoice &choice)
+DataSetAnswer QtDialogs::chooseDataSet(QWidget *parent, const DataSetChoice &choice)
 {
-    if (!m_thumbnails)
-        m_thumbnails = std::make_unique<ThumbnailLoader>(desktopThumbnailFolder());
-    DataSetPicker picker(parent, *this, *m_thumbnails, choice);
-    const QString path = picker.choose();
-    reactivate(parent);
-    if (!picker.historyPerson().isEmpty() && choice.showHistory)
-        choice.showHistory(picker.historyPerson());
-    return path;
+    // The picker's own boxes give the activation back to the picker.
+    ActivationReturningDialogs pickerBoxes(*this);
+    DataSetPicker picker(parent, pickerBoxes, m_thumbnails, choice);
+    return picker.choose();
 }
 
-bool QtDialogs::printPage(QWidget *parent, QPageLayout::Orientation orientation, const QString &documentName,
-                          const PagePainter &paint, const QString &offeredPdf)
+bool QtDialogs::print(QWidget *parent, const PrintDocument &document)
 {
     QPrinter printer(QPrinter::HighResolution);
     // Only the name: the dialog still offers the printer it would anyway;
     // printed into a PDF, the name is its title.
-    printer.setDocName(documentName);
+    printer.setDocName(document.name);
     QPrintDialog dialog(&printer, parent);
-    offerPdf(dialog, documentName, offeredPdf);
+    dialog.setMinMax(1, int(document.pages.size()));
+    offerPdf(dialog, document.name, document.offeredPdf);
+    QWidget *tab = document.optionsTab;
+    QWidget *tabOwner = tab ? tab->parentWidget() : nullptr;
+    if (tab)
+        dialog.setOptionTabs({tab});
     openLargeEnough(dialog);
     const bool chosen = dialog.exec() == QDialog::Accepted;
-    reactivate(parent);
+    // The dialog would delete the caller's tab with itself.
+    if (tab)
+        tab->setParent(tabOwner);
     if (!chosen)
         return false;
-    printer.setPageOrientation(orientation);
+    printer.setPageOrientation(document.orientation);
+    int first = 1;
+    int last = int(document.pages.size());
+    if (printer.printRange() == QPrinter::PageRange) {
+        first = std::max(first, printer.fromPage());
+        last = std::min(last, printer.toPage());
+    }
     QPainter painter;
     if (!painter.begin(&printer))
         throw Error(QStringLiteral("Der Druckauftrag konnte nicht begonnen werden."));
-    paint(painter, printer.width(), printer.height());
+    for (int page = first; page <= last; ++page) {
+        if (page > first && !printer.newPage())
+            throw Error(QStringLiteral("Der Druckauftrag konnte nicht abgeschlossen werden."));
+        // Each page starts from a fresh painter, whatever the one before left set.
+        painter.save();
+        document.pages[page - 1](painter, printer.width(), printer.height());
+        painter.restore();
+    }
     if (!painter.end())
         throw Error(QStringLiteral("Der Druckauftrag konnte nicht abgeschlossen werden."));
     return true;
