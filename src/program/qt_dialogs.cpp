@@ -14,13 +14,13 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
+#include <QPageRanges>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QStyledItemDelegate>
 #include <QTreeView>
 #include <QWidget>
-#include <algorithm>
 
 namespace velisto {
 namespace {
@@ -162,18 +162,18 @@ bool QtDialogs::print(QWidget *parent, const PrintDocument &document)
     if (!chosen)
         return false;
     printer.setPageOrientation(document.orientation);
-    int first = 1;
-    int last = int(document.pages.size());
-    if (printer.printRange() == QPrinter::PageRange) {
-        first = std::max(first, printer.fromPage());
-        last = std::min(last, printer.toPage());
-    }
+    // The pages the user chose in the dialog; none named: all of them.
+    const QPageRanges chosenPages = printer.printRange() == QPrinter::PageRange ? printer.pageRanges() : QPageRanges();
     QPainter painter;
     if (!painter.begin(&printer))
         throw Error(QStringLiteral("Der Druckauftrag konnte nicht begonnen werden."));
-    for (int page = first; page <= last; ++page) {
-        if (page > first && !printer.newPage())
+    bool firstPage = true;
+    for (int page = 1; page <= document.pages.size(); ++page) {
+        if (!chosenPages.isEmpty() && !chosenPages.contains(page))
+            continue;
+        if (!firstPage && !printer.newPage())
             throw Error(QStringLiteral("Der Druckauftrag konnte nicht abgeschlossen werden."));
+        firstPage = false;
         // Each page starts from a fresh painter, whatever the one before left set.
         painter.save();
         document.pages[page - 1](painter, printer.width(), printer.height());
