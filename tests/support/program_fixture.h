@@ -38,6 +38,14 @@ public:
     {
         return windows().window<Window>();
     }
+    // The protocol window of the given object name ("Form2"), or nullptr.
+    ProtocolWindow *protocolWindow(const QString &objectName)
+    {
+        for (ProgramWindow *window : windows().created)
+            if (window->objectName() == objectName)
+                return qobject_cast<ProtocolWindow *>(window);
+        return nullptr;
+    }
     QString dataFile(const QString &name) const { return root.path() + QStringLiteral("/data/") + name; }
 
     // A settings file with the given chakra colours (1..7, 0x00BBGGRR).

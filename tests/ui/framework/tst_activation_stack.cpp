@@ -7,6 +7,7 @@
 #include "base/error.h"
 #include "framework/command_guard.h"
 #include "framework/window_opening.h"
+#include "support/activation_counter.h"
 #include "support/program_fixture.h"
 #include "windows/questionnaire_window.h"
 
@@ -16,27 +17,6 @@ namespace {
 
 // The windows of the chain, opened one over the other from the main window.
 using Chain = QList<ProtocolWindow *>;
-
-ProtocolWindow *windowNamed(WindowRegistry &windows, const QString &name)
-{
-    for (ProgramWindow *window : windows.created)
-        if (window->objectName() == name)
-            return qobject_cast<ProtocolWindow *>(window);
-    return nullptr;
-}
-
-class ActivationCounter : public QObject {
-public:
-    int count = 0;
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::WindowActivate)
-            ++count;
-        return false;
-    }
-};
 
 } // namespace
 
@@ -51,7 +31,7 @@ class TestActivationStack : public QObject {
         if (!QTest::qWaitFor([&] { return program.main().Timer1->isActive(); }))
             return false;
         for (const QString &name : names) {
-            ProtocolWindow *window = windowNamed(program.windows(), name);
+            ProtocolWindow *window = program.protocolWindow(name);
             if (!window)
                 return false;
             openWindow(program.state, program.windows(), *window, 2, QStringLiteral("Hilfe zu ") + name);

@@ -6,6 +6,7 @@
 #include "framework/window_opening.h"
 #include "photo/photo_window.h"
 #include "pictures/picture_io.h"
+#include "support/activation_counter.h"
 #include "support/picture_compare.h"
 #include "support/program_fixture.h"
 #include "windows/colour_chooser_window.h"
@@ -19,32 +20,6 @@
 #include <QTimer>
 
 using namespace velisto;
-
-namespace {
-
-ProtocolWindow *windowNamed(WindowRegistry &windows, const QString &name)
-{
-    for (QWidget *window : QApplication::topLevelWidgets())
-        if (window->objectName() == name)
-            return qobject_cast<ProtocolWindow *>(window);
-    Q_UNUSED(windows);
-    return nullptr;
-}
-
-class ActivationCounter : public QObject {
-public:
-    int count = 0;
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::WindowActivate)
-            ++count;
-        return false;
-    }
-};
-
-} // namespace
 
 class TestWindowProtocol : public QObject {
     Q_OBJECT
@@ -82,7 +57,7 @@ private slots:
         program.start();
         TForm1 &main = program.main();
         QTRY_VERIFY(main.Timer1->isActive());
-        ProtocolWindow *opened = windowNamed(program.windows(), window);
+        ProtocolWindow *opened = program.protocolWindow(window);
         QVERIFY(opened);
 
         for (int round = 0; round < 2; ++round) {
@@ -127,7 +102,7 @@ private slots:
         TForm1 &main = program.main();
         QTRY_VERIFY(main.Timer1->isActive());
         ProgramWindow *shown = &program.help();
-        if (ProtocolWindow *opened = windowNamed(program.windows(), window)) {
+        if (ProtocolWindow *opened = program.protocolWindow(window)) {
             program.state.FreshOpen = 1;
             shown = opened;
         }
