@@ -19,7 +19,7 @@ struct WindowRegistry {
     MainWindowRole *Form1 = nullptr;     // main window
     HelpWindowRole *FormHilfe = nullptr; // help window
     // Every window, in creation order. Filled in one place only, where the
-    // windows are created (src/program/program_windows.cpp).
+    // windows are created (ProgramWindows::add, src/program).
     std::vector<ProgramWindow *> created;
     // Opens the window of a client's history (every visit of the person in
     // the folder). The history window lives in a library of its own and

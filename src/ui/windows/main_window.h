@@ -71,8 +71,6 @@ public:
     const QImage &figure() const { return m_figure; }
 
 protected:
-    // A click on the blocked main window activates it on a real X server:
-    // the activation goes on to the window in use.
     bool event(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
