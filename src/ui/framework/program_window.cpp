@@ -21,6 +21,9 @@ ProgramWindow::ProgramWindow(SharedState &state, Dialogs &dialogs, WindowRegistr
 
 void ProgramWindow::showAndActivate()
 {
+    // Shown again while it is open (the help window from another "?"), it
+    // comes to the top of the windows in use as well.
+    m_windows.windowShown(*this);
     show();
     raise();
     // Qt does not activate a shown window by itself on every platform.

@@ -9,6 +9,7 @@
 #include "framework/window_opening.h"
 #include "support/activation_counter.h"
 #include "support/program_fixture.h"
+#include "windows/comparison_window.h"
 #include "windows/questionnaire_window.h"
 
 using namespace velisto;
@@ -72,6 +73,32 @@ private slots:
         QVERIFY(!program.main().isEnabled());
         QVERIFY(!program.main().Timer1->isActive());
         QCOMPARE(program.dialogs.errors, QStringList());
+    }
+
+    // The help window shown again over a window opened after it comes to
+    // the top: the blocked main window passes its activation on to it, and
+    // closing it gives the activation to that window.
+    void helpShownAgainComesToTheTop()
+    {
+        ProgramFixture program;
+        program.writeHelpPictures();
+        Chain chain;
+        QVERIFY(openChain(program, {QStringLiteral("Form6")}, chain));
+        program.help().showAndActivate();
+        QTRY_VERIFY(program.help().isActiveWindow());
+        TForm7 &upper = program.window<TForm7>();
+        openWindow(program.state, program.windows(), upper, 7, QStringLiteral("Hilfe zu 2 Datensätze vergleichen"));
+        QTRY_VERIFY(upper.isActiveWindow());
+        QCOMPARE(program.windows().windowInUse(), &upper);
+
+        program.help().showAndActivate();
+        QTRY_VERIFY(program.help().isActiveWindow());
+        QCOMPARE(program.windows().windowsInUse(),
+                 (std::vector<ProgramWindow *>{chain.first(), &upper, &program.help()}));
+        program.main().activateWindow();
+        QTRY_VERIFY(program.help().isActiveWindow());
+        program.help().close();
+        QTRY_VERIFY(upper.isActiveWindow());
     }
 
     // Closing the upper window gives the activation to the window below;
