@@ -1,5 +1,6 @@
 // Velisto-Fotografie: creates the windows and runs until the main window closes.
 #include "base/shared_state.h"
+#include "base/worker_guard.h"
 #include "finder/person_finder.h"
 #include "finder/person_search.h"
 #include "framework/main_window_role.h"
@@ -46,7 +47,8 @@ int main(int argc, char *argv[])
     // The photo window suggests the person's frame and chakra points; the
     // finder's detectors are unpacked meanwhile, before the first photograph.
     windows.registry().window<velisto::TForm5>().setPersonFinder(&velisto::suggestPersonInFile);
-    QThreadPool::globalInstance()->start(&velisto::preparePersonFinder);
+    QThreadPool::globalInstance()->start(
+        [] { velisto::resultOrNothing("Personensuche vorbereiten", &velisto::preparePersonFinder); });
     windows.add<velisto::HistoryWindow>(state);
     velisto::MainWindowRole *mainWindow = windows.registry().Form1;
     mainWindow->show();

@@ -19,7 +19,8 @@ std::invoke_result_t<Work> resultOrNothing(const char *task, Work &&work) noexce
     } catch (...) {
         qWarning("%s: unbekannte Ausnahme", task);
     }
-    return {};
+    if constexpr (!std::is_void_v<std::invoke_result_t<Work>>)
+        return {};
 }
 
 } // namespace velisto
