@@ -2,11 +2,11 @@
 
 #include "controls/centred_lines.h"
 #include "framework/command_guard.h"
+#include "framework/help_window_role.h"
 #include "framework/window_geometry.h"
 #include "framework/window_registry.h"
 #include "photo/crop_frame_view.h"
 #include "photo/photo_session.h"
-#include "windows/help_window.h"
 
 #include <QFrame>
 #include <QKeyEvent>

@@ -14,23 +14,20 @@
 #include "controls/windows1252_validator.h"
 #include "framework/control_colours.h"
 #include "framework/dialogs.h"
+#include "framework/help_window_role.h"
+#include "framework/main_window_role.h"
 #include "framework/settings_saving.h"
 #include "framework/window_geometry.h"
 #include "framework/window_registry.h"
-#include "photo/crop_frame.h"
 #include "photo/crop_window.h"
 #include "photo/photo_hints.h"
 #include "photo/photo_template.h"
 #include "photo/position_marker.h"
 #include "pictures/picture_io.h"
-#include "pictures/picture_loading.h"
 #include "start_page/chakra_figure.h"
 #include "windows/evaluation_window.h"
-#include "windows/help_window.h"
-#include "windows/main_window.h"
 
 #include <QDateTime>
-#include <QDir>
 #include <QFrame>
 #include <QLineEdit>
 #include <QPushButton>
