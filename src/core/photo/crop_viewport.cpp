@@ -34,33 +34,11 @@ std::optional<FrameCorner> CropViewport::cornerAt(QPointF viewPoint, const QRect
     const QRect shown = frameOnScreen(frame);
     const int reach = shown.contains(viewPoint.toPoint()) ? kHandleHalf : kHandleReach;
     for (const FrameCorner corner : kFrameCorners) {
-        const QPointF distance = viewPoint - QPointF(cornerPixel(shown, corner));
+        const QPointF distance = viewPoint - QPointF(cornerOf(shown, corner));
         if (std::abs(distance.x()) <= reach && std::abs(distance.y()) <= reach)
             return corner;
     }
     return std::nullopt;
-}
-
-QPointF cornerPoint(const QRectF &frame, FrameCorner corner)
-{
-    switch (corner) {
-    case FrameCorner::TopLeft: return frame.topLeft();
-    case FrameCorner::TopRight: return frame.topRight();
-    case FrameCorner::BottomLeft: return frame.bottomLeft();
-    case FrameCorner::BottomRight: return frame.bottomRight();
-    }
-    return frame.topLeft();
-}
-
-QPoint cornerPixel(const QRect &frame, FrameCorner corner)
-{
-    switch (corner) {
-    case FrameCorner::TopLeft: return frame.topLeft();
-    case FrameCorner::TopRight: return frame.topRight();
-    case FrameCorner::BottomLeft: return frame.bottomLeft();
-    case FrameCorner::BottomRight: return frame.bottomRight();
-    }
-    return frame.topLeft();
 }
 
 } // namespace velisto

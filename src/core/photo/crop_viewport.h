@@ -44,8 +44,17 @@ private:
 
 // A corner of a frame: of a QRectF its edge point (photograph pixels), of a
 // QRect its corner pixel (in the view, where the handle is centred).
-QPointF cornerPoint(const QRectF &frame, FrameCorner corner);
-QPoint cornerPixel(const QRect &frame, FrameCorner corner);
+template <typename Rect>
+auto cornerOf(const Rect &frame, FrameCorner corner)
+{
+    switch (corner) {
+    case FrameCorner::TopLeft: return frame.topLeft();
+    case FrameCorner::TopRight: return frame.topRight();
+    case FrameCorner::BottomLeft: return frame.bottomLeft();
+    case FrameCorner::BottomRight: return frame.bottomRight();
+    }
+    return frame.topLeft();
+}
 
 inline constexpr FrameCorner kFrameCorners[] = {FrameCorner::TopLeft, FrameCorner::TopRight, FrameCorner::BottomLeft,
                                                 FrameCorner::BottomRight};

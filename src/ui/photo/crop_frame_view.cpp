@@ -119,7 +119,7 @@ void CropFrameView::paintEvent(QPaintEvent *)
     painter.setBrush(kFrameColour);
     constexpr int half = CropViewport::kHandleHalf;
     for (const FrameCorner corner : kFrameCorners) {
-        const QPoint centre = cornerPixel(frame, corner);
+        const QPoint centre = cornerOf(frame, corner);
         painter.drawRect(QRect(centre - QPoint(half, half), QSize(2 * half, 2 * half)));
     }
 }
@@ -147,7 +147,7 @@ void CropFrameView::mousePressEvent(QMouseEvent *event)
         m_drag = Drag::Corner;
         m_corner = *corner;
         // The corner keeps its place under the pointer: no jump at the press.
-        m_grabOffset = cornerPoint(QRectF(m_frameAtPress), m_corner) - m_viewport.toPhoto(point);
+        m_grabOffset = cornerOf(QRectF(m_frameAtPress), m_corner) - m_viewport.toPhoto(point);
     } else if (frameOnScreen().contains(point.toPoint())) {
         m_drag = Drag::Move;
     }
