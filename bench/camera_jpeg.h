@@ -1,11 +1,15 @@
 #pragma once
-// A 24-megapixel camera JPEG (6000 x 4000) for the benchmarks, written once
-// into a temporary folder: a photograph-like picture with gradients and
-// detail, so the file is of a camera's size (several megabytes), not a flat
-// colour.
+// Camera JPEGs for the benchmarks, each written once into a temporary
+// folder: photograph-like pictures with gradients and detail, so that a
+// file is of a camera's size (several megabytes), not a flat colour.
 #include <QString>
 
+// 24 megapixels, 6000 x 4000.
 constexpr int kCameraWidth = 6000;
 constexpr int kCameraHeight = 4000;
-
 const QString &cameraJpeg();
+
+// 35 megapixels, 7248 x 4832.
+constexpr int kLargeCameraWidth = 7248;
+constexpr int kLargeCameraHeight = 4832;
+const QString &largeCameraJpeg();
