@@ -1,23 +1,29 @@
 #pragma once
-// What every worker thread runs its task through: an exception that leaves
-// the task (a library's own, a std::bad_alloc, anything) becomes "nothing"
-// (the result type's empty value) and a warning on the terminal. Thrown out
-// of a thread-pool task it would end the program.
-#include <QtGlobal>
+// What every worker thread runs its task through, so that no exception
+// leaves a worker: thrown out of a thread-pool task or a thread's function
+// it would end the program. resultOrNothing makes it "nothing" (the result
+// type's empty value, or just the end of a task that returns none) and a
+// warning on the terminal.
+#include <QString>
 #include <exception>
 #include <type_traits>
 
 namespace velisto {
 
+// What the exception says: what() of a std::exception, "unbekannte
+// Ausnahme" for anything else.
+QString exceptionText(const std::exception_ptr &thrown);
+
+// Warns "TASK: TEXT" of the exception on the terminal.
+void warnOfException(const QString &task, const std::exception_ptr &thrown) noexcept;
+
 template <typename Work>
-std::invoke_result_t<Work> resultOrNothing(const char *task, Work &&work) noexcept
+std::invoke_result_t<Work> resultOrNothing(const QString &task, Work &&work) noexcept
 {
     try {
         return work();
-    } catch (const std::exception &error) {
-        qWarning("%s: %s", task, error.what());
     } catch (...) {
-        qWarning("%s: unbekannte Ausnahme", task);
+        warnOfException(task, std::current_exception());
     }
     if constexpr (!std::is_void_v<std::invoke_result_t<Work>>)
         return {};
