@@ -7,6 +7,7 @@
 
 #include <QFile>
 #include <QTransform>
+#include <atomic>
 #include <cerrno>
 #include <csetjmp>
 #include <cstdint>
@@ -31,6 +32,7 @@ struct ErrorManager {
     jpeg_error_mgr base;
     std::jmp_buf jumpBack;
     int failedCode = 0;
+    bool cancelled = false; // jumped back because the picture is no longer wanted
 };
 
 void onError(j_common_ptr info)
@@ -48,6 +50,24 @@ void onMessage(j_common_ptr info, int level)
     // a photograph.
     if (level < 0 && (info->err->msg_code == JWRN_JPEG_EOF || info->err->msg_code == JWRN_HIT_MARKER))
         onError(info);
+}
+
+// Ends the decoding once the caller no longer wants the picture: libjpeg
+// calls it for every row it gives and every row of coded data it takes in
+// beforehand (a progressive file's), and it jumps back as onError does.
+struct CancelWatch {
+    jpeg_progress_mgr base;
+    const std::atomic_bool *cancelled;
+    ErrorManager *errors;
+};
+
+void onProgress(j_common_ptr info)
+{
+    auto *watch = reinterpret_cast<CancelWatch *>(info->progress);
+    if (watch->cancelled->load(std::memory_order_relaxed)) {
+        watch->errors->cancelled = true;
+        std::longjmp(watch->errors->jumpBack, 1);
+    }
 }
 
 // Feeds libjpeg from an open file a slice at a time, so that the file is
@@ -239,9 +259,11 @@ struct RowReduction {
 };
 
 // Decodes the JPEG upright; a non-empty `shownIn` asks for a reduced copy
-// for showing the picture in that size, `rowReduction` for a thumbnail.
+// for showing the picture in that size, `rowReduction` for a thumbnail;
+// `cancelled` ends it early with a null picture.
 JpegPreview decode(const QFile &file, const QString &path, QSize shownIn,
-                   const std::optional<RowReduction> &rowReduction = std::nullopt)
+                   const std::optional<RowReduction> &rowReduction = std::nullopt,
+                   const std::atomic_bool *cancelled = nullptr)
 {
     jpeg_decompress_struct info{};
     ErrorManager errors;
@@ -256,14 +278,19 @@ JpegPreview decode(const QFile &file, const QString &path, QSize shownIn,
     std::vector<uchar> rgbRow;
     const auto source = std::make_unique<FileSource>();
     const qint64 fileBytes = file.size();
+    CancelWatch watch{{onProgress, 0, 0, 0, 0}, cancelled, &errors};
 
     if (setjmp(errors.jumpBack)) {
         jpeg_destroy_decompress(&info);
+        if (errors.cancelled)
+            return {};
         if (source->failure != 0)
             throw Error(fileErrorMessage(path, source->failure));
         throw Error(messageFor(errors.failedCode, path));
     }
     jpeg_create_decompress(&info);
+    if (cancelled)
+        info.progress = &watch.base;
     if (rowReduction)
         info.mem->max_memory_to_use = long(rowReduction->memoryLimit);
     useFileSource(&info, *source, file.handle());
@@ -319,7 +346,7 @@ JpegPreview decode(const QFile &file, const QString &path, QSize shownIn,
         picture = QImage(width, height, QImage::Format_RGB888);
         if (picture.isNull()) {
             jpeg_destroy_decompress(&info);
-            throw Error(QStringLiteral("Für das Bild %1 reicht der Arbeitsspeicher nicht.").arg(path));
+            throw Error(notEnoughMemoryMessage(path));
         }
     }
     if (cmyk)
@@ -342,7 +369,10 @@ JpegPreview decode(const QFile &file, const QString &path, QSize shownIn,
 
 } // namespace
 
-QImage decodeJpeg(const QFile &file, const QString &path) { return decode(file, path, QSize()).picture; }
+QImage decodeJpeg(const QFile &file, const QString &path, const std::atomic_bool *cancelled)
+{
+    return decode(file, path, QSize(), std::nullopt, cancelled).picture;
+}
 
 JpegPreview decodeJpegPreview(const QFile &file, const QString &path, QSize shownIn)
 {

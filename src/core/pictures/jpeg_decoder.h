@@ -3,6 +3,7 @@
 // grey, colour and CMYK, turned upright by the EXIF orientation.
 #include <QImage>
 #include <QString>
+#include <atomic>
 
 class QFile;
 
@@ -13,8 +14,9 @@ namespace velisto {
 // position, so several decodes may read one file at once. `path` only
 // names the file in messages. Throws Error with a German message for
 // corrupt, truncated or unsupported data, for sides above 65535 and when
-// the file cannot be read.
-QImage decodeJpeg(const QFile &file, const QString &path);
+// the file cannot be read. Once `cancelled` is set (from any thread), it
+// stops within a row and gives a null picture.
+QImage decodeJpeg(const QFile &file, const QString &path, const std::atomic_bool *cancelled = nullptr);
 
 // A reduced copy, upright, for showing the whole picture in proportion in
 // `shownIn` at once: each side is divided by the largest of 8, 4 or 2 that

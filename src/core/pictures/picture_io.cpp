@@ -214,6 +214,11 @@ QString pictureTooLargeMessage(const QString &path, QSize size)
         .arg(kMaxPictureSide);
 }
 
+QString notEnoughMemoryMessage(const QString &path)
+{
+    return QStringLiteral("Für das Bild %1 reicht der Arbeitsspeicher nicht.").arg(path);
+}
+
 void raiseImageAllocationLimit()
 {
     QImageReader::setAllocationLimit(int(kPictureMemoryBudget >> 20)); // megabytes

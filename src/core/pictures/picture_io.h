@@ -45,6 +45,9 @@ void savePictureBmp(const QImage &picture, const QString &path);
 // "Das Bild ... ist mit W x H Pixeln zu groß; ..." for a side above kMaxPictureSide.
 QString pictureTooLargeMessage(const QString &path, QSize size);
 
+// "Für das Bild ... reicht der Arbeitsspeicher nicht."
+QString notEnoughMemoryMessage(const QString &path);
+
 // Lets Qt allocate pictures as large as camera photographs get.
 void raiseImageAllocationLimit();
 

@@ -1,14 +1,49 @@
 #include "pictures/picture_loading.h"
 
+#include "base/error.h"
+#include "base/worker_guard.h"
 #include "pictures/jpeg_decoder.h"
 #include "pictures/picture_io.h"
+#include "pictures/picture_workers.h"
 
-#include <sys/resource.h>
-#include <unistd.h>
+#include <QFile>
+#include <atomic>
+#include <new>
 
 namespace velisto {
 
-PictureLoading::PictureLoading(const QString &path, QSize shownIn)
+struct PictureLoading::FullDecode {
+    std::shared_ptr<QFile> jpeg;
+    QString path;
+    std::function<void()> beforeDecode;
+    std::atomic_bool cancelled = false;
+    std::promise<QImage> picture;
+};
+
+namespace {
+
+// What went wrong on the worker, as the Error that picture() throws: the
+// decoder's own as it is, anything else after a warning.
+std::exception_ptr asError(const std::exception_ptr &thrown, const QString &path)
+{
+    try {
+        std::rethrow_exception(thrown);
+    } catch (const Error &) {
+        return thrown;
+    } catch (const std::bad_alloc &) {
+        warnOfException(QStringLiteral("Bild laden"), thrown);
+        return std::make_exception_ptr(Error(notEnoughMemoryMessage(path)));
+    } catch (...) {
+        warnOfException(QStringLiteral("Bild laden"), thrown);
+        return std::make_exception_ptr(
+            Error(QStringLiteral("Das Bild %1 kann nicht geladen werden. Unerwarteter Fehler: %2")
+                      .arg(path, exceptionText(thrown))));
+    }
+}
+
+} // namespace
+
+PictureLoading::PictureLoading(const QString &path, QSize shownIn, std::function<void()> beforeFullDecode)
 {
     PictureFile file = readPictureFile(path);
     if (!file.jpeg) {
@@ -20,25 +55,48 @@ PictureLoading::PictureLoading(const QString &path, QSize shownIn)
     // The full decode starts first, so that a caller that needs the full
     // picture at once (no part to choose) waits no longer than before.
     // Both decodes read the open file, each at its own place.
-    m_full = std::async(std::launch::async, [jpeg = file.jpeg, path] {
-        // It gives way to what the user waits for meanwhile (the reduced
-        // copy, the search for the person): the full picture is needed only
-        // once a part is taken. The nice value is the thread's own on
-        // Linux, and the thread ends with the decode.
-        ::setpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()), 10);
-        return decodeJpeg(*jpeg, path);
+    m_decode = std::make_shared<FullDecode>();
+    m_decode->jpeg = file.jpeg;
+    m_decode->path = path;
+    m_decode->beforeDecode = std::move(beforeFullDecode);
+    m_full = m_decode->picture.get_future();
+    // It gives way to what the user waits for meanwhile (the reduced copy,
+    // the search for the person): the full picture is needed only once a
+    // part is taken.
+    startPictureWork(photographWorkers(), QStringLiteral("Bild laden"), [decode = m_decode] {
+        try {
+            if (decode->beforeDecode)
+                decode->beforeDecode();
+            decode->picture.set_value(decodeJpeg(*decode->jpeg, decode->path, &decode->cancelled));
+        } catch (...) {
+            decode->picture.set_exception(asError(std::current_exception(), decode->path));
+        }
     });
     // The reduced decode reads all of the file's coded data, so a corrupt
-    // or truncated file is refused here already.
-    JpegPreview preview = decodeJpegPreview(*file.jpeg, path, shownIn);
-    m_size = preview.fullSize;
-    m_preview = preview.picture;
+    // or truncated file is refused here already (and its full decode
+    // cancelled, as no destructor follows).
+    try {
+        JpegPreview preview = decodeJpegPreview(*file.jpeg, path, shownIn);
+        m_size = preview.fullSize;
+        m_preview = preview.picture;
+    } catch (...) {
+        m_decode->cancelled = true;
+        throw;
+    }
+}
+
+PictureLoading::~PictureLoading()
+{
+    if (m_decode)
+        m_decode->cancelled = true;
 }
 
 QImage PictureLoading::picture()
 {
-    if (m_full.valid())
-        m_picture = m_full.get(); // rethrows the worker's Error
+    if (m_full.valid()) {
+        m_decode.reset();
+        m_picture = m_full.get(); // throws the worker's Error
+    }
     return m_picture;
 }
 

@@ -2,11 +2,15 @@
 // Loading a photograph so that it can be shown at once: its upright size
 // and a reduced copy are there when the constructor returns, while the full
 // picture of a camera JPEG (hundreds of milliseconds of decoding) is decoded
-// on a worker thread in the meantime.
+// on a photograph worker (picture_workers.h) in the meantime. Dropping the
+// loading never waits for that decode: it is cancelled, ends on its worker
+// within a row, and its picture goes nowhere.
 #include <QImage>
 #include <QSize>
 #include <QString>
+#include <functional>
 #include <future>
+#include <memory>
 
 namespace velisto {
 
@@ -14,22 +18,33 @@ class PictureLoading {
 public:
     // Reads the file and makes the reduced copy for showing the whole
     // picture in `shownIn`. Throws Error as loadPicture does.
-    PictureLoading(const QString &path, QSize shownIn);
+    // `beforeFullDecode` is for tests only: the worker calls it just before
+    // the full decode, so that a test can hold the worker there, or throw
+    // there as the decoder might.
+    PictureLoading(const QString &path, QSize shownIn, std::function<void()> beforeFullDecode = {});
+    ~PictureLoading();
+    PictureLoading(const PictureLoading &) = delete;
+    PictureLoading &operator=(const PictureLoading &) = delete;
 
     QSize size() const { return m_size; }
     // The whole picture, reduced where it is large enough for that (the
     // picture itself when no JPEG).
     const QImage &preview() const { return m_preview; }
     // The full picture; waits for the worker if it is not done yet. Throws
-    // Error as loadPicture does.
+    // Error as loadPicture does, and for anything else that went wrong on
+    // the worker.
     QImage picture();
 
 private:
+    struct FullDecode;
+
     QSize m_size;
     QImage m_preview;
     QImage m_picture; // set once decoded
-    // Valid while a JPEG is decoded; like every future of std::async, its
-    // destruction waits for the worker.
+    // While a JPEG is decoded: shared with its worker, which owns what it
+    // uses, and the decode's outcome (a future of a promise: dropping it
+    // waits for nothing).
+    std::shared_ptr<FullDecode> m_decode;
     std::future<QImage> m_full;
 };
 

@@ -1,0 +1,50 @@
+#include "pictures/picture_workers.h"
+
+#include "base/worker_guard.h"
+
+#include <QCoreApplication>
+#include <sys/resource.h>
+#include <unistd.h>
+
+namespace velisto {
+namespace {
+
+// A pool of the program's own, so that its threads serve nothing but
+// picture work (see below), that the end of the application waits for.
+// QThreadPool's destructor waits as well, at the program's end without a
+// QCoreApplication.
+class PicturePool : public QThreadPool {
+public:
+    PicturePool(int threads, QtCleanUpFunction waitForDone)
+    {
+        setMaxThreadCount(threads);
+        qAddPostRoutine(waitForDone);
+    }
+};
+
+} // namespace
+
+QThreadPool &thumbnailWorkers()
+{
+    static PicturePool pool(QThread::idealThreadCount(), [] { thumbnailWorkers().waitForDone(); });
+    return pool;
+}
+
+QThreadPool &photographWorkers()
+{
+    static PicturePool pool(8, [] { photographWorkers().waitForDone(); });
+    return pool;
+}
+
+void startPictureWork(QThreadPool &workers, const QString &task, std::function<void()> work)
+{
+    workers.start([task, work = std::move(work)] {
+        // Qt's thread priorities change nothing for Linux's normal threads;
+        // the nice value does, and is the thread's own there. Only picture
+        // work runs on these threads, so it stays when the task ends.
+        ::setpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()), 10);
+        resultOrNothing(task, work);
+    });
+}
+
+} // namespace velisto
