@@ -1,6 +1,7 @@
 #include "pictures/thumbnail_cache.h"
 
 #include "base/error.h"
+#include "base/worker_guard.h"
 #include "files/save_file.h"
 #include "pictures/reduced_picture.h"
 
@@ -114,7 +115,9 @@ QImage thumbnailOf(const QImage &picture, QSize fullSize)
 
 QImage scaledThumbnail(const QImage &picture) { return thumbnailOf(picture, picture.size()); }
 
-QImage cachedThumbnail(const QString &thumbnailFolder, const QString &picturePath)
+namespace {
+
+QImage storedOrNewThumbnail(const QString &thumbnailFolder, const QString &picturePath)
 {
     const QFileInfo picture(picturePath);
     const QByteArray uri = thumbnailUri(picturePath);
@@ -123,17 +126,23 @@ QImage cachedThumbnail(const QString &thumbnailFolder, const QString &picturePat
     QImage thumbnail = currentStoredThumbnail(thumbnailPath, uri, modified);
     if (!thumbnail.isNull())
         return thumbnail;
-    try {
-        // Read reduced to no less than twice the thumbnail's size, so the
-        // last smooth step makes it look as if scaled from the whole picture.
-        const ReducedPicture read = readReducedPicture(picturePath,
-                                                       QSize(2 * kNormalThumbnailSide, 2 * kNormalThumbnailSide));
-        thumbnail = thumbnailOf(read.picture, read.fullSize);
-    } catch (const Error &) {
-        return {};
-    }
+    // Read reduced to no less than twice the thumbnail's size, so the last
+    // smooth step makes it look as if scaled from the whole picture.
+    const ReducedPicture read = readReducedPicture(picturePath,
+                                                   QSize(2 * kNormalThumbnailSide, 2 * kNormalThumbnailSide));
+    thumbnail = thumbnailOf(read.picture, read.fullSize);
     storeThumbnail(thumbnail, thumbnailPath, uri, modified);
     return thumbnail;
+}
+
+} // namespace
+
+QImage cachedThumbnail(const QString &thumbnailFolder, const QString &picturePath)
+{
+    // Made on workers: an exception, the Error of a picture that cannot be
+    // read or any other, is no thumbnail and a warning.
+    return resultOrNothing(QStringLiteral("Vorschaubild von %1").arg(picturePath),
+                           [&] { return storedOrNewThumbnail(thumbnailFolder, picturePath); });
 }
 
 } // namespace velisto

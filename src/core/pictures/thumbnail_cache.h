@@ -39,7 +39,8 @@ QImage scaledThumbnail(const QImage &picture);
 // The picture's thumbnail: the cached one when it is there and still
 // matches the picture's time, otherwise a new one, which is then stored in
 // the cache (a cache that cannot be written is passed over). A null picture
-// when the picture cannot be read. Safe to call from any thread.
+// and a warning when the picture cannot be read or anything else goes wrong:
+// it throws nothing. Safe to call from any thread.
 QImage cachedThumbnail(const QString &thumbnailFolder, const QString &picturePath);
 
 } // namespace velisto

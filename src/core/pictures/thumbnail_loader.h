@@ -1,16 +1,20 @@
 #pragma once
-// Makes thumbnails on worker threads, so a list of pictures stays quick
-// while they come: what is on screen first, then the rest in the order
-// asked. Finished thumbnails stay in memory for as long as the loader lives
-// (and in the desktop's thumbnail cache, see thumbnail_cache.h).
+// Makes thumbnails on the thumbnail workers (picture_workers.h), so that a
+// list of pictures stays quick while they come: what is on screen first,
+// then the rest in the order asked (thumbnail_queue.h). A worker takes the
+// most urgent request when it starts a task, not the one that started it,
+// so the order holds however many cores there are. Finished thumbnails
+// stay in memory for as long as the loader lives (and in the desktop's
+// thumbnail cache, see thumbnail_cache.h). Destroying the loader drops
+// what waits and never waits for a thumbnail being made: its worker ends
+// on its own and its thumbnail goes nowhere.
+#include "pictures/thumbnail_queue.h"
+
 #include <QDateTime>
 #include <QHash>
 #include <QImage>
-#include <QList>
-#include <QMutex>
 #include <QObject>
-#include <QSet>
-#include <QThreadPool>
+#include <memory>
 
 namespace velisto {
 
@@ -20,7 +24,7 @@ public:
     explicit ThumbnailLoader(QString thumbnailFolder, QObject *parent = nullptr);
     ~ThumbnailLoader() override;
 
-    enum class Urgency { Later, Now };
+    using Urgency = ThumbnailUrgency;
     struct Thumbnail {
         bool known = false; // false: not made yet (it is asked for)
         QImage picture;     // null when the picture cannot be read
@@ -32,32 +36,25 @@ public:
     Thumbnail thumbnail(const QString &picturePath, const QDateTime &modified, Urgency urgency);
     // Drops every request not yet started (the list that asked is gone).
     void cancelWaiting();
-    // Blocks until every request asked so far is done (for measuring).
+    // Blocks until the thumbnail workers are idle, this loader's work and
+    // any other's (for measuring and tests).
     void waitForDone();
 
 signals:
     void thumbnailReady(const QString &picturePath);
 
 private:
-    struct Request {
-        QString picturePath;
-        QDateTime modified;
-    };
+    struct Requests;
     struct Made {
         QDateTime modified;
         QImage picture;
     };
-    void work();
-    void deliver(const Request &request, const QImage &picture);
+    static void makeMostUrgent(const std::shared_ptr<Requests> &requests);
+    void deliver(const ThumbnailRequest &request, const QImage &picture);
 
-    const QString m_thumbnailFolder;
     QHash<QString, Made> m_made; // user-interface thread only
-    QMutex m_mutex;              // guards the four below
-    QList<Request> m_waiting;
-    QSet<QString> m_working; // pictures being made now
-    int m_workers = 0;
-    bool m_stopping = false;
-    QThreadPool m_pool;
+    // Shared with the workers, so that it lasts as long as the last of them.
+    const std::shared_ptr<Requests> m_requests;
 };
 
 } // namespace velisto

@@ -1,12 +1,15 @@
 // Thumbnails in the desktop's shared cache: names, sizes, the stored keys,
 // reuse while the picture is unchanged, stored thumbnails checked before
-// they are decoded, pictures read reduced for them, and the loader's worker
-// threads.
+// they are decoded, pictures read reduced for them, any failure as no
+// thumbnail and a warning, and the loader's workers: the order they take
+// requests in, cancelling and dropping the loader.
 #include "base/error.h"
 #include "pictures/jpeg_decoder.h"
+#include "pictures/picture_workers.h"
 #include "pictures/reduced_picture.h"
 #include "pictures/thumbnail_cache.h"
 #include "pictures/thumbnail_loader.h"
+#include "pictures/thumbnail_queue.h"
 #include "support/bmp_header.h"
 #include "support/data_set_files.h"
 #include "support/error_of.h"
@@ -18,6 +21,8 @@
 #include <QFile>
 #include <QImageReader>
 #include <QImageWriter>
+#include <QRegularExpression>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -97,6 +102,35 @@ QPair<int, double> differences(const QImage &a, const QImage &b)
         }
     return {worst, double(total) / (3.0 * a.width() * a.height())};
 }
+
+// Holds the thumbnail workers, made one, until released: whatever is asked
+// meanwhile waits, and that one worker then takes the requests one by one.
+class HeldThumbnailWorker {
+public:
+    HeldThumbnailWorker() : m_workersBefore(thumbnailWorkers().maxThreadCount())
+    {
+        thumbnailWorkers().waitForDone();
+        thumbnailWorkers().setMaxThreadCount(1);
+        thumbnailWorkers().start([this] { m_release.acquire(); });
+    }
+    ~HeldThumbnailWorker()
+    {
+        release();
+        thumbnailWorkers().waitForDone();
+        thumbnailWorkers().setMaxThreadCount(m_workersBefore);
+    }
+    void release()
+    {
+        if (!m_released)
+            m_release.release();
+        m_released = true;
+    }
+
+private:
+    const int m_workersBefore;
+    QSemaphore m_release;
+    bool m_released = false;
+};
 
 } // namespace
 
@@ -350,6 +384,8 @@ private slots:
         const QString path = dir.filePath(QStringLiteral("bild.bmp"));
         writeFile(path, file);
         QCOMPARE(errorOf([&] { readReducedPicture(path, QSize(256, 256)); }), message.arg(path));
+        QTest::ignoreMessage(QtWarningMsg,
+                             qPrintable(QStringLiteral("Vorschaubild von %1: %2").arg(path, message.arg(path))));
         QVERIFY(cachedThumbnail(dir.filePath(QStringLiteral("thumbnails")), path).isNull());
     }
 
@@ -395,6 +431,7 @@ private slots:
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("BM not a picture");
         file.close();
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Vorschaubild von .*broken\\.bmp: ")));
         QVERIFY(cachedThumbnail(cache, picture).isNull());
         QVERIFY(!QFile::exists(normalThumbnailPath(cache, picture)));
     }
@@ -439,6 +476,67 @@ private slots:
         QTRY_COMPARE(ready.count(), 3);
     }
 
+    // The order the workers take requests in, as each worker takes the
+    // most urgent one when it starts a task. Each request is "name:N" (Now,
+    // painted on screen) or "name:L" (Later).
+    void queueTakesTheMostUrgentFirst_data()
+    {
+        QTest::addColumn<QStringList>("asked");
+        QTest::addColumn<QStringList>("taken");
+        QTest::newRow("the others in the order asked")
+            << QStringList{"a:L", "b:L", "c:L"} << QStringList{"a", "b", "c"};
+        QTest::newRow("on screen before the others") << QStringList{"a:L", "b:L", "c:N"} << QStringList{"c", "a", "b"};
+        QTest::newRow("painted last first") << QStringList{"a:N", "b:N", "c:N"} << QStringList{"c", "b", "a"};
+        QTest::newRow("a waiting one painted moves ahead")
+            << QStringList{"a:L", "b:L", "c:L", "b:N"} << QStringList{"b", "a", "c"};
+        QTest::newRow("painted again moves ahead again") << QStringList{"a:N", "b:N", "a:N"} << QStringList{"a", "b"};
+        QTest::newRow("asked later again keeps its place") << QStringList{"a:L", "b:L", "a:L"} << QStringList{"a", "b"};
+        QTest::newRow("on screen asked later again stays ahead")
+            << QStringList{"a:L", "b:N", "b:L"} << QStringList{"b", "a"};
+        QTest::newRow("mixed") << QStringList{"a:L", "b:N", "c:L", "d:N", "a:N"} << QStringList{"a", "d", "b", "c"};
+    }
+    void queueTakesTheMostUrgentFirst()
+    {
+        QFETCH(QStringList, asked);
+        QFETCH(QStringList, taken);
+        ThumbnailQueue queue;
+        QSet<QString> waiting;
+        for (const QString &request : asked) {
+            const QString name = request.section(QLatin1Char(':'), 0, 0);
+            const auto urgency = request.endsWith(QLatin1String(":N")) ? ThumbnailUrgency::Now
+                                                                       : ThumbnailUrgency::Later;
+            // A request is new only while its picture does not wait already.
+            QCOMPARE(queue.ask({name, QDateTime()}, urgency), !waiting.contains(name));
+            waiting.insert(name);
+            QVERIFY(queue.contains(name));
+        }
+        QStringList order;
+        while (const std::optional<ThumbnailRequest> request = queue.takeMostUrgent())
+            order << request->picturePath;
+        QCOMPARE(order, taken);
+        QVERIFY(!queue.contains(taken.constFirst()));
+    }
+
+    void queueKeepsTheTimeAskedLast()
+    {
+        const QDateTime first(QDate(2026, 8, 4), QTime(10, 0));
+        ThumbnailQueue queue;
+        queue.ask({QStringLiteral("a"), first}, ThumbnailUrgency::Later);
+        queue.ask({QStringLiteral("a"), first.addSecs(5)}, ThumbnailUrgency::Later);
+        queue.ask({QStringLiteral("b"), first}, ThumbnailUrgency::Now);
+        queue.ask({QStringLiteral("b"), first.addSecs(9)}, ThumbnailUrgency::Now);
+        QCOMPARE(queue.takeMostUrgent()->modified, first.addSecs(9));
+        QCOMPARE(queue.takeMostUrgent()->modified, first.addSecs(5));
+        QVERIFY(!queue.takeMostUrgent());
+        queue.ask({QStringLiteral("c"), first}, ThumbnailUrgency::Later);
+        queue.clear();
+        QVERIFY(!queue.contains(QStringLiteral("c")));
+        QVERIFY(!queue.takeMostUrgent());
+    }
+
+    // With its one worker held until every request is in, the loader makes
+    // the one on screen first and then the others in the order asked,
+    // however the threads are scheduled.
     void onScreenComesBeforeWaitingOnes()
     {
         QTemporaryDir dir;
@@ -448,29 +546,61 @@ private slots:
         QStringList pictures;
         for (int i = 0; i < 40; ++i)
             pictures << writePicture(dir.filePath(QStringLiteral("p%1.bmp").arg(i)), QSize(640, 480));
+        HeldThumbnailWorker worker;
         for (const QString &picture : pictures)
             loader.thumbnail(picture, QFileInfo(picture).lastModified(), ThumbnailLoader::Urgency::Later);
         loader.thumbnail(pictures.last(), QFileInfo(pictures.last()).lastModified(), ThumbnailLoader::Urgency::Now);
-        QTRY_COMPARE(order.size(), 40);
-        // The workers had at most the first few taken when it moved to the front.
-        QVERIFY2(order.indexOf(pictures.last()) < 8, qPrintable(order.join(QLatin1Char(' '))));
-        QCOMPARE(order.count(pictures.last()), 1);
+        worker.release();
+        loader.waitForDone();
+        QCoreApplication::processEvents();
+        QCOMPARE(order, QStringList{pictures.last()} + pictures.mid(0, 39));
     }
 
     void cancelledRequestsAreNotMade()
     {
         QTemporaryDir dir;
-        ThumbnailLoader loader(dir.filePath(QStringLiteral("thumbnails")));
+        const QString cache = dir.filePath(QStringLiteral("thumbnails"));
+        ThumbnailLoader loader(cache);
         QSignalSpy ready(&loader, &ThumbnailLoader::thumbnailReady);
         QStringList pictures;
         for (int i = 0; i < 40; ++i)
             pictures << writePicture(dir.filePath(QStringLiteral("p%1.bmp").arg(i)), QSize(640, 480));
+        const QString asked = writePicture(dir.filePath(QStringLiteral("danach.bmp")), QSize(640, 480));
+        HeldThumbnailWorker worker;
         for (const QString &picture : pictures)
             loader.thumbnail(picture, QFileInfo(picture).lastModified(), ThumbnailLoader::Urgency::Later);
         loader.cancelWaiting();
+        // One asked after cancelling is still made.
+        loader.thumbnail(asked, QFileInfo(asked).lastModified(), ThumbnailLoader::Urgency::Later);
+        worker.release();
         loader.waitForDone();
         QCoreApplication::processEvents();
-        QVERIFY2(ready.count() < 40, qPrintable(QString::number(ready.count())));
+        QCOMPARE(ready.count(), 1);
+        QCOMPARE(ready.at(0).at(0).toString(), asked);
+        for (const QString &picture : pictures)
+            QVERIFY2(!QFile::exists(normalThumbnailPath(cache, picture)), qPrintable(picture));
+    }
+
+    // Dropping the loader drops what waits: nothing of it is made, and the
+    // workers' tasks end on their own.
+    void droppedLoaderMakesNothingMore()
+    {
+        QTemporaryDir dir;
+        const QString cache = dir.filePath(QStringLiteral("thumbnails"));
+        QStringList pictures;
+        for (int i = 0; i < 10; ++i)
+            pictures << writePicture(dir.filePath(QStringLiteral("p%1.bmp").arg(i)), QSize(640, 480));
+        HeldThumbnailWorker worker;
+        {
+            ThumbnailLoader loader(cache);
+            for (const QString &picture : pictures)
+                loader.thumbnail(picture, QFileInfo(picture).lastModified(), ThumbnailLoader::Urgency::Now);
+        }
+        worker.release();
+        thumbnailWorkers().waitForDone();
+        QCoreApplication::processEvents();
+        for (const QString &picture : pictures)
+            QVERIFY2(!QFile::exists(normalThumbnailPath(cache, picture)), qPrintable(picture));
     }
 };
 
