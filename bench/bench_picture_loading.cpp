@@ -6,6 +6,7 @@
 #include "camera_jpeg.h"
 #include "pictures/picture_io.h"
 #include "pictures/picture_loading.h"
+#include "pictures/picture_workers.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -27,9 +28,11 @@ void BM_DropWhileDecoding(benchmark::State &state)
         clock.start();
         loading.reset();
         state.SetIterationTime(clock.nsecsElapsed() / 1e9);
+        // The dropped decode ends on its worker before the next one starts.
+        velisto::photographWorkers().waitForDone();
     }
 }
-BENCHMARK(BM_DropWhileDecoding)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_DropWhileDecoding)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(20);
 
 // The constructor: the file read and the reduced copy made.
 void BM_LoadingWithReducedCopy(benchmark::State &state)
