@@ -4,12 +4,10 @@
 // is still under way (another photograph chosen, the window closed), and,
 // for comparison, the loading itself and the full picture from it.
 #include "camera_jpeg.h"
-#include "pictures/picture_io.h"
 #include "pictures/picture_loading.h"
 #include "pictures/picture_workers.h"
 
 #include <QElapsedTimer>
-#include <QGuiApplication>
 #include <benchmark/benchmark.h>
 #include <memory>
 
@@ -60,14 +58,3 @@ void BM_LoadingToFullPicture(benchmark::State &state)
 BENCHMARK(BM_LoadingToFullPicture)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    velisto::raiseImageAllocationLimit();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -22,6 +22,9 @@ struct PictureLoading::FullDecode {
 
 namespace {
 
+// Names the decode in warnings.
+const QString kDecodeTask = QStringLiteral("Bild laden");
+
 // What went wrong on the worker, as the Error that picture() throws: the
 // decoder's own as it is, anything else after a warning.
 std::exception_ptr asError(const std::exception_ptr &thrown, const QString &path)
@@ -31,10 +34,10 @@ std::exception_ptr asError(const std::exception_ptr &thrown, const QString &path
     } catch (const Error &) {
         return thrown;
     } catch (const std::bad_alloc &) {
-        warnOfException(QStringLiteral("Bild laden"), thrown);
+        warnOfException(kDecodeTask, thrown);
         return std::make_exception_ptr(Error(notEnoughMemoryMessage(path)));
     } catch (...) {
-        warnOfException(QStringLiteral("Bild laden"), thrown);
+        warnOfException(kDecodeTask, thrown);
         return std::make_exception_ptr(
             Error(QStringLiteral("Das Bild %1 kann nicht geladen werden. Unerwarteter Fehler: %2")
                       .arg(path, exceptionText(thrown))));
@@ -63,7 +66,7 @@ PictureLoading::PictureLoading(const QString &path, QSize shownIn, std::function
     // It gives way to what the user waits for meanwhile (the reduced copy,
     // the search for the person): the full picture is needed only once a
     // part is taken.
-    startPictureWork(photographWorkers(), QStringLiteral("Bild laden"), [decode = m_decode] {
+    startPictureWork(photographWorkers(), kDecodeTask, [decode = m_decode] {
         try {
             if (decode->beforeDecode)
                 decode->beforeDecode();

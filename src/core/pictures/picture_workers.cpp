@@ -9,10 +9,10 @@
 namespace velisto {
 namespace {
 
-// A pool of the program's own, so that its threads serve nothing but
-// picture work (see below), that the end of the application waits for.
-// QThreadPool's destructor waits as well, at the program's end without a
-// QCoreApplication.
+// A pool whose threads serve nothing but picture work (so their nice value
+// may stay, see startPictureWork), and which the end of the application
+// waits for through QCoreApplication's post routines; QThreadPool's
+// destructor waits as well when the program ends without one.
 class PicturePool : public QThreadPool {
 public:
     PicturePool(int threads, QtCleanUpFunction waitForDone)
@@ -32,6 +32,8 @@ QThreadPool &thumbnailWorkers()
 
 QThreadPool &photographWorkers()
 {
+    // More than ever decode at once: the photograph being loaded and the few
+    // dropped just before, which stop within a row.
     static PicturePool pool(8, [] { photographWorkers().waitForDone(); });
     return pool;
 }

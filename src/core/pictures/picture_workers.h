@@ -18,8 +18,7 @@ namespace velisto {
 QThreadPool &thumbnailWorkers();
 
 // Full decodes of photographs: each one starts at once, on a thread of its
-// own, up to far more than run at once (the photograph being loaded and
-// the few dropped before, which stop within moments).
+// own (there are more than ever decode at once).
 QThreadPool &photographWorkers();
 
 // Runs the work on one of the pool's threads, below the window's thread;

@@ -15,9 +15,10 @@ struct ThumbnailLoader::Requests {
     Requests(QString folder, ThumbnailLoader *owner) : thumbnailFolder(std::move(folder)), loader(owner) {}
 
     const QString thumbnailFolder;
-    QMutex mutex; // guards the three below
+    QMutex mutex; // guards the four below
     ThumbnailQueue waiting;
     QSet<QString> working;   // taken by a worker, not yet delivered
+    int workers = 0;         // at most as many as the pool has threads
     ThumbnailLoader *loader; // null once the loader is gone
 };
 
@@ -40,17 +41,13 @@ ThumbnailLoader::Thumbnail ThumbnailLoader::thumbnail(const QString &picturePath
     if (made != m_made.constEnd() && made->modified == modified)
         return {true, made->picture};
 
-    bool asked = false;
-    {
-        QMutexLocker lock(&m_requests->mutex);
-        if (!m_requests->working.contains(picturePath))
-            asked = m_requests->waiting.ask({picturePath, modified}, urgency);
+    QMutexLocker lock(&m_requests->mutex);
+    if (m_requests->working.contains(picturePath) || !m_requests->waiting.ask({picturePath, modified}, urgency))
+        return {};
+    if (m_requests->workers < thumbnailWorkers().maxThreadCount()) {
+        ++m_requests->workers;
+        startTask(m_requests);
     }
-    // One task for each request, which takes whatever is most urgent when
-    // it starts; a task that finds nothing (cancelled meanwhile) just ends.
-    if (asked)
-        startPictureWork(thumbnailWorkers(), QStringLiteral("Vorschaubild"),
-                         [requests = m_requests] { makeMostUrgent(requests); });
     return {};
 }
 
@@ -62,25 +59,35 @@ void ThumbnailLoader::cancelWaiting()
 
 void ThumbnailLoader::waitForDone() { thumbnailWorkers().waitForDone(); }
 
+void ThumbnailLoader::startTask(const std::shared_ptr<Requests> &requests)
+{
+    startPictureWork(thumbnailWorkers(), QStringLiteral("Vorschaubild"), [requests] { makeMostUrgent(requests); });
+}
+
 void ThumbnailLoader::makeMostUrgent(const std::shared_ptr<Requests> &requests)
 {
     std::optional<ThumbnailRequest> request;
     {
         QMutexLocker lock(&requests->mutex);
         request = requests->waiting.takeMostUrgent();
-        if (!request)
+        if (!request) {
+            --requests->workers;
             return;
+        }
         requests->working.insert(request->picturePath);
     }
     // Converted here to the format the screen paints fastest.
     const QImage picture = cachedThumbnail(requests->thumbnailFolder, request->picturePath)
                                .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QMutexLocker lock(&requests->mutex);
     // Posted while the loader cannot go meanwhile; a loader that goes
     // before it arrives drops it with the rest of its posted events.
-    QMutexLocker lock(&requests->mutex);
     if (ThumbnailLoader *loader = requests->loader)
         QMetaObject::invokeMethod(
             loader, [loader, made = *request, picture] { loader->deliver(made, picture); }, Qt::QueuedConnection);
+    // The worker goes on in a new task, behind what else waits for the
+    // pool, and takes what is most urgent then.
+    startTask(requests);
 }
 
 void ThumbnailLoader::deliver(const ThumbnailRequest &request, const QImage &picture)

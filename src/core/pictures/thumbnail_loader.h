@@ -1,9 +1,9 @@
 #pragma once
 // Makes thumbnails on the thumbnail workers (picture_workers.h), so that a
 // list of pictures stays quick while they come: what is on screen first,
-// then the rest in the order asked (thumbnail_queue.h). A worker takes the
-// most urgent request when it starts a task, not the one that started it,
-// so the order holds however many cores there are. Finished thumbnails
+// then the rest in the order asked (thumbnail_queue.h). Its workers, as
+// many as the pool has threads, take the most urgent request each time
+// they start a task, so the order holds however many cores there are. Finished thumbnails
 // stay in memory for as long as the loader lives (and in the desktop's
 // thumbnail cache, see thumbnail_cache.h). Destroying the loader drops
 // what waits and never waits for a thumbnail being made: its worker ends
@@ -49,6 +49,9 @@ private:
         QDateTime modified;
         QImage picture;
     };
+    // A worker is a chain of tasks: each makes the most urgent thumbnail
+    // when it starts and then starts the next, until nothing waits.
+    static void startTask(const std::shared_ptr<Requests> &requests);
     static void makeMostUrgent(const std::shared_ptr<Requests> &requests);
     void deliver(const ThumbnailRequest &request, const QImage &picture);
 
