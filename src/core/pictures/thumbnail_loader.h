@@ -3,11 +3,11 @@
 // list of pictures stays quick while they come: what is on screen first,
 // then the rest in the order asked (thumbnail_queue.h). Its workers, as
 // many as the pool has threads, take the most urgent request each time
-// they start a task, so the order holds however many cores there are. Finished thumbnails
-// stay in memory for as long as the loader lives (and in the desktop's
-// thumbnail cache, see thumbnail_cache.h). Destroying the loader drops
-// what waits and never waits for a thumbnail being made: its worker ends
-// on its own and its thumbnail goes nowhere.
+// they start a task, so the order holds however many cores there are.
+// Finished thumbnails stay in memory for as long as the loader lives (and
+// in the desktop's thumbnail cache, see thumbnail_cache.h). Destroying the
+// loader drops what waits and never waits for a thumbnail being made: its
+// worker ends on its own and its thumbnail goes nowhere.
 #include "pictures/thumbnail_queue.h"
 
 #include <QDateTime>
