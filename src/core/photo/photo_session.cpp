@@ -54,8 +54,6 @@ void PhotoSession::loadPhotograph(const QString &path, QSize shownIn)
         m_loading = std::move(loading);
         openChoice(m_loading->preview(), size, std::nullopt);
     } else {
-        m_part = QImage();
-        m_whole = QImage();
         m_whole = loading->picture();
         m_part = m_whole;
         m_partTaken = m_whole.rect();

@@ -220,8 +220,8 @@ void TForm5::loadPhotograph(const QString &chosen)
 
 void TForm5::chooseCropPart()
 {
-    if (Timer1->isActive())
-        return;
+    // The session refuses once chakra 6 is placed, which includes while the
+    // aura is computed.
     cropWindow();
     m_session.chooseAgain();
 }
