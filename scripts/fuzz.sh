@@ -19,7 +19,7 @@ build="$here/build-sanitize"
 bash "$here/scripts/setup.sh" "$build" --sanitize
 targets=(settings data_set picture windows1252 next_text_line)
 
-export ASAN_OPTIONS=abort_on_error=1:detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+export ASAN_OPTIONS=abort_on_error=1:detect_leaks=1:intercept_tls_get_addr=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 work="$build/fuzzing"
 mkdir -p "$work/artifacts"
 fuzz_target() {

@@ -25,7 +25,12 @@ step "Rauchtest: das Programm unter Xvfb, wie ein Benutzer es bedient" \
   bash "$here/scripts/smoke-test.sh" "$here/build/src/app/velisto"
 step "Sanitizer-Build (clang, AddressSanitizer, UndefinedBehaviorSanitizer, libFuzzer)" \
   bash "$here/scripts/setup.sh" "$here/build-sanitize" --sanitize
-export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+# intercept_tls_get_addr=0: clang 14's runtime reads some threads' dynamic
+# TLS (OpenCV's TBB workers, left at exit) as an old glibc's header by
+# coincidence of the heap's layout, and its leak check at exit then crashes
+# ("Tracer caught signal 11") without finding a leak.
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:intercept_tls_get_addr=0
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 step "Sanitizer-Tests" ctest_in "$here/build-sanitize" --timeout 1200
 step "Fuzzing: jedes Ziel kurz (libFuzzer)" bash "$here/scripts/fuzz.sh"
 echo "Alle Tests bestanden: $SECONDS s"
