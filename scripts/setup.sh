@@ -3,6 +3,7 @@
 # builds it with clang and Ninja (clang compiles the Qt-heavy sources with
 # precompiled headers several times faster than g++). Usage:
 #   scripts/setup.sh BUILD_DIR [--sanitize] [extra cmake options...]
+# VELISTO_JOBS limits the parallel compile jobs (default: all CPUs).
 # --sanitize adds AddressSanitizer, UndefinedBehaviorSanitizer
 # and the libFuzzer targets: the build that runs the tests under the
 # sanitizers and the fuzzing. Google Benchmark is installed only for
@@ -39,4 +40,4 @@ if [ -f "$build_dir/CMakeCache.txt" ] && ! { grep -q '^CMAKE_GENERATOR:INTERNAL=
   rm -rf "$build_dir"
 fi
 cmake -S . -B "$build_dir" -G Ninja "${options[@]}" >/dev/null
-cmake --build "$build_dir" --parallel "$(nproc)"
+cmake --build "$build_dir" --parallel "${VELISTO_JOBS:-$(nproc)}"
