@@ -12,7 +12,7 @@
 #include "photo/crop_window.h"
 #include "photo/photo_window.h"
 #include "pictures/picture_io.h"
-#include "pictures/reduced_picture.h"
+#include "pictures/picture_loading.h"
 #include "program/program_windows.h"
 
 #include <QApplication>
@@ -67,7 +67,7 @@ void BM_ReducedDecodeOfCameraJpeg(benchmark::State &run)
 {
     const QSize working(velisto::kFinderWorkingSide, velisto::kFinderWorkingSide);
     for (auto _ : run)
-        benchmark::DoNotOptimize(velisto::readReducedPicture(portraitJpeg(), working)
+        benchmark::DoNotOptimize(velisto::readPreview(portraitJpeg(), working)
                                      .picture.scaled(working, Qt::KeepAspectRatio, Qt::SmoothTransformation));
 }
 BENCHMARK(BM_ReducedDecodeOfCameraJpeg)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -115,7 +115,7 @@ struct PhotoWindow {
     {
         dialogs.photo = path;
         velisto::preparePersonFinder();
-        photo.setPersonFinder(&velisto::suggestPersonInFile);
+        photo.setPersonFinder(&velisto::suggestPersonIn);
         state.FreshOpen = 1;
         photo.showAndActivate();
     }

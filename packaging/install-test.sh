@@ -2,9 +2,11 @@
 # Installs the build into a staging folder and checks the install tree, the
 # launcher (from a fresh home folder it creates the data root and starts
 # the program; a second start keeps the user's files) and the Debian
-# package's name, dependencies and contents. Usage: install-test.sh BUILD_DIR
+# package's name, dependencies and contents; the installed batch renderer
+# finds its finder library. Usage: install-test.sh BUILD_DIR LIBDIR
 set -euo pipefail
 build="$1"
+libdir="$2"
 source_dir="$(cd "$(dirname "$0")/.." && pwd)"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
@@ -14,7 +16,8 @@ stage="$work/stage"
 DESTDIR="$stage" cmake --install "$build" --prefix /usr >/dev/null
 for file in usr/bin/velisto usr/bin/velisto-render usr/bin/velisto-fotografie \
             usr/share/applications/velisto-fotografie.desktop usr/share/doc/velisto-fotografie/copyright \
-            usr/share/icons/hicolor/256x256/apps/velisto-fotografie.png; do
+            usr/share/icons/hicolor/256x256/apps/velisto-fotografie.png \
+            "usr/$libdir/velisto-fotografie/libvelisto-finder.so"; do
   [ -e "$stage/$file" ] || fail "$file fehlt"
 done
 [ -x "$stage/usr/bin/velisto-fotografie" ] || fail "der Starter ist nicht ausführbar"
@@ -24,6 +27,11 @@ template="$stage/usr/share/velisto-fotografie/root"
 diff -u "$work/shipped" "$work/installed" || fail "die Vorlage des Datenordners weicht ab"
 grep -q '^Exec=velisto-fotografie$' "$stage/usr/share/applications/velisto-fotografie.desktop" \
   || fail "der Menüeintrag startet nicht den Starter"
+
+# The installed batch renderer loads the finder from the install folder.
+"$stage/usr/bin/velisto-render" --suggest "$source_dir/tests/data/photos/Portrait_1.jpg" > "$work/suggested" \
+  || fail "velisto-render --suggest findet seine Personensuche nicht"
+grep -q 'Portrait_1.jpg	[0-9]' "$work/suggested" || fail "velisto-render --suggest schlägt nichts vor"
 
 # Starts the installed launcher in the fresh home folder and waits until the
 # program it starts idles in its event loop (the main thread waiting in
@@ -65,5 +73,7 @@ dpkg-deb --field "$deb" Depends > "$work/depends"
 grep -q 'libqt6widgets6' "$work/depends" || fail "Abhängigkeiten fehlen im Paket"
 dpkg-deb --contents "$deb" > "$work/contents"
 grep -q ' ./usr/bin/velisto-fotografie$' "$work/contents" || fail "der Starter fehlt im Paket"
+grep -q " ./usr/$libdir/velisto-fotografie/libvelisto-finder.so\$" "$work/contents" \
+  || fail "die Personensuche fehlt im Paket"
 grep -q ' ./usr/share/velisto-fotografie/root/data/bild8.bmp$' "$work/contents" || fail "die Vorlage fehlt im Paket"
 echo "Installationstest bestanden: $(basename "$deb")"

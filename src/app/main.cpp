@@ -46,7 +46,7 @@ int main(int argc, char *argv[])
     velisto::ProgramWindows windows(state, dialogs, QDir::currentPath());
     // The photo window suggests the person's frame and chakra points; the
     // finder's detectors are unpacked meanwhile, before the first photograph.
-    windows.registry().window<velisto::TForm5>().setPersonFinder(&velisto::suggestPersonInFile);
+    windows.registry().window<velisto::TForm5>().setPersonFinder(&velisto::suggestPersonIn);
     QThreadPool::globalInstance()->start(
         [] { velisto::resultOrNothing("Personensuche vorbereiten", &velisto::preparePersonFinder); });
     windows.add<velisto::HistoryWindow>(state);

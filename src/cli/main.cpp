@@ -7,7 +7,8 @@
 #include "base/shared_state.h"
 #include "files/folder_making.h"
 #include "files/settings_file.h"
-#include "finder/person_search.h"
+#include "finder_library.h"
+#include "photo/person_search.h"
 #include "photograph_overwrite.h"
 #include "pictures/picture_io.h"
 #include "render_job.h"
@@ -154,11 +155,12 @@ int renderAll(const RenderOptions &options)
 // Returns how many could not be read.
 int suggestAll(const RenderOptions &options)
 {
+    const FinderPlugin &finder = personFinder();
     int failed = 0;
     for (const QString &photoPath : options.photoPaths) {
         std::optional<PersonSuggestion> suggestion;
         try {
-            suggestion = suggestPersonInFile(photoPath);
+            suggestion = findPersonInFile(photoPath, finder.suggestPersonIn);
         } catch (const Error &error) {
             report(aboutFile(photoPath, error.message()));
             ++failed;
@@ -205,6 +207,16 @@ int main(int argc, char **argv)
         printTo(stdout, QStringLiteral("velisto-render %1\nRechenkern: %2\n")
                             .arg(QStringLiteral(VELISTO_VERSION), renderKernelName()));
         return 0;
+    }
+    // The finder is loaded only when a suggestion is asked for, and before
+    // anything is read or written, so that a missing one stops the run.
+    if (options->request == RenderOptions::Request::Suggest || options->suggested) {
+        try {
+            personFinder();
+        } catch (const Error &error) {
+            report(error.message());
+            return kExitFailed;
+        }
     }
     if (options->request == RenderOptions::Request::Suggest) {
         raiseImageAllocationLimit();

@@ -10,7 +10,7 @@
 #include "charts/evaluation_page.h"
 #include "charts/page_title.h"
 #include "data_sets/data_set_file.h"
-#include "finder/person_search.h"
+#include "finder_library.h"
 #include "photo/crop_frame.h"
 #include "pictures/picture_io.h"
 #include "pictures/picture_writer.h"
@@ -50,7 +50,7 @@ struct SuggestedPlacement {
 
 SuggestedPlacement suggestedPlacement(const QImage &photo)
 {
-    const std::optional<PersonSuggestion> suggestion = suggestPerson(photo);
+    const std::optional<PersonSuggestion> suggestion = personFinder().suggestPerson(photo);
     if (!suggestion)
         throw Error(QStringLiteral("keine Person gefunden"));
     QRect part = photo.rect();

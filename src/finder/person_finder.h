@@ -12,11 +12,6 @@
 
 namespace velisto {
 
-// The long side of the copy the finder works on: a face of about 80 pixels
-// there is still found, while the full size of a camera photograph would
-// take seconds and find no more.
-constexpr int kFinderWorkingSide = 1280;
-
 // Looks for one person standing upright whose whole body the picture holds
 // (give it at most about kFinderWorkingSide pixels on the long side) and
 // measures them in the picture's pixels. Nothing when none was found: no

@@ -1,7 +1,7 @@
 #include "finder/person_search.h"
 
 #include "finder/person_finder.h"
-#include "pictures/reduced_picture.h"
+#include "photo/person_search.h"
 
 #include <algorithm>
 
@@ -16,11 +16,13 @@ QImage workingCopy(const QImage &picture)
     return picture.scaled(kFinderWorkingSide, kFinderWorkingSide, Qt::KeepAspectRatio, Qt::SmoothTransformation);
 }
 
-// Finds the person in the working copy of a photograph of `photoSize`.
-std::optional<PersonSuggestion> suggestionIn(const QImage &copy, QSize photoSize)
+} // namespace
+
+std::optional<PersonSuggestion> suggestPersonIn(const QImage &reduced, QSize photoSize)
 {
-    if (copy.isNull() || photoSize.isEmpty())
+    if (reduced.isNull() || photoSize.isEmpty())
         return std::nullopt;
+    const QImage copy = workingCopy(reduced);
     const std::optional<PersonMeasures> person = measurePerson(copy);
     if (!person)
         return std::nullopt;
@@ -29,20 +31,11 @@ std::optional<PersonSuggestion> suggestionIn(const QImage &copy, QSize photoSize
     return suggestionFor(scaledMeasures(*person, factor), photoSize);
 }
 
-} // namespace
-
-std::optional<PersonSuggestion> suggestPerson(const QImage &photo)
-{
-    return suggestionIn(workingCopy(photo), photo.size());
-}
+std::optional<PersonSuggestion> suggestPerson(const QImage &photo) { return suggestPersonIn(photo, photo.size()); }
 
 std::optional<PersonSuggestion> suggestPersonInFile(const QString &path)
 {
-    // Read reduced as it comes (a JPEG through libjpeg's scaled decoding, a
-    // BMP row by row): never a second whole photograph beside the one the
-    // window loads.
-    const ReducedPicture reduced = readReducedPicture(path, QSize(kFinderWorkingSide, kFinderWorkingSide));
-    return suggestionIn(workingCopy(reduced.picture), reduced.fullSize);
+    return findPersonInFile(path, &suggestPersonIn);
 }
 
 } // namespace velisto

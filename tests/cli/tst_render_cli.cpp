@@ -47,12 +47,13 @@ struct RunResult {
 };
 
 RunResult runRender(const QString &workingDirectory, const QStringList &arguments,
-                    const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment())
+                    const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment(),
+                    const QString &program = QStringLiteral(VELISTO_RENDER_PATH))
 {
     QProcess process;
     process.setWorkingDirectory(workingDirectory);
     process.setProcessEnvironment(environment);
-    process.start(QStringLiteral(VELISTO_RENDER_PATH), arguments);
+    process.start(program, arguments);
     RunResult result;
     if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
         return result;
@@ -716,6 +717,41 @@ private slots:
         COMPARE_PICTURES(loadPicture(root.filePath(QStringLiteral("aura/Portrait_1.bmp"))),
                          renderAura(upright.copy(frame), expected));
         QVERIFY(!QFile::exists(root.filePath(QStringLiteral("aura/coffee.bmp"))));
+    }
+
+    // The finder is a library of its own that only --auto and --suggest
+    // load: a copy of the program without it beside renders with given
+    // points, and says what is missing where a suggestion is asked for.
+    void findingWithoutTheFinderLibrary()
+    {
+        QTemporaryDir root;
+        writeSettings(root.path());
+        const QString program = root.filePath(QStringLiteral("velisto-render"));
+        QVERIFY(QFile::copy(QStringLiteral(VELISTO_RENDER_PATH), program));
+        const QString photoPath = root.filePath(QStringLiteral("foto.bmp"));
+        savePictureBmp(photograph(60, 100), photoPath);
+        const QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+
+        const RunResult given = runRender(root.path(), juergensArguments(photoPath, QStringLiteral("anna.bmp")),
+                                          environment, program);
+        QVERIFY2(given.exitCode == 0, qPrintable(given.errorOutput));
+        QVERIFY(QFileInfo::exists(root.filePath(QStringLiteral("anna.bmp"))));
+
+        const QString folder = QFileInfo(program).canonicalPath();
+        const QString missing = QStringLiteral("velisto-render: Die Personensuche kann nicht geladen werden: "
+                                               "libvelisto-finder.so liegt weder in %1 noch in %2.\n")
+                                    .arg(folder, QDir::cleanPath(folder
+                                                                 + QStringLiteral("/../" VELISTO_INSTALL_LIBDIR
+                                                                                  "/velisto-fotografie")));
+        for (const QStringList &arguments : {QStringList{QStringLiteral("--suggest"), photoPath},
+                                             QStringList{photoPath, QStringLiteral("-o"), QStringLiteral("auto.bmp"),
+                                                         QStringLiteral("--auto"), QStringLiteral("--random")}}) {
+            const RunResult run = runRender(root.path(), arguments, environment, program);
+            QCOMPARE(run.exitCode, 1);
+            QCOMPARE(run.errorOutput, missing);
+            QCOMPARE(run.output, QString());
+        }
+        QVERIFY(!QFileInfo::exists(root.filePath(QStringLiteral("auto.bmp"))));
     }
 
     // --suggest: one line per photograph, in the upright photograph's

@@ -4,16 +4,17 @@
 // of the face's height where a frontal face is seen, else within a tenth of
 // the body's height like the pelvic floor); the frame holding the whole
 // person; and no suggestion where no whole person stands.
+#include "base/error.h"
 #include "finder/person_finder.h"
 #include "finder/person_search.h"
 #include "photo/person_search.h"
 #include "photo/person_suggestion.h"
 #include "pictures/picture_io.h"
+#include "pictures/picture_loading.h"
 #include "support/test_data.h"
 
 #include <QLineF>
 #include <QRandomGenerator>
-#include <QRegularExpression>
 #include <QTest>
 
 using namespace velisto;
@@ -123,17 +124,30 @@ private slots:
         QCOMPARE(suggestPerson(loadPicture(photo).copy(0, 0, 1200, 1460)).has_value(), false);
     }
 
-    // The finder's Error on the worker becomes "nothing found" and a warning.
-    void unreadableFileGivesNothingOnTheWorker()
+    // The search hands the finder the reduced copy on a worker, and what
+    // the finder finds there arrives as it finds it on the same copy.
+    void searchOnTheWorkerFindsWhatTheFinderFinds()
     {
+        const QString photo = testData("photos/Portrait_6.jpg");
+        REQUIRE_TEST_DATA(photo);
+        const ReducedPicture preview = readPreview(photo, QSize(kFinderWorkingSide, kFinderWorkingSide));
+        const std::optional<PersonSuggestion> expected = suggestPersonIn(preview.picture, preview.fullSize);
+        QVERIFY(expected && expected->frame);
         PersonSearch search;
-        search.setFinder(&suggestPersonInFile);
+        search.setFinder(&suggestPersonIn);
         QList<std::optional<PersonSuggestion>> found;
         connect(&search, &PersonSearch::finished, this, [&](const auto &suggestion) { found << suggestion; });
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Personensuche: .*fehlt\\.jpg")));
-        search.start(testData("photos/fehlt.jpg"));
+        search.start(preview.picture, preview.fullSize);
         QTRY_COMPARE_WITH_TIMEOUT(found.size(), 1, 20000);
-        QCOMPARE(found.constFirst().has_value(), false);
+        QVERIFY(found.constFirst());
+        QCOMPARE(found.constFirst()->photoSize, QSize(1200, 1800));
+        QCOMPARE(found.constFirst()->chakra6, expected->chakra6);
+        QCOMPARE(found.constFirst()->frame, expected->frame);
+    }
+
+    void unreadableFileIsRefused()
+    {
+        QVERIFY_THROWS_EXCEPTION(Error, suggestPersonInFile(testData("photos/fehlt.jpg")));
     }
 };
 

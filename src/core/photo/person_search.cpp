@@ -1,6 +1,7 @@
 #include "photo/person_search.h"
 
 #include "base/worker_guard.h"
+#include "pictures/picture_loading.h"
 
 #include <QPromise>
 #include <QThreadPool>
@@ -17,20 +18,23 @@ PersonSearch::~PersonSearch() { cancel(); }
 
 void PersonSearch::setFinder(PersonFinder finder) { m_finder = std::move(finder); }
 
-void PersonSearch::start(const QString &path)
+QSize PersonSearch::workingBox() const { return m_finder ? QSize(kFinderWorkingSide, kFinderWorkingSide) : QSize(); }
+
+void PersonSearch::start(const QImage &reduced, QSize photoSize)
 {
     cancel();
     if (!m_finder)
         return;
-    // The worker owns what it uses: the promise, the finder and the path.
+    // The worker owns what it uses: the promise, the finder and the copy
+    // (shared with the window, which only reads it too).
     auto promise = std::make_shared<QPromise<std::optional<PersonSuggestion>>>();
     promise->start();
     m_watcher.setFuture(promise->future());
     m_running = true;
-    QThreadPool::globalInstance()->start([promise, finder = m_finder, path] {
+    QThreadPool::globalInstance()->start([promise, finder = m_finder, reduced, photoSize] {
         // A search cancelled before its turn does not look at all.
         if (!promise->isCanceled())
-            promise->addResult(resultOrNothing("Personensuche", [&] { return finder(path); }));
+            promise->addResult(resultOrNothing("Personensuche", [&] { return finder(reduced, photoSize); }));
         promise->finish();
     });
 }
@@ -50,6 +54,12 @@ void PersonSearch::reportResult()
         return;
     m_running = false;
     emit finished(future.result());
+}
+
+std::optional<PersonSuggestion> findPersonInFile(const QString &path, const PersonFinder &finder)
+{
+    const ReducedPicture preview = readPreview(path, QSize(kFinderWorkingSide, kFinderWorkingSide));
+    return finder(preview.picture, preview.fullSize);
 }
 
 } // namespace velisto

@@ -9,7 +9,9 @@
 #include "photo/person_suggestion.h"
 
 #include <QFutureWatcher>
+#include <QImage>
 #include <QObject>
+#include <QSize>
 #include <QString>
 #include <optional>
 
@@ -25,13 +27,17 @@ public:
     void setFinder(PersonFinder finder);
     bool hasFinder() const { return static_cast<bool>(m_finder); }
 
-    // Looks for the person in the photograph file; the search before is
-    // cancelled.
-    void start(const QString &path);
+    // Looks for the person in the reduced copy of a photograph of
+    // `photoSize` pixels; the search before is cancelled.
+    void start(const QImage &reduced, QSize photoSize);
     // The search under way, if any, reports nothing.
     void cancel();
     // Whether a search has started and not yet reported.
     bool running() const { return m_running; }
+
+    // The box a reduced copy of a photograph must fill at least for the
+    // finder (empty without one), besides what it is shown in.
+    QSize workingBox() const;
 
 signals:
     // On the thread the search was started on, once for each search that
@@ -45,5 +51,10 @@ private:
     QFutureWatcher<std::optional<PersonSuggestion>> m_watcher;
     bool m_running = false;
 };
+
+// The suggestion for a photograph file, from the same reduced copy the photo
+// road decodes for the finder (readPreview), where no window loads it.
+// Throws Error as loadPicture does.
+std::optional<PersonSuggestion> findPersonInFile(const QString &path, const PersonFinder &finder);
 
 } // namespace velisto

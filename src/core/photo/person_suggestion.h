@@ -3,6 +3,7 @@
 // root of the nose (chakra 6), the pelvic floor (chakra 1) and a 4:3 frame
 // around the whole person. Plain arithmetic on what the person finder
 // measured (finder/person_finder.h), which looks at the picture.
+#include <QImage>
 #include <QPoint>
 #include <QPointF>
 #include <QRect>
@@ -59,11 +60,18 @@ struct PersonSuggestion {
 // The suggestion for a person measured in a photograph of `photo` pixels.
 PersonSuggestion suggestionFor(const PersonMeasures &person, QSize photo);
 
-// Finds the person in a photograph file and says what to suggest; nothing
-// when no standing person was found. It runs on a worker thread
-// (photo/person_search.h) and may throw. The program hands the person
-// finder's (finder/person_search.h) to the photo window; without one, the
-// window suggests nothing.
-using PersonFinder = std::function<std::optional<PersonSuggestion>(const QString &path)>;
+// The long side of the reduced copy of a photograph the person finder looks
+// at: a face of about 80 pixels there is still found, while the full size of
+// a camera photograph would take seconds and find no more.
+constexpr int kFinderWorkingSide = 1280;
+
+// Finds the person in a reduced copy of a photograph of `photoSize` pixels
+// (upright, at least about kFinderWorkingSide on its long side where the
+// photograph is that large) and says what to suggest, in pixels of the
+// photograph; nothing when no standing person was found. It runs on a
+// worker thread (photo/person_search.h) and may throw. The program hands the
+// person finder's (finder/person_search.h) to the photo window; without one,
+// the window suggests nothing.
+using PersonFinder = std::function<std::optional<PersonSuggestion>(const QImage &reduced, QSize photoSize)>;
 
 } // namespace velisto

@@ -37,7 +37,8 @@ void PhotoSession::loadPhotograph(const QString &path, QSize shownIn)
 {
     // BMP or JPEG by the file's content, EXIF orientation applied, so that
     // a phone portrait stands upright for the clicks.
-    auto loading = std::make_shared<PictureLoading>(path, shownIn);
+    // One reduced decode serves the window and the person finder.
+    auto loading = std::make_shared<PictureLoading>(path, shownIn.expandedTo(m_search.workingBox()));
     const QSize size = loading->size();
     // Said once here rather than as a rejected click every time.
     if (size.height() < kFewestPictureRows)
@@ -46,7 +47,7 @@ void PhotoSession::loadPhotograph(const QString &path, QSize shownIn)
     m_choice.reset();
     m_loading.reset();
     dropSuggestion();
-    m_search.start(path);
+    m_search.start(loading->preview(), size);
     // The positioning's rules take a 4:3 picture that the person fills: a
     // photograph of other proportions first gets its part chosen, shown
     // from the reduced copy while the full picture is decoded.

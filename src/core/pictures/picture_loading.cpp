@@ -46,6 +46,15 @@ std::exception_ptr asError(const std::exception_ptr &thrown, const QString &path
 
 } // namespace
 
+ReducedPicture readPreview(const QString &path, QSize shownIn)
+{
+    const PictureFile file = readPictureFile(path);
+    if (!file.jpeg)
+        return {file.picture, file.picture.size()};
+    JpegPreview preview = decodeJpegPreview(*file.jpeg, path, shownIn);
+    return {std::move(preview.picture), preview.fullSize};
+}
+
 PictureLoading::PictureLoading(const QString &path, QSize shownIn, std::function<void()> beforeFullDecode)
 {
     PictureFile file = readPictureFile(path);

@@ -5,6 +5,8 @@
 // on a photograph worker (picture_workers.h) in the meantime. Dropping the
 // loading never waits for that decode: it is cancelled, ends on its worker
 // within a row, and its picture goes nowhere.
+#include "pictures/reduced_picture.h"
+
 #include <QImage>
 #include <QSize>
 #include <QString>
@@ -13,6 +15,11 @@
 #include <memory>
 
 namespace velisto {
+
+// The reduced copy alone, exactly as PictureLoading makes it for `shownIn`,
+// without the full decode (the person finder's copy of a photograph file
+// where no window loads it). Throws Error as loadPicture does.
+ReducedPicture readPreview(const QString &path, QSize shownIn);
 
 class PictureLoading {
 public:

@@ -5,6 +5,7 @@
 #include "photo/person_search.h"
 
 #include <QCoreApplication>
+#include <QImage>
 #include <QRegularExpression>
 #include <QSemaphore>
 #include <QTest>
@@ -21,6 +22,14 @@ PersonSuggestion suggestionAt(int x)
     PersonSuggestion suggestion;
     suggestion.chakra6 = QPoint(x, 10);
     return suggestion;
+}
+
+// A reduced copy that tells one photograph from another by its width.
+QImage photograph(int width)
+{
+    QImage reduced(width, 3, QImage::Format_RGB888);
+    reduced.fill(Qt::gray);
+    return reduced;
 }
 
 // Every search task has ended and what it reported has been delivered.
@@ -64,7 +73,7 @@ private slots:
         PersonSearch search;
         record(search);
         QThread *finderThread = nullptr;
-        search.setFinder([&](const QString &) -> std::optional<PersonSuggestion> {
+        search.setFinder([&](const QImage &, QSize) -> std::optional<PersonSuggestion> {
             finderThread = QThread::currentThread();
             if (thrown == QStringLiteral("logic_error"))
                 throw std::logic_error("im Finder");
@@ -73,7 +82,7 @@ private slots:
             throw 42;
         });
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(warning));
-        search.start(QStringLiteral("foto.jpg"));
+        search.start(photograph(1), QSize(8, 24));
         QVERIFY(search.running());
         QTRY_COMPARE(m_found.size(), 1);
         QCOMPARE(m_found.constFirst().has_value(), false);
@@ -86,13 +95,13 @@ private slots:
         QSemaphore firstMayEnd;
         PersonSearch search;
         record(search);
-        search.setFinder([&](const QString &path) -> std::optional<PersonSuggestion> {
-            if (path == QStringLiteral("first.jpg"))
+        search.setFinder([&](const QImage &reduced, QSize) -> std::optional<PersonSuggestion> {
+            if (reduced.width() == 1)
                 firstMayEnd.acquire();
-            return suggestionAt(path == QStringLiteral("first.jpg") ? 1 : 2);
+            return suggestionAt(reduced.width());
         });
-        search.start(QStringLiteral("first.jpg"));
-        search.start(QStringLiteral("second.jpg"));
+        search.start(photograph(1), QSize(8, 24));
+        search.start(photograph(2), QSize(16, 24));
         firstMayEnd.release();
         allSearchesDone();
         QCOMPARE(m_found.size(), 1);
@@ -104,11 +113,11 @@ private slots:
         QSemaphore finderMayEnd;
         PersonSearch search;
         record(search);
-        search.setFinder([&](const QString &) -> std::optional<PersonSuggestion> {
+        search.setFinder([&](const QImage &, QSize) -> std::optional<PersonSuggestion> {
             finderMayEnd.acquire();
             return suggestionAt(1);
         });
-        search.start(QStringLiteral("foto.jpg"));
+        search.start(photograph(1), QSize(8, 24));
         search.cancel();
         QVERIFY(!search.running());
         finderMayEnd.release();
@@ -124,12 +133,12 @@ private slots:
         QSemaphore finderMayEnd;
         auto search = std::make_unique<PersonSearch>();
         record(*search);
-        search->setFinder([&](const QString &) -> std::optional<PersonSuggestion> {
+        search->setFinder([&](const QImage &, QSize) -> std::optional<PersonSuggestion> {
             finderStarted.release();
             finderMayEnd.acquire();
             return suggestionAt(1);
         });
-        search->start(QStringLiteral("foto.jpg"));
+        search->start(photograph(1), QSize(8, 24));
         finderStarted.acquire();
         search.reset();
         finderMayEnd.release();
@@ -141,7 +150,7 @@ private slots:
     {
         PersonSearch search;
         record(search);
-        search.start(QStringLiteral("foto.jpg"));
+        search.start(photograph(1), QSize(8, 24));
         QVERIFY(!search.running());
         allSearchesDone();
         QCOMPARE(m_found.size(), 0);

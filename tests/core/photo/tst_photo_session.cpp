@@ -33,7 +33,7 @@ QImage startPicture()
 struct Road {
     Road()
     {
-        session.setPersonFinder(&suggestPersonInFile);
+        session.setPersonFinder(&suggestPersonIn);
         session.begin(startPicture());
     }
     // A picture drawn here, saved as a BMP in the temporary folder.
@@ -129,6 +129,45 @@ private slots:
             QCOMPARE(road.session.partTaken(), std::optional(QRect(QPoint(0, 0), size)));
             COMPARE_PICTURES(road.session.shownPicture(), road.session.picture());
         }
+    }
+
+    // One reduced decode serves the crop view and the finder: the finder is
+    // handed the very copy the window shows, with the photograph's size,
+    // never the photograph itself.
+    void finderLooksAtTheReducedCopy_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QSize>("reduced");
+        QTest::addColumn<bool>("choosing");
+        QTest::newRow("its part chosen") << QSize(3000, 1500) << QSize(1500, 750) << true;
+        QTest::newRow("taken whole") << QSize(3200, 2400) << QSize(1600, 1200) << false;
+    }
+    void finderLooksAtTheReducedCopy()
+    {
+        QFETCH(QSize, size);
+        QFETCH(QSize, reduced);
+        QFETCH(bool, choosing);
+        Road road;
+        QImage looked;
+        QSize photoSize;
+        road.session.setPersonFinder([&](const QImage &picture, QSize photo) {
+            looked = picture;
+            photoSize = photo;
+            return suggestPersonIn(picture, photo);
+        });
+        QImage drawn(size, QImage::Format_RGB888);
+        drawn.fill(Qt::gray);
+        const QString path = road.folder.filePath(QStringLiteral("foto.jpg"));
+        QVERIFY(drawn.save(path, "jpeg"));
+        road.load(path);
+        QTRY_VERIFY_WITH_TIMEOUT(!road.session.searching(), 20000);
+        QCOMPARE(photoSize, size);
+        QCOMPARE(looked.size(), reduced);
+        QCOMPARE(road.session.choice() != nullptr, choosing);
+        if (choosing)
+            QCOMPARE(looked.cacheKey(), road.session.choice()->shown.cacheKey());
+        else
+            QCOMPARE(road.session.picture().size(), size);
     }
 
     void pictureTooLowIsRefusedAndNothingChanges()

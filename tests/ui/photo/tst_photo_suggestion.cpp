@@ -36,7 +36,7 @@ struct PhotoWindow {
         for (const char *name : {"bild9.bmp", "bild10.bmp", "bild11.bmp"})
             QFile::copy(QStringLiteral(VELISTO_ROOT_DIR "/data/") + QLatin1String(name),
                         program.dataFile(QLatin1String(name)));
-        photo().setPersonFinder(&suggestPersonInFile);
+        photo().setPersonFinder(&suggestPersonIn);
         program.start();
         QTest::mouseClick(program.main().Button8, Qt::LeftButton);
         QTRY_VERIFY(photo().isActiveWindow());

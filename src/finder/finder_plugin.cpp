@@ -1,0 +1,10 @@
+#include "finder/finder_plugin.h"
+
+#include "finder/person_search.h"
+
+extern "C" __attribute__((visibility("default"))) const velisto::FinderPlugin *velistoFinderPlugin()
+{
+    static const velisto::FinderPlugin plugin{velisto::kFinderPluginVersion, &velisto::suggestPersonIn,
+                                              &velisto::suggestPerson};
+    return &plugin;
+}

@@ -1,0 +1,32 @@
+#pragma once
+// The person finder as a plugin library, for velisto-render: it loads the
+// finder (and with it dlib and OpenCV) only when --auto or --suggest asks
+// for a suggestion, so that rendering with given points starts without
+// them. The library's one exported function hands out the finder's entry
+// points; both sides are built from this header.
+#include "photo/person_suggestion.h"
+
+#include <QImage>
+#include <QSize>
+#include <optional>
+
+namespace velisto {
+
+// Changes whenever FinderPlugin does, so that a library of another build is
+// refused instead of called wrongly.
+constexpr int kFinderPluginVersion = 1;
+
+struct FinderPlugin {
+    int version;
+    // finder/person_search.h: suggestPersonIn and suggestPerson.
+    std::optional<PersonSuggestion> (*suggestPersonIn)(const QImage &reduced, QSize photoSize);
+    std::optional<PersonSuggestion> (*suggestPerson)(const QImage &photo);
+};
+
+} // namespace velisto
+
+// The name the library is looked up by, and its file's base name.
+#define VELISTO_FINDER_PLUGIN_ENTRY "velistoFinderPlugin"
+#define VELISTO_FINDER_PLUGIN_NAME "velisto-finder"
+
+extern "C" const velisto::FinderPlugin *velistoFinderPlugin();
