@@ -19,6 +19,7 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QThreadPool>
+#include <QTimer>
 #include <QTranslator>
 
 int main(int argc, char *argv[])
@@ -55,5 +56,7 @@ int main(int argc, char *argv[])
     // Qt does not activate a shown window on every platform; the activation
     // runs the main window's FormActivate.
     mainWindow->activateWindow();
+    // Once the event loop runs, so that the message stands over the window.
+    QTimer::singleShot(0, mainWindow, [&] { windows.showStartupNotices(state); });
     return QApplication::exec();
 }

@@ -22,9 +22,9 @@ ProgramWindows::ProgramWindows(SharedState &state, Dialogs &dialogs, const QStri
 {
     state.AppDir = dataRoot;
     // Saves that a crash or a power cut interrupted are put right before
-    // anything is read.
-    recoverInterruptedSaves(QDir(dataRoot).filePath(QStringLiteral("data")));
-    recoverInterruptedSaves(auraEvalFolder(dataRoot));
+    // anything is read; the user learns what that changed.
+    state.Notices.add(recoverInterruptedSaves(QDir(dataRoot).filePath(QStringLiteral("data"))));
+    state.Notices.add(recoverInterruptedSaves(auraEvalFolder(dataRoot)));
     m_registry.Form1 = &add<TForm1>(state);
     add<TForm3>(state);
     add<TForm4>(state);
@@ -36,6 +36,12 @@ ProgramWindows::ProgramWindows(SharedState &state, Dialogs &dialogs, const QStri
     // After the photo window, whose child it is while the user chooses: it
     // goes first when the windows end.
     add<CropWindow>(state);
+}
+
+void ProgramWindows::showStartupNotices(SharedState &state)
+{
+    if (!state.Notices.isEmpty())
+        m_dialogs.information(m_registry.Form1, state.Notices.takeMessage());
 }
 
 ProgramWindows::~ProgramWindows()

@@ -27,6 +27,10 @@ public:
     ProgramWindows(const ProgramWindows &) = delete;
     ProgramWindows &operator=(const ProgramWindows &) = delete;
 
+    // Shows what the start has to tell (the state's Notices) in one
+    // information box over the main window, once; nothing when it is empty.
+    void showStartupNotices(SharedState &state);
+
     WindowRegistry &registry() { return m_registry; }
     // The dialogs every window is handed: they hand the activation back.
     Dialogs &dialogs() { return m_dialogs; }

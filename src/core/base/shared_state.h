@@ -4,6 +4,7 @@
 // (entry 0 unused); aura points and colours 0..8 (0 bottom edge, 8 top edge).
 // Texts are Windows-1252 bytes, exactly as the files hold them.
 #include "base/random_generator.h"
+#include "base/startup_notices.h"
 #include "files/settings_file_memory.h"
 
 #include <QByteArray>
@@ -62,6 +63,10 @@ struct SharedState {
     SettingsFileMemory SettingsFile;
 
     RandomGenerator Random;
+
+    // What the start has to tell the user, shown in one message once the
+    // main window is up (ProgramWindows::showStartupNotices).
+    StartupNotices Notices;
 
     // The active question set, with QuestionSetNo kept in 1..7.
     QuestionSet &activeQuestionSet();

@@ -18,7 +18,8 @@ constexpr int kStaleAfterMs = 10 * 60 * 1000;
 
 QString folderLockName() { return QStringLiteral(".velisto-sperre"); }
 
-FolderLock::FolderLock(const QString &folder, Wait wait) : m_lock(folder + QLatin1Char('/') + folderLockName())
+FolderLock::FolderLock(const QString &folder, Wait wait)
+    : m_folder(folder), m_lock(folder + QLatin1Char('/') + folderLockName())
 {
     m_lock.setStaleLockTime(kStaleAfterMs);
     m_held = m_lock.tryLock(wait == Wait::No ? 0 : kWaitForOtherSaveMs);

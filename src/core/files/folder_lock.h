@@ -23,8 +23,10 @@ public:
     // file can be made there (a folder without write access, where nothing
     // can be saved or recovered either: the save then names that cause).
     bool held() const { return m_held; }
+    const QString &folder() const { return m_folder; }
 
 private:
+    QString m_folder;
     QLockFile m_lock;
     bool m_held = false;
 };

@@ -83,6 +83,10 @@ public:
         // the name never points at an empty or partly written file.
         if (::fsync(m_descriptor) != 0 && errno != EINVAL)
             fail(errno);
+        struct stat made {};
+        if (::fstat(m_descriptor, &made) != 0)
+            fail(errno);
+        m_written = {quint64(made.st_dev), quint64(made.st_ino), qint64(made.st_size)};
         const int descriptor = m_descriptor;
         m_descriptor = -1;
         if (::close(descriptor) != 0)
@@ -91,17 +95,23 @@ public:
 
     // Chooses the name the old file, if there is one, is kept under while
     // the new one takes its place: "NAME.vorher", or "NAME.vorher-N" when
-    // that name is taken. Returns it, or nothing when there is no old file.
-    QString planAside()
+    // that name is taken. `oldFile` is where that file is now (another name
+    // when a rename of the same save brings it here). Returns the journal's
+    // entry for this file.
+    JournalEntry planAside(const QString &oldFile)
     {
-        struct stat old {};
-        if (::lstat(encoded(m_path).constData(), &old) != 0 || !S_ISREG(old.st_mode))
-            return QString();
+        JournalEntry entry{JournalEntry::Kind::Replace, encoded(QFileInfo(m_path).fileName()), m_written, {}, {}};
+        const std::optional<FileProof> old = regularFileProof(encoded(oldFile));
+        if (!old)
+            return entry;
         const QString base = m_path + keptAsideSuffix();
         m_aside = base;
-        for (int number = 2; ::lstat(encoded(m_aside).constData(), &old) == 0; ++number)
+        struct stat taken {};
+        for (int number = 2; ::lstat(encoded(m_aside).constData(), &taken) == 0; ++number)
             m_aside = base + QLatin1Char('-') + QString::number(number);
-        return m_aside;
+        entry.aside = encoded(QFileInfo(m_aside).fileName());
+        entry.kept = *old;
+        return entry;
     }
 
     // Keeps the old file under the planned name: a second link to it while
@@ -187,6 +197,7 @@ private:
     QString m_path;
     QString m_temporary;
     int m_descriptor = -1;
+    FileProof m_written;
     QString m_aside; // planned, see planAside
     bool m_asideMade = false;
     bool m_asideIsLink = false;
@@ -194,6 +205,40 @@ private:
 };
 
 QString nothingChanged(const QString &message) { return message + QStringLiteral(" Es wurde nichts geändert."); }
+
+QString folderOf(const QString &path) { return QFileInfo(path).absolutePath(); }
+
+// A rename of a save: both names plain names of the save's folder, the old
+// one a regular file, the new one free.
+void checkRename(const FileRename &rename, const QString &folder)
+{
+    const auto plain = [&](const QString &path) {
+        return folderOf(path) == folder && isJournalFileName(encoded(QFileInfo(path).fileName()));
+    };
+    if (!plain(rename.from) || !plain(rename.to))
+        throw Error(QStringLiteral("%1 kann nicht in %2 umbenannt werden: beide müssen Bilder, Datendateien oder "
+                                   "Notizen im Ordner %3 sein.")
+                        .arg(QDir::toNativeSeparators(rename.from), QFileInfo(rename.to).fileName(),
+                             QDir::toNativeSeparators(folder)));
+    if (!regularFileProof(encoded(rename.from)))
+        throw Error(fileErrorMessage(rename.from, ENOENT));
+    struct stat taken {};
+    if (::lstat(encoded(rename.to).constData(), &taken) == 0)
+        throw Error(QStringLiteral("%1 kann nicht in %2 umbenannt werden: diesen Namen trägt schon eine Datei.")
+                        .arg(QDir::toNativeSeparators(rename.from), QFileInfo(rename.to).fileName()));
+}
+
+// The folders' locks, taken in the order of their paths, so that two saves
+// into the same two folders never wait for each other.
+std::vector<std::unique_ptr<FolderLock>> lockFolders(QStringList folders)
+{
+    folders.sort();
+    folders.removeDuplicates();
+    std::vector<std::unique_ptr<FolderLock>> locks;
+    for (const QString &folder : folders)
+        locks.push_back(std::make_unique<FolderLock>(folder, FolderLock::Wait::ForOtherSaves));
+    return locks;
+}
 
 } // namespace
 
@@ -227,77 +272,134 @@ void writeFileWhole(const QString &path, const ContentWriter &write)
 
 void saveTogether(const QList<FileToSave> &files, const SaveStepObserver &afterStep)
 {
+    saveTogether(files, {}, afterStep);
+}
+
+void saveTogether(const QList<FileToSave> &files, const QList<FileRename> &renames, const SaveStepObserver &afterStep)
+{
     const auto step = [&](const QString &what, const QString &path = QString()) {
         if (afterStep)
             afterStep(path.isEmpty() ? what : what + QLatin1Char(' ') + QFileInfo(path).fileName());
     };
-    const QString folder = QFileInfo(files.first().path).absolutePath();
-    const FolderLock lock(folder, FolderLock::Wait::ForOtherSaves);
-    if (lock.held())
-        recoverInterruptedSaves(folder, lock);
-
+    if (files.isEmpty() && renames.isEmpty())
+        return;
     std::vector<std::unique_ptr<Replacement>> replacements;
+    for (const FileToSave &file : files)
+        replacements.push_back(std::make_unique<Replacement>(file.path));
+    const QString folder = renames.isEmpty() ? folderOf(replacements.front()->path()) : folderOf(renames.first().from);
+
+    // The journal covers the files of the first one's folder that are of
+    // the kinds the program saves; any other file (a chart saved into
+    // another folder) is written with the others, and takes its name once
+    // they are saved: a crash in between leaves that one old.
+    QStringList folders{folder};
+    std::vector<Replacement *> inJournal;
+    std::vector<Replacement *> besides;
+    for (const auto &replacement : replacements) {
+        const bool journaled = folderOf(replacement->path()) == folder
+                               && isJournalFileName(encoded(QFileInfo(replacement->path()).fileName()));
+        (journaled ? inJournal : besides).push_back(replacement.get());
+        folders << folderOf(replacement->path());
+    }
+    const std::vector<std::unique_ptr<FolderLock>> locks = lockFolders(folders);
+    for (const auto &lock : locks)
+        if (lock->folder() == folder && lock->held())
+            recoverInterruptedSaves(folder, *lock);
+
     try {
-        for (const FileToSave &file : files) {
-            replacements.push_back(std::make_unique<Replacement>(file.path));
-            replacements.back()->write(file.write);
-            step(QStringLiteral("geschrieben:"), file.path);
+        for (const FileRename &rename : renames)
+            checkRename(rename, folder);
+        for (qsizetype i = 0; i < files.size(); ++i) {
+            replacements[size_t(i)]->write(files[i].write);
+            step(QStringLiteral("geschrieben:"), files[i].path);
         }
     } catch (const Error &error) {
-        throw Error(files.size() > 1 ? nothingChanged(error.message()) : error.message());
+        throw Error(files.size() + renames.size() > 1 ? nothingChanged(error.message()) : error.message());
     }
 
-    // The journal names every old version before the first one is kept
-    // aside, so that recovery can undo whatever happens after it.
+    // The journal names every rename and old version before the first
+    // change, so that recovery can undo whatever happens after it.
     QList<JournalEntry> entries;
-    const QDir folderDir(folder);
-    for (const auto &replacement : replacements) {
-        const QString aside = replacement->planAside();
-        entries.append({QFile::encodeName(folderDir.relativeFilePath(replacement->path())),
-                        aside.isEmpty() ? QByteArray() : QFile::encodeName(folderDir.relativeFilePath(aside))});
+    for (const FileRename &rename : renames)
+        entries.append({JournalEntry::Kind::Rename,
+                        encoded(QFileInfo(rename.to).fileName()),
+                        {},
+                        encoded(QFileInfo(rename.from).fileName()),
+                        *regularFileProof(encoded(rename.from))});
+    for (Replacement *replacement : inJournal) {
+        QString oldFile = replacement->path();
+        for (const FileRename &rename : renames)
+            if (QFileInfo(rename.to).absoluteFilePath() == QFileInfo(oldFile).absoluteFilePath())
+                oldFile = rename.from;
+        entries.append(replacement->planAside(oldFile));
     }
     std::optional<SaveJournal> journal;
-    try {
-        journal.emplace(folder, entries);
-    } catch (const Error &error) {
-        throw Error(nothingChanged(error.message()));
+    if (!entries.isEmpty()) {
+        try {
+            journal.emplace(folder, entries);
+        } catch (const Error &error) {
+            throw Error(nothingChanged(error.message()));
+        }
+        step(QStringLiteral("Journal geschrieben"));
     }
-    step(QStringLiteral("Journal geschrieben"));
 
+    qsizetype renamed = 0;
     try {
-        for (const auto &replacement : replacements) {
+        for (; renamed < renames.size(); ++renamed) {
+            const FileRename &rename = renames[renamed];
+            if (!renameWithoutReplacing(encoded(rename.from), encoded(rename.to)))
+                throw Error(fileErrorMessage(rename.to, errno));
+            step(QStringLiteral("umbenannt:"), rename.to);
+        }
+        for (Replacement *replacement : inJournal) {
             replacement->keepOldAside();
             step(QStringLiteral("beiseitegelegt:"), replacement->path());
         }
-        for (const auto &replacement : replacements) {
+        for (Replacement *replacement : inJournal) {
             replacement->putInPlace();
             step(QStringLiteral("ersetzt:"), replacement->path());
         }
-        flushFolder(QFile::encodeName(folder));
-        journal->commit();
+        flushFolder(encoded(folder));
+        if (journal)
+            journal->commit();
     } catch (const Error &error) {
         QString message = error.message();
         bool restored = true;
-        for (const auto &replacement : replacements) {
-            if (!replacement->restore()) {
+        for (auto replacement = inJournal.rbegin(); replacement != inJournal.rend(); ++replacement) {
+            if (!(*replacement)->restore()) {
                 restored = false;
                 message += QStringLiteral(" Die alte Fassung von %1 liegt in %2.")
-                               .arg(QDir::toNativeSeparators(replacement->path()),
-                                    QDir::toNativeSeparators(replacement->aside()));
+                               .arg(QDir::toNativeSeparators((*replacement)->path()),
+                                    QDir::toNativeSeparators((*replacement)->aside()));
             }
         }
-        // A journal whose old versions are not all back stays for recovery.
+        while (restored && renamed > 0) {
+            const FileRename &rename = renames[--renamed];
+            restored = renameWithoutReplacing(encoded(rename.to), encoded(rename.from));
+        }
+        // A journal whose changes are not all undone stays for recovery.
         if (!restored)
             throw Error(message);
-        journal->remove();
+        if (journal)
+            journal->remove();
         throw Error(nothingChanged(message));
     }
     step(QStringLiteral("abgeschlossen"));
-    for (const auto &replacement : replacements) {
+    for (Replacement *replacement : inJournal) {
         replacement->dropOldVersion();
         step(QStringLiteral("alte Fassung entfernt:"), replacement->path());
     }
-    journal->remove();
+    if (journal)
+        journal->remove();
+
+    try {
+        for (Replacement *replacement : besides) {
+            replacement->putInPlace();
+            flushFolder(encoded(folderOf(replacement->path())));
+        }
+    } catch (const Error &error) {
+        throw Error(error.message() + QStringLiteral(" Die übrigen Dateien sind gespeichert."));
+    }
 }
 
 } // namespace velisto

@@ -35,7 +35,8 @@ void saveThroughTemporary(const QString &path, const ContentWriter &write);
 using SaveStepObserver = std::function<void(const QString &step)>;
 
 // Saves files that belong together (a picture and its companion, in one
-// folder) so that either all of them are replaced or none is, even when the
+// folder; a file of another folder or of a kind a journal does not name,
+// see the rename overload below, takes its name after the others) so that either all of them are replaced or none is, even when the
 // program dies on the way:
 // - every new file is written to a temporary and flushed to disk first;
 // - a journal in the folder names the files and where their old versions
@@ -47,6 +48,24 @@ using SaveStepObserver = std::function<void(const QString &step)>;
 // a crash, recoverInterruptedSaves (save_recovery.h) does the same; every
 // call of saveTogether first recovers its folder.
 void saveTogether(const QList<FileToSave> &files, const SaveStepObserver &afterStep = {});
+
+// A file of the save's folder that takes a new name in the same folder.
+struct FileRename {
+    QString from;
+    QString to;
+};
+
+// saveTogether that also renames files, all or nothing with the writes (a
+// name corrected across a client's visits): the renames come first, in
+// order, and a file saved may take a renamed file's new name (its old
+// version is then the renamed file). Both names of each rename are plain
+// names in the folder of the first rename, of the kinds a journal names
+// (save_journal.h); the old name must be a regular file and the new one
+// free, else Error before anything changes. A file saved into another
+// folder is written with the others and takes its name once they are
+// saved.
+void saveTogether(const QList<FileToSave> &files, const QList<FileRename> &renames,
+                  const SaveStepObserver &afterStep = {});
 
 // Writes all `size` bytes to the open file descriptor, going on after an
 // interrupted write. Returns 0, or the error number of the write that failed.

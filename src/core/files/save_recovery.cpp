@@ -2,12 +2,11 @@
 
 #include "files/folder_listing.h"
 #include "files/folder_lock.h"
-#include "files/save_file.h"
 #include "files/save_journal.h"
 
+#include <QDir>
 #include <QFile>
-#include <QMap>
-#include <algorithm>
+#include <cerrno>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -16,133 +15,183 @@ namespace {
 
 QByteArray joined(const QByteArray &folder, const QByteArray &name) { return folder + '/' + name; }
 
-bool exists(const QByteArray &path)
+bool isMissing(const QByteArray &path)
 {
     struct stat info {};
-    return ::lstat(path.constData(), &info) == 0;
+    return ::lstat(path.constData(), &info) != 0 && errno == ENOENT;
 }
 
-bool isRegularFile(const QByteArray &path)
-{
-    struct stat info {};
-    return ::lstat(path.constData(), &info) == 0 && S_ISREG(info.st_mode);
-}
+QString quoted(const QByteArray &name) { return QStringLiteral("»%1«").arg(QFile::decodeName(name)); }
 
-// Puts an old version back under its name. When the crash came before the
-// new file took that name, both names are links to the old file and
-// rename() leaves both: the second link then goes.
-void putBack(const QByteArray &aside, const QByteArray &target)
-{
-    if (::rename(aside.constData(), target.constData()) == 0 && exists(aside))
-        ::unlink(aside.constData());
-}
+// What undoing or finishing one journal did.
+struct JournalOutcome {
+    QByteArray restored; // the first file whose old version is back
+    QByteArray removed;  // the first new file removed
+    const JournalEntry *renameUndone = nullptr;
+};
 
-void rollBack(const QByteArray &folder, const QList<JournalEntry> &entries)
-{
-    for (const JournalEntry &entry : entries) {
-        const QByteArray target = joined(folder, entry.target);
-        if (!entry.aside.isEmpty()) {
-            if (exists(joined(folder, entry.aside)))
-                putBack(joined(folder, entry.aside), target);
-        } else if (isRegularFile(target)) {
-            ::unlink(target.constData()); // a new file of the unfinished save
+class FolderRecovery {
+public:
+    explicit FolderRecovery(const QString &folder)
+        : m_shown(QDir::toNativeSeparators(folder)), m_folder(QFile::encodeName(folder))
+    {
+    }
+
+    // Undoes an uncommitted journal's entries, the last one first: a file
+    // written after a rename is undone before the rename.
+    void rollBack(const QList<JournalEntry> &entries)
+    {
+        JournalOutcome outcome;
+        for (qsizetype i = entries.size() - 1; i >= 0; --i) {
+            const JournalEntry &entry = entries[i];
+            if (entry.kind == JournalEntry::Kind::Rename) {
+                if (undoRename(entry))
+                    outcome.renameUndone = &entry;
+            } else if (entry.aside.isEmpty()) {
+                if (proof(entry.target) == entry.written && ::unlink(path(entry.target)) == 0)
+                    outcome.removed = entry.target;
+            } else if (putBackOldVersion(entry)) {
+                outcome.restored = entry.target;
+            }
+        }
+        report(outcome);
+    }
+
+    // Finishes a committed journal: every new file and name is in place,
+    // the old versions go.
+    void finish(const QList<JournalEntry> &entries)
+    {
+        for (const JournalEntry &entry : entries) {
+            if (entry.kind == JournalEntry::Kind::Rename)
+                finishRename(entry);
+            else if (!entry.aside.isEmpty() && proof(entry.aside) == entry.kept)
+                ::unlink(path(entry.aside));
         }
     }
-}
 
-void dropOldVersions(const QByteArray &folder, const QList<JournalEntry> &entries)
-{
-    for (const JournalEntry &entry : entries)
-        if (!entry.aside.isEmpty())
-            ::unlink(joined(folder, entry.aside).constData());
-}
-
-// Whether a file is of the kinds saved in pairs (a picture and its
-// companion): only those get an old version back that no journal names,
-// so that a user's own "Brief.txt.vorher" in a folder the picker reads
-// stays what it is.
-bool savedInPairs(const QByteArray &name)
-{
-    const QByteArray lower = name.toLower();
-    for (const char *suffix : {".bmp", ".dat", ".png", ".jpg", ".jpeg"})
-        if (lower.endsWith(suffix))
-            return true;
-    return false;
-}
-
-// The number of an old version's name ("NAME.vorher" 1, "NAME.vorher-N"
-// N), or 0 when the name is none.
-int oldVersionNumber(const QByteArray &name, QByteArray *target)
-{
-    const QByteArray suffix = QFile::encodeName(keptAsideSuffix());
-    const qsizetype at = name.lastIndexOf(suffix);
-    if (at <= 0)
-        return 0;
-    const QByteArray rest = name.mid(at + suffix.size());
-    int number = 1;
-    if (!rest.isEmpty()) {
-        bool ok = false;
-        number = rest.startsWith('-') ? rest.mid(1).toInt(&ok) : 0;
-        if (!ok || number < 2)
-            return 0;
+    void setAside(const QByteArray &journal)
+    {
+        const QByteArray prefix = QFile::encodeName(setAsideJournalPrefix());
+        QByteArray name = prefix + journal;
+        for (int number = 2; !isMissing(joined(m_folder, name)); ++number)
+            name = prefix + QByteArray::number(number) + '-' + journal;
+        if (::rename(path(journal), joined(m_folder, name).constData()) == 0)
+            m_notices << QStringLiteral("Eine Speicherliste in %1, die nicht von diesem Programm stammt oder "
+                                        "beschädigt ist, wurde nicht ausgeführt und als %2 beiseitegelegt.")
+                             .arg(m_shown, quoted(name));
     }
-    *target = name.left(at);
-    return number;
-}
+
+    const QByteArray &folder() const { return m_folder; }
+    const QStringList &notices() const { return m_notices; }
+
+private:
+    const char *path(const QByteArray &name)
+    {
+        m_path = joined(m_folder, name);
+        return m_path.constData();
+    }
+    std::optional<FileProof> proof(const QByteArray &name) { return regularFileProof(joined(m_folder, name)); }
+
+    // The old version goes back where the journal's own new file is, or
+    // where no file is (a file system without links moved it aside); while
+    // the old file is still in place, its second name goes.
+    bool putBackOldVersion(const JournalEntry &entry)
+    {
+        if (proof(entry.aside) != entry.kept)
+            return false;
+        const std::optional<FileProof> target = proof(entry.target);
+        if (target == entry.kept) {
+            ::unlink(path(entry.aside));
+            return false; // nothing had changed yet
+        }
+        if (target != entry.written && !isMissing(joined(m_folder, entry.target)))
+            return false;
+        return ::rename(joined(m_folder, entry.aside).constData(), path(entry.target)) == 0;
+    }
+
+    bool undoRename(const JournalEntry &entry)
+    {
+        if (proof(entry.target) != entry.kept)
+            return false;
+        if (proof(entry.aside) == entry.kept) { // linked under the new name, the old one not yet gone
+            ::unlink(path(entry.target));
+            return false;
+        }
+        return renameWithoutReplacing(joined(m_folder, entry.target), joined(m_folder, entry.aside));
+    }
+
+    void finishRename(const JournalEntry &entry)
+    {
+        if (proof(entry.aside) != entry.kept)
+            return;
+        if (proof(entry.target) == entry.kept)
+            ::unlink(path(entry.aside));
+        else
+            renameWithoutReplacing(joined(m_folder, entry.aside), joined(m_folder, entry.target));
+    }
+
+    void report(const JournalOutcome &outcome)
+    {
+        if (!outcome.restored.isEmpty())
+            m_notices << QStringLiteral("Das Speichern von %1 in %2 wurde unterbrochen und zurückgenommen; "
+                                        "die frühere Fassung ist wiederhergestellt.")
+                             .arg(quoted(outcome.restored), m_shown);
+        else if (!outcome.removed.isEmpty())
+            m_notices << QStringLiteral("Das Speichern von %1 in %2 wurde unterbrochen; "
+                                        "die unfertig gespeicherte neue Datei wurde entfernt.")
+                             .arg(quoted(outcome.removed), m_shown);
+        else if (outcome.renameUndone)
+            m_notices << QStringLiteral("Die Umbenennung von %1 in %2 in %3 wurde unterbrochen und zurückgenommen.")
+                             .arg(quoted(outcome.renameUndone->aside), quoted(outcome.renameUndone->target), m_shown);
+    }
+
+    QString m_shown;
+    QByteArray m_folder;
+    QByteArray m_path;
+    QStringList m_notices;
+};
 
 } // namespace
 
 QString temporaryFilePrefix() { return QStringLiteral(".velisto-speichern-"); }
 
-void recoverInterruptedSaves(const QString &folder)
+QString setAsideJournalPrefix() { return QStringLiteral(".velisto-beiseite-"); }
+
+QStringList recoverInterruptedSaves(const QString &folder)
 {
     const FolderLock lock(folder, FolderLock::Wait::No);
-    if (lock.held())
-        recoverInterruptedSaves(folder, lock);
+    return lock.held() ? recoverInterruptedSaves(folder, lock) : QStringList();
 }
 
-void recoverInterruptedSaves(const QString &folderPath, const FolderLock &)
+QStringList recoverInterruptedSaves(const QString &folderPath, const FolderLock &)
 {
-    const QByteArray folder = QFile::encodeName(folderPath);
+    FolderRecovery recovery(folderPath);
+    const QByteArray &folder = recovery.folder();
     const QByteArray temporary = QFile::encodeName(temporaryFilePrefix());
     bool changed = false;
 
-    // First the journals: they say which old versions belong to which save.
     for (const FolderFile &file : filesInFolder(folderPath, HiddenFiles::Include)) {
         const QByteArray &name = file.name;
-        const std::optional<JournalState> state = journalState(name);
-        if (!state)
-            continue;
         const QByteArray path = joined(folder, name);
-        if (const std::optional<QList<JournalEntry>> entries = readJournal(path))
-            *state == JournalState::Uncommitted ? rollBack(folder, *entries) : dropOldVersions(folder, *entries);
-        ::unlink(path.constData());
-        changed = true;
-    }
-
-    // Then the temporaries of unfinished saves go, and old versions of
-    // pictures and companions that no journal names (an older version of
-    // the program saved without one) go back, the most recent one last.
-    QMap<QByteArray, QMap<int, QByteArray>> oldVersions; // target -> number -> name
-    for (const FolderFile &file : filesInFolder(folderPath, HiddenFiles::Include)) {
-        const QByteArray &name = file.name;
-        if (!isRegularFile(joined(folder, name)))
-            continue; // a symbolic link is not the program's
-        QByteArray target;
-        if (name.startsWith(temporary)) {
-            ::unlink(joined(folder, name).constData());
+        if (const std::optional<JournalState> state = journalState(name)) {
+            const JournalReading journal = readJournal(path);
+            if (*state == JournalState::Uncommitted)
+                recovery.rollBack(journal.entries);
+            else
+                recovery.finish(journal.entries);
+            if (journal.verdict == JournalReading::Verdict::Untrusted)
+                recovery.setAside(name);
+            else
+                ::unlink(path.constData());
             changed = true;
-        } else if (const int number = oldVersionNumber(name, &target); number > 0 && savedInPairs(target)) {
-            oldVersions[target][number] = name;
+        } else if (name.startsWith(temporary) && regularFileProof(path)) {
+            ::unlink(path.constData()); // a symbolic link is not the program's
+            changed = true;
         }
-    }
-    for (auto target = oldVersions.cbegin(); target != oldVersions.cend(); ++target) {
-        for (const QByteArray &name : target.value())
-            putBack(joined(folder, name), joined(folder, target.key()));
-        changed = true;
     }
     if (changed)
         flushFolder(folder);
+    return recovery.notices();
 }
 
 } // namespace velisto

@@ -6,20 +6,32 @@
 // temporaries of unfinished saves are removed. The program does this for
 // its folders when it starts and whenever the picker reads a folder; every
 // save of several files does it before it begins.
+//
+// Recovery acts only on what the program itself wrote there: the entries
+// of its journals that name files of the folder (save_journal.h) and whose
+// files are still the regular files the journal recorded. A journal it does
+// not trust is set aside under another name, for inspection; old versions
+// that no journal names ("NAME.vorher") are left as they are.
 #include <QString>
+#include <QStringList>
 
 namespace velisto {
 
 class FolderLock;
 
 // Recovers `folder` unless another process is saving there right now (it
-// is then left alone) or the folder cannot be changed. Never throws.
-void recoverInterruptedSaves(const QString &folder);
+// is then left alone) or the folder cannot be changed. Returns what it did
+// that the user must know, one German line each: a save taken back, a new
+// data set of an unfinished save removed, a journal set aside. Never throws.
+QStringList recoverInterruptedSaves(const QString &folder);
 
 // The same for a caller that holds the folder's lock already.
-void recoverInterruptedSaves(const QString &folder, const FolderLock &heldLock);
+QStringList recoverInterruptedSaves(const QString &folder, const FolderLock &heldLock);
 
 // The prefix of the program's temporary files while it saves.
 QString temporaryFilePrefix();
+
+// The prefix a journal that recovery did not trust is renamed with.
+QString setAsideJournalPrefix();
 
 } // namespace velisto

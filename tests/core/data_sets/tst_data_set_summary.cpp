@@ -6,6 +6,7 @@
 #include "data_sets/name_search.h"
 #include "support/data_set_files.h"
 #include "support/files_named_in_bytes.h"
+#include "support/interrupted_save.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -288,8 +289,11 @@ private slots:
         const QString picture = folder.filePath(QStringLiteral("Anna.bmp"));
         writeDataSet(folder.path(), QStringLiteral("Anna.bmp"), "Anna", "01.03.2026", "09:30 Uhr",
                      questionsOf("Frage "), Qt::red);
-        QVERIFY(QFile::rename(picture, picture + QStringLiteral(".vorher")));
-        writePicture(picture, QSize(64, 48), Qt::green); // the new picture of the interrupted save
+        QImage green(64, 48, QImage::Format_RGB888);
+        green.fill(Qt::green);
+        SharedState state;
+        QVERIFY(saveInterruptedAfter(QStringLiteral("ersetzt: Anna.bmp"),
+                                     dataSetFiles(green, picture, state, PictureFormat::Bmp)));
         QCOMPARE(fileNames(recoverAndListDataSets(folder.path())), QStringList{QStringLiteral("Anna.bmp")});
         QCOMPARE(loadPicture(picture).pixelColor(0, 0), QColor(Qt::red));
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),

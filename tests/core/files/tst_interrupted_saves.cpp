@@ -4,16 +4,20 @@
 // by the folder as it is after each step of the save, taken with hard
 // links (the save never changes a file it has written, so the links keep
 // that moment), then recovered.
+#include "base/error.h"
 #include "data_sets/data_set_file.h"
 #include "files/folder_lock.h"
 #include "files/save_file.h"
+#include "files/save_journal.h"
 #include "files/save_recovery.h"
 #include "pictures/picture_io.h"
+#include "support/interrupted_save.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace velisto;
@@ -55,6 +59,40 @@ void linkSnapshot(const QString &from, const QString &to)
                      0);
 }
 
+// A journal entry whose proofs are taken from files: "folder/NAME" or
+// "outside/NAME" under the test's root; none named: a proof no file has.
+struct ForgedEntry {
+    JournalEntry::Kind kind;
+    QByteArray target;
+    QByteArray proofOf;
+    QByteArray aside;
+    QByteArray keptOf;
+};
+
+FileProof proofOf(const QString &root, const QByteArray &file)
+{
+    if (file.isEmpty())
+        return {1, 2, 3};
+    const QByteArray path = QFile::encodeName(root) + '/'
+                            + (file.startsWith("folder/") ? "ordner" + file.mid(6) : "draussen" + file.mid(7));
+    struct stat info {};
+    ::stat(path.constData(), &info); // a link's target: what a forger would take
+    return {quint64(info.st_dev), quint64(info.st_ino), qint64(info.st_size)};
+}
+
+QList<JournalEntry> forgedJournal(const QString &root, const QList<ForgedEntry> &forged)
+{
+    QList<JournalEntry> entries;
+    for (const ForgedEntry &entry : forged) {
+        if (entry.kind == JournalEntry::Kind::Rename)
+            entries.append({entry.kind, entry.aside, {}, entry.target, proofOf(root, entry.proofOf)});
+        else
+            entries.append({entry.kind, entry.target, proofOf(root, entry.proofOf), entry.aside,
+                            entry.aside.isEmpty() ? FileProof{} : proofOf(root, entry.keptOf)});
+    }
+    return entries;
+}
+
 void saveAnna(const QString &folder, const QByteArray &person, QColor colour, const SaveStepObserver &afterStep = {})
 {
     QImage picture(24, 16, QImage::Format_RGB888);
@@ -67,6 +105,8 @@ void saveAnna(const QString &folder, const QByteArray &person, QColor colour, co
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(ForgedEntry)
 
 class TestInterruptedSaves : public QObject {
     Q_OBJECT
@@ -114,33 +154,31 @@ private slots:
         QVERIFY(committed && sawMismatch);
     }
 
-    // Files an interrupted save left (in an older version of the program
-    // too, which kept no journal) are put right; other files stay.
+    // Files an interrupted save left are put right; old versions that no
+    // journal names (an older version of the program kept none, or they
+    // are the user's own) and the user's other files stay as they are.
     void leftoversAreRecovered_data()
     {
         QTest::addColumn<Folder>("before");
         QTest::addColumn<Folder>("after");
-        QTest::newRow("new picture beside the old companion and the old picture aside")
-            << Folder{{"Anna.bmp", "neu"}, {"Anna.dat", "alt"}, {"Anna.bmp.vorher", "altes Bild"}}
-            << Folder{{"Anna.bmp", "altes Bild"}, {"Anna.dat", "alt"}};
-        QTest::newRow("the old picture moved aside, no picture")
-            << Folder{{"Anna.dat", "alt"}, {"Anna.bmp.vorher", "altes Bild"}}
-            << Folder{{"Anna.bmp", "altes Bild"}, {"Anna.dat", "alt"}};
-        QTest::newRow("old versions of two interrupted saves: the later one goes back")
-            << Folder{{"Anna.bmp", "neu"}, {"Anna.bmp.vorher", "erste"}, {"Anna.bmp.vorher-2", "zweite"}}
-            << Folder{{"Anna.bmp", "zweite"}};
         QTest::newRow("temporaries of unfinished saves")
             << Folder{{".velisto-speichern-1x2y", "halb"}, {".velisto-speichern-zz", ""}, {"Anna.bmp", "Bild"}}
             << Folder{{"Anna.bmp", "Bild"}};
-        QTest::newRow("a journal cut short: it was written before anything changed")
-            << Folder{{".velisto-journal-7k", QByteArray("Velisto-Fotografie Speicherjournal 1\nAnna.bmp\0\0", 47)},
-                      {"Anna.bmp", "Bild"}}
-            << Folder{{"Anna.bmp", "Bild"}};
-        QTest::newRow("the user's own files")
-            << Folder{{"Notiz.txt", "x"},         {".versteckt", "y"},  {"Anna.vorherig", "z"},
-                      {"Anna.bmp.vorher-x", "w"}, {"Brief.txt", "neu"}, {"Brief.txt.vorher", "alt"}}
-            << Folder{{"Notiz.txt", "x"},         {".versteckt", "y"},  {"Anna.vorherig", "z"},
-                      {"Anna.bmp.vorher-x", "w"}, {"Brief.txt", "neu"}, {"Brief.txt.vorher", "alt"}};
+        QTest::newRow("a journal cut short: it was written before anything changed") << Folder{
+            {".velisto-journal-7k", QByteArray("Velisto-Fotografie Speicherjournal 2\nersetzt\0Anna.bmp\0", 54)},
+            {"Anna.bmp", "Bild"}} << Folder{{"Anna.bmp", "Bild"}};
+        QTest::newRow("a journal cut short in its first line")
+            << Folder{{".velisto-journal-7k", "Velisto-Fotog"}, {"Anna.bmp", "Bild"}} << Folder{{"Anna.bmp", "Bild"}};
+        const Folder oldVersionsWithoutJournal{{"Anna.bmp", "neu"},
+                                               {"Anna.dat", "alt"},
+                                               {"Anna.bmp.vorher", "altes Bild"},
+                                               {"Urlaub.jpg", "neu"},
+                                               {"Urlaub.jpg.vorher-7", "alt"},
+                                               {"Brief.txt.vorher", "alt"}};
+        QTest::newRow("old versions that no journal names") << oldVersionsWithoutJournal << oldVersionsWithoutJournal;
+        const Folder own{{"Notiz.txt", "x"},         {".versteckt", "y"},  {"Anna.vorherig", "z"},
+                         {"Anna.bmp.vorher-x", "w"}, {"Brief.txt", "neu"}, {"Brief.txt.vorher", "alt"}};
+        QTest::newRow("the user's own files") << own << own;
     }
     void leftoversAreRecovered()
     {
@@ -148,8 +186,235 @@ private slots:
         QFETCH(Folder, after);
         QTemporaryDir folder;
         writeFolder(folder.path(), before);
-        recoverInterruptedSaves(folder.path());
+        QCOMPARE(recoverInterruptedSaves(folder.path()), QStringList());
         QCOMPARE(folderContent(folder.path()), after);
+    }
+
+    // Journals that the program did not write, or not there (copied from
+    // elsewhere, made up): recovery changes nothing they name that it
+    // cannot prove it wrote itself, inside the folder, and sets a journal
+    // aside whose entries break the rules. Proofs are taken from the file
+    // named (folder/NAME or outside/NAME), or made up where none is named.
+    void journalsFromElsewhereChangeNothing_data()
+    {
+        QTest::addColumn<bool>("committed");
+        QTest::addColumn<QList<ForgedEntry>>("entries");
+        QTest::addColumn<bool>("setAside");
+        const auto replace = [](QByteArray target, QByteArray proofOf, QByteArray aside = {}, QByteArray keptOf = {}) {
+            return ForgedEntry{JournalEntry::Kind::Replace, target, proofOf, aside, keptOf};
+        };
+        QTest::newRow("a new file outside the folder")
+            << false << QList<ForgedEntry>{replace("../../draussen/v.txt", "outside/v.txt")} << true;
+        QTest::newRow("an old version whose name is not one")
+            << false << QList<ForgedEntry>{replace("F.bmp", "folder/F.bmp", "evil.bmp", "folder/evil.bmp")} << true;
+        QTest::newRow("an old version outside the folder")
+            << false << QList<ForgedEntry>{replace("F.bmp", "folder/F.bmp", "../draussen/x", "outside/x")} << true;
+        QTest::newRow("a committed journal's old version outside")
+            << true
+            << QList<ForgedEntry>{replace("../draussen/x.bmp", "outside/x.bmp", "../draussen/x.bmp.vorher",
+                                          "outside/x.bmp.vorher")}
+            << true;
+        QTest::newRow("a path through a linked subfolder")
+            << false << QList<ForgedEntry>{replace("link/v.txt", "outside/v.txt")} << true;
+        QTest::newRow("a file of a kind the program does not save")
+            << false << QList<ForgedEntry>{replace("Skript.sh", "folder/Skript.sh")} << true;
+        QTest::newRow("the user's picture, which the save never made")
+            << false << QList<ForgedEntry>{replace("F.bmp", "")} << false;
+        QTest::newRow("the user's picture with a made-up old version")
+            << false << QList<ForgedEntry>{replace("F.bmp", "", "F.bmp.vorher", "folder/F.bmp.vorher")} << false;
+        QTest::newRow("an old version that is a link to an outside file")
+            << false << QList<ForgedEntry>{replace("G.bmp", "folder/G.bmp", "G.bmp.vorher", "outside/x")} << false;
+        QTest::newRow("a rename out of the folder")
+            << false
+            << QList<ForgedEntry>{{JournalEntry::Kind::Rename, "../draussen/x.bmp", "outside/x.bmp", "F.bmp", {}}}
+            << true;
+        QTest::newRow("a rename of the user's file, which the save never renamed")
+            << false << QList<ForgedEntry>{{JournalEntry::Kind::Rename, "F.bmp", "", "Neu.bmp", {}}} << false;
+    }
+    void journalsFromElsewhereChangeNothing()
+    {
+        QFETCH(bool, committed);
+        QFETCH(QList<ForgedEntry>, entries);
+        QFETCH(bool, setAside);
+        QTemporaryDir root;
+        const QString folder = root.filePath(QStringLiteral("ordner"));
+        const QString outside = root.filePath(QStringLiteral("draussen"));
+        QVERIFY(QDir().mkpath(folder) && QDir().mkpath(outside));
+        const Folder own{
+            {"F.bmp", "Bild"}, {"F.dat", "Daten"}, {"F.bmp.vorher", "alt"}, {"Skript.sh", "s"}, {"G.bmp", "neu"}};
+        const Folder outsideFiles{{"v.txt", "v"}, {"x", "x"}, {"x.bmp", "x neu"}, {"x.bmp.vorher", "x alt"}};
+        writeFolder(folder, own);
+        writeFolder(outside, outsideFiles);
+        QVERIFY(QFile::link(QStringLiteral("../draussen"), folder + QStringLiteral("/link")));
+        QVERIFY(QFile::link(QStringLiteral("../draussen/x"), folder + QStringLiteral("/G.bmp.vorher")));
+        const QByteArray journal = committed ? ".velisto-erledigt-a1" : ".velisto-journal-a1";
+        writeFolder(folder, {{QString::fromLatin1(journal), journalContent(forgedJournal(root.path(), entries))}});
+
+        const QStringList notices = recoverInterruptedSaves(folder);
+        Folder expected = own;
+        expected[QStringLiteral("G.bmp.vorher")] = "x";
+        if (setAside)
+            expected[setAsideJournalPrefix() + QString::fromLatin1(journal)] = journalContent(
+                forgedJournal(root.path(), entries));
+        QCOMPARE(folderContent(folder), expected);
+        QCOMPARE(folderContent(outside), outsideFiles);
+        QVERIFY(QFileInfo(folder + QStringLiteral("/G.bmp.vorher")).isSymLink());
+        QCOMPARE(notices.size(), setAside ? 1 : 0);
+        if (setAside)
+            QVERIFY2(notices.first().contains(QStringLiteral("beiseitegelegt")), qPrintable(notices.first()));
+    }
+
+    // A journal naming far more files than a save writes is not acted on
+    // at all, and a journal that is not a regular file is not even read
+    // (a FIFO would block).
+    void journalsThatAreNoneAreNotActedOn()
+    {
+        QTemporaryDir folder;
+        QList<JournalEntry> many;
+        for (int i = 0; i < 100000; ++i) {
+            const QByteArray name = "F" + QByteArray::number(i) + ".bmp";
+            if (i < 3)
+                writeFolder(folder.path(), {{QString::fromLatin1(name), "Bild"}});
+            many.append(
+                {JournalEntry::Kind::Replace,
+                 name,
+                 regularFileProof(QFile::encodeName(folder.filePath(QString::fromLatin1(name)))).value_or(FileProof{}),
+                 {},
+                 {}});
+        }
+        writeFolder(folder.path(), {{QStringLiteral(".velisto-journal-viele"), journalContent(many)}});
+        QCOMPARE(
+            ::mkfifo(QFile::encodeName(folder.filePath(QStringLiteral(".velisto-journal-fifo"))).constData(), 0600), 0);
+        QCOMPARE(recoverInterruptedSaves(folder.path()).size(), 1);
+        const QStringList left = QDir(folder.path()).entryList(QDir::Files | QDir::Hidden | QDir::System);
+        QCOMPARE(left, (QStringList{setAsideJournalPrefix() + QStringLiteral(".velisto-journal-viele"),
+                                    QStringLiteral(".velisto-journal-fifo"), QStringLiteral("F0.bmp"),
+                                    QStringLiteral("F1.bmp"), QStringLiteral("F2.bmp")}));
+    }
+
+    // A journal of the program's first version, which recorded no proofs:
+    // set aside, nothing it names changes.
+    void journalWithoutProofsIsSetAside()
+    {
+        QTemporaryDir folder;
+        const Folder crashed{{"Anna.bmp", "neu"},
+                             {"Anna.bmp.vorher", "alt"},
+                             {".velisto-journal-x",
+                              QByteArray("Velisto-Fotografie Speicherjournal 1\nAnna.bmp\0Anna.bmp.vorher\0Ende\n",
+                                         67)}};
+        writeFolder(folder.path(), crashed);
+        QCOMPARE(recoverInterruptedSaves(folder.path()).size(), 1);
+        Folder expected = crashed;
+        expected[setAsideJournalPrefix() + QStringLiteral(".velisto-journal-x")] = expected.take(".velisto-journal-x");
+        QCOMPARE(folderContent(folder.path()), expected);
+    }
+
+    // Renames and writes saved together, as a name corrected across visits:
+    // a crash after every step leaves the old names and contents or the new
+    // ones, never a mix.
+    void renameCrashAfterEveryStepIsRecovered()
+    {
+        QTemporaryDir root;
+        const QString folder = root.filePath(QStringLiteral("AuraEval"));
+        QVERIFY(QDir().mkpath(folder));
+        const Folder before{{"Anna.bmp", "Bild"}, {"Anna.dat", "Anna"}, {"Anna.txt", "Notiz"}};
+        const Folder after{{"Anne.bmp", "Bild"}, {"Anne.dat", "Anne"}, {"Anne.txt", "Notiz"}};
+        const auto save = [&](const SaveStepObserver &afterStep) {
+            const auto in = [&](const char *name) { return folder + QLatin1Char('/') + QLatin1String(name); };
+            saveTogether(
+                {{in("Anne.dat"), [](QIODevice &file) { return file.write("Anne") == 4; }}},
+                {{in("Anna.bmp"), in("Anne.bmp")}, {in("Anna.dat"), in("Anne.dat")}, {in("Anna.txt"), in("Anne.txt")}},
+                afterStep);
+        };
+        writeFolder(folder, before);
+        QStringList steps;
+        save([&](const QString &step) {
+            steps << step;
+            linkSnapshot(folder, root.filePath(QStringLiteral("nach-%1").arg(steps.size())));
+        });
+        QCOMPARE(folderContent(folder), after);
+        QVERIFY(steps.contains(QStringLiteral("umbenannt: Anne.txt")));
+
+        bool committed = false;
+        for (int i = 0; i < steps.size(); ++i) {
+            const QString snapshot = root.filePath(QStringLiteral("nach-%1").arg(i + 1));
+            committed = committed || steps[i] == QLatin1String("abgeschlossen");
+            const QStringList notices = recoverInterruptedSaves(snapshot);
+            QVERIFY2(folderContent(snapshot) == (committed ? after : before), qPrintable(steps[i]));
+            QVERIFY2(notices.isEmpty() == (committed || i == 0 || i == 1), qPrintable(steps[i]));
+        }
+        QVERIFY(committed);
+    }
+
+    // A rename that cannot be done is refused before anything changes.
+    void renamesThatCannotBeDoneChangeNothing_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("the new name is taken") << "Anna.bmp"
+                                               << "Bert.bmp"
+                                               << "diesen Namen trägt schon eine Datei";
+        QTest::newRow("into another folder") << "Anna.bmp"
+                                             << "sub/Anne.bmp"
+                                             << "im Ordner";
+        QTest::newRow("a kind the program does not save") << "Anna.bmp"
+                                                          << "Anne.sh"
+                                                          << "im Ordner";
+        QTest::newRow("a missing file") << "Fehlt.bmp"
+                                        << "Anne.bmp"
+                                        << "Fehlt.bmp";
+    }
+    void renamesThatCannotBeDoneChangeNothing()
+    {
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        QFETCH(QString, message);
+        QTemporaryDir folder;
+        const Folder before{{"Anna.bmp", "Bild"}, {"Anna.dat", "Anna"}, {"Bert.bmp", "Bert"}};
+        writeFolder(folder.path(), before);
+        QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("sub")));
+        try {
+            saveTogether({{folder.filePath(QStringLiteral("Anna.dat")),
+                           [](QIODevice &file) { return file.write("x"); }}},
+                         {{folder.filePath(from), folder.filePath(to)}});
+            QFAIL("saved");
+        } catch (const Error &error) {
+            QVERIFY2(error.message().contains(message)
+                         && error.message().endsWith(QStringLiteral("Es wurde nichts geändert.")),
+                     qPrintable(error.message()));
+        }
+        QCOMPARE(folderContent(folder.path()), before);
+    }
+
+    // What recovery did is told once, in German, naming the file.
+    void interruptedSaveIsTold_data()
+    {
+        QTest::addColumn<bool>("overOldSet");
+        QTest::addColumn<QString>("notice");
+        QTest::newRow("over an old data set") << true << "die frühere Fassung ist wiederhergestellt";
+        QTest::newRow("a new data set") << false << "die unfertig gespeicherte neue Datei wurde entfernt";
+    }
+    void interruptedSaveIsTold()
+    {
+        QFETCH(bool, overOldSet);
+        QFETCH(QString, notice);
+        QTemporaryDir folder;
+        if (overOldSet)
+            saveAnna(folder.path(), "Anna alt", Qt::blue);
+        const Folder old = folderContent(folder.path());
+        QImage picture(24, 16, QImage::Format_RGB888);
+        picture.fill(Qt::red);
+        SharedState state;
+        QVERIFY(saveInterruptedAfter(QStringLiteral("ersetzt: Anna.bmp"),
+                                     dataSetFiles(picture, folder.filePath(QStringLiteral("Anna.bmp")), state,
+                                                  PictureFormat::Bmp)));
+        const QStringList notices = recoverInterruptedSaves(folder.path());
+        QCOMPARE(folderContent(folder.path()), old);
+        QCOMPARE(notices.size(), 1);
+        QVERIFY2(notices.first().contains(QStringLiteral("»Anna.bmp«")) && notices.first().contains(notice),
+                 qPrintable(notices.first()));
+        QCOMPARE(recoverInterruptedSaves(folder.path()), QStringList());
     }
 
     // While another process saves into the folder (it holds the lock), its
@@ -167,8 +432,10 @@ private slots:
             expected[folderLockName()] = folderContent(folder.path()).value(folderLockName());
             QCOMPARE(folderContent(folder.path()), expected);
         }
+        // The other save's own leftovers: its temporary goes, its old
+        // version (no journal names it) stays.
         recoverInterruptedSaves(folder.path());
-        QCOMPARE(folderContent(folder.path()), (Folder{{"Anna.bmp", "alt"}}));
+        QCOMPARE(folderContent(folder.path()), (Folder{{"Anna.bmp", "neu"}, {"Anna.bmp.vorher", "alt"}}));
     }
 };
 

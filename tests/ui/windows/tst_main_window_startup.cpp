@@ -5,6 +5,7 @@
 #include "framework/program_font.h"
 #include "photo/photo_window.h"
 #include "start_page/chakra_figure.h"
+#include "support/interrupted_save.h"
 #include "support/program_fixture.h"
 #include "windows/colour_chooser_window.h"
 #include "windows/comparison_window.h"
@@ -46,7 +47,8 @@ private slots:
     }
 
     // A save that a crash interrupted, in the data sets' folder and in the
-    // settings' folder, is put right when the program starts.
+    // settings' folder, is put right when the program starts, and one
+    // message says so once the main window is up.
     void interruptedSavesAreRecoveredAtStart()
     {
         QTemporaryDir root;
@@ -57,20 +59,40 @@ private slots:
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write(content);
         };
-        write(QStringLiteral("AuraEval/Anna.bmp"), "neues Bild");
-        write(QStringLiteral("AuraEval/Anna.bmp.vorher"), "altes Bild");
+        const auto content = [](const QByteArray &bytes) {
+            return [bytes](QIODevice &file) { return file.write(bytes) == bytes.size(); };
+        };
+        write(QStringLiteral("AuraEval/Anna.bmp"), "altes Bild");
         write(QStringLiteral("AuraEval/Anna.dat"), "alte Daten");
+        QVERIFY(saveInterruptedAfter(QStringLiteral("ersetzt: Anna.bmp"),
+                                     {{root.filePath(QStringLiteral("AuraEval/Anna.bmp")), content("neues Bild")},
+                                      {root.filePath(QStringLiteral("AuraEval/Anna.dat")), content("neue Daten")}}));
         write(QStringLiteral("AuraEval/.velisto-speichern-k3"), "halb");
         write(QStringLiteral("data/.velisto-speichern-q9"), "halbe Einstellungen");
         SharedState state;
         ScriptedDialogs dialogs;
-        const ProgramWindows program(state, dialogs, root.path());
+        ProgramWindows program(state, dialogs, root.path());
         QCOMPARE(QDir(root.filePath(QStringLiteral("AuraEval"))).entryList(QDir::Files | QDir::Hidden),
                  (QStringList{QStringLiteral("Anna.bmp"), QStringLiteral("Anna.dat")}));
         QFile picture(root.filePath(QStringLiteral("AuraEval/Anna.bmp")));
         QVERIFY(picture.open(QIODevice::ReadOnly));
         QCOMPARE(picture.readAll(), QByteArray("altes Bild"));
         QVERIFY(QDir(root.filePath(QStringLiteral("data"))).entryList(QDir::Files | QDir::Hidden).isEmpty());
+
+        program.showStartupNotices(state);
+        program.showStartupNotices(state);
+        QCOMPARE(dialogs.informations.size(), 1);
+        QVERIFY2(dialogs.informations.first().contains(QStringLiteral("»Anna.bmp«"))
+                     && dialogs.informations.first().contains(QStringLiteral("wiederhergestellt")),
+                 qPrintable(dialogs.informations.first()));
+    }
+
+    // Without anything to tell, the start shows no message.
+    void aQuietStartShowsNoMessage()
+    {
+        ProgramFixture program;
+        program.program->showStartupNotices(program.state);
+        QVERIFY(program.dialogs.informations.isEmpty());
     }
 
     void otherWindowsStartHidden_data()
