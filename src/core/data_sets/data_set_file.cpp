@@ -70,8 +70,10 @@ QList<FileToSave> dataSetFiles(const QImage &picture, const QString &imagePath, 
                                    "und würde es überschreiben. Bitte wählen Sie einen anderen Namen, zum Beispiel "
                                    "mit „.bmp“ am Ende.")
                         .arg(QDir::toNativeSeparators(imagePath)));
+    // The picture's name was chosen by the user; the companion's is only
+    // derived from it and may be a link planted in a copied folder.
     return {{imagePath, pictureContent(picture, format, jpegQuality)},
-            {companion, textLinesContent(dataSetLines(state))}};
+            {companion, textLinesContent(dataSetLines(state)), LinkAtTarget::Refused}};
 }
 
 void saveDataSet(const QImage &picture, const QString &imagePath, const SharedState &state)

@@ -23,6 +23,8 @@ QString fileErrorMessage(const QString &path, int systemError)
         return cannotOpenMessage(shown);
     }
     case ENOTDIR: return QStringLiteral("Der Pfad %1 führt durch eine Datei, die kein Ordner ist.").arg(shown);
+    case ELOOP:
+        return QStringLiteral("%1 ist eine Verknüpfung (ein symbolischer Link) und wird nicht benutzt.").arg(shown);
     case EISDIR: return QStringLiteral("%1 ist ein Ordner, keine Datei.").arg(shown);
     case ENAMETOOLONG: return QStringLiteral("Der Dateiname %1 ist zu lang für das Dateisystem.").arg(shown);
     case EACCES:

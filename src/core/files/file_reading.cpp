@@ -14,10 +14,11 @@ namespace velisto {
 namespace {
 
 // An open descriptor of the regular file at path, with its size.
-int openRegularDescriptor(const QString &path, qint64 maxBytes, qint64 &size)
+int openRegularDescriptor(const QString &path, qint64 maxBytes, qint64 &size, LinkAtPath link)
 {
     // O_NONBLOCK: opening a FIFO for reading would otherwise wait for a writer.
-    const int descriptor = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    const int descriptor = ::open(QFile::encodeName(path).constData(),
+                                  O_RDONLY | O_NONBLOCK | O_CLOEXEC | (link == LinkAtPath::Refused ? O_NOFOLLOW : 0));
     if (descriptor < 0)
         throw Error(fileErrorMessage(path, errno));
     struct stat status {};
@@ -46,10 +47,10 @@ int openRegularDescriptor(const QString &path, qint64 maxBytes, qint64 &size)
 
 } // namespace
 
-std::unique_ptr<QFile> openRegularFile(const QString &path, qint64 maxBytes)
+std::unique_ptr<QFile> openRegularFile(const QString &path, qint64 maxBytes, LinkAtPath link)
 {
     qint64 size = 0;
-    const int descriptor = openRegularDescriptor(path, maxBytes, size);
+    const int descriptor = openRegularDescriptor(path, maxBytes, size, link);
     auto file = std::make_unique<QFile>();
     if (!file->open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(descriptor);
@@ -61,7 +62,7 @@ std::unique_ptr<QFile> openRegularFile(const QString &path, qint64 maxBytes)
 QByteArray readRegularFile(const QString &path, qint64 maxBytes)
 {
     qint64 size = 0;
-    const int descriptor = openRegularDescriptor(path, maxBytes, size);
+    const int descriptor = openRegularDescriptor(path, maxBytes, size, LinkAtPath::Followed);
     QByteArray content(size, Qt::Uninitialized);
     qint64 done = 0;
     int failure = 0;

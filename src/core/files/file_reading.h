@@ -8,10 +8,14 @@
 
 namespace velisto {
 
+// Whether a symbolic link at the path is followed (a file the user named)
+// or refused (a file in a folder the program reads by itself).
+enum class LinkAtPath { Followed, Refused };
+
 // Opens the regular file at path for reading. Throws Error naming the file
-// when it cannot be opened (the system's cause), when it is no regular file
-// or when it holds more than maxBytes.
-std::unique_ptr<QFile> openRegularFile(const QString &path, qint64 maxBytes);
+// when it cannot be opened (the system's cause), when it is no regular file,
+// when it holds more than maxBytes, or when it is a refused link.
+std::unique_ptr<QFile> openRegularFile(const QString &path, qint64 maxBytes, LinkAtPath link = LinkAtPath::Followed);
 
 // The whole content of the regular file at path, under the same checks.
 QByteArray readRegularFile(const QString &path, qint64 maxBytes);

@@ -51,7 +51,10 @@ private:
 // place. The destructor removes what a failed save left behind.
 class Replacement {
 public:
-    explicit Replacement(const QString &path) : m_path(resolvedTarget(path)) {}
+    Replacement(const QString &path, LinkAtTarget link)
+        : m_path(link == LinkAtTarget::Followed ? resolvedTarget(path) : path)
+    {
+    }
     Replacement(const Replacement &) = delete;
     Replacement &operator=(const Replacement &) = delete;
     ~Replacement()
@@ -72,6 +75,7 @@ public:
     void write(const ContentWriter &writeContent)
     {
         checkFileNameLength(m_path);
+        checkReplaceable();
         createTemporary();
         DescriptorDevice device(m_descriptor);
         const bool written = writeContent(device);
@@ -164,11 +168,32 @@ public:
     const QString &aside() const { return m_aside; }
 
 private:
-    // A symbolic link is kept: the file it points to is replaced.
+    // A symbolic link is kept: the file it points to is replaced (and
+    // checked like any target). A link that leads nowhere stays the target.
     static QString resolvedTarget(const QString &path)
     {
         const QFileInfo info(path);
         return info.isSymLink() && info.exists() ? info.canonicalFilePath() : path;
+    }
+
+    // Only a regular file is replaced: renaming over a device or a FIFO
+    // would turn it into a file that other programs then read, and a link
+    // left here leads where the caller said not to write.
+    void checkReplaceable() const
+    {
+        struct stat target {};
+        if (::lstat(encoded(m_path).constData(), &target) != 0 || S_ISREG(target.st_mode))
+            return;
+        const QString shown = QDir::toNativeSeparators(m_path);
+        if (S_ISDIR(target.st_mode))
+            fail(EISDIR);
+        if (S_ISLNK(target.st_mode))
+            throw Error(QStringLiteral("%1 ist eine Verknüpfung (ein symbolischer Link). Das Programm schreibt "
+                                       "nicht durch sie hindurch; sie bleibt, wie sie ist.")
+                            .arg(shown));
+        throw Error(QStringLiteral("%1 ist keine gewöhnliche Datei, sondern ein Gerät, eine Pipe oder ein Socket, "
+                                   "und wird nicht überschrieben.")
+                        .arg(shown));
     }
 
     void createTemporary()
@@ -179,7 +204,8 @@ private:
         for (;;) {
             const QString candidate = folder + QLatin1Char('/') + temporaryFilePrefix()
                                       + QString::number(QRandomGenerator::global()->generate(), 36);
-            m_descriptor = ::open(encoded(candidate).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+            m_descriptor = ::open(encoded(candidate).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                                  0666);
             if (m_descriptor >= 0) {
                 m_temporary = candidate;
                 break;
@@ -262,9 +288,9 @@ void saveThroughTemporary(const QString &path, const ContentWriter &write)
     writeFileWhole(path, write);
 }
 
-void writeFileWhole(const QString &path, const ContentWriter &write)
+void writeFileWhole(const QString &path, const ContentWriter &write, LinkAtTarget link)
 {
-    Replacement file(path);
+    Replacement file(path, link);
     file.write(write);
     file.putInPlace();
     flushFolder(QFile::encodeName(QFileInfo(file.path()).absolutePath()));
@@ -285,7 +311,7 @@ void saveTogether(const QList<FileToSave> &files, const QList<FileRename> &renam
         return;
     std::vector<std::unique_ptr<Replacement>> replacements;
     for (const FileToSave &file : files)
-        replacements.push_back(std::make_unique<Replacement>(file.path));
+        replacements.push_back(std::make_unique<Replacement>(file.path, file.link));
     const QString folder = renames.isEmpty() ? folderOf(replacements.front()->path()) : folderOf(renames.first().from);
 
     // The journal covers the files of the first one's folder that are of

@@ -12,9 +12,24 @@ namespace velisto {
 // Writes one file's content; returns false when writing failed (or throws Error).
 using ContentWriter = std::function<bool(QIODevice &)>;
 
+// A save replaces a regular file or makes a new one; anything else at the
+// target's name (a folder, a device, a FIFO, a socket, or a link to one of
+// them) is refused with an Error and left as it is. A symbolic link to a
+// regular file is treated as the caller says:
+enum class LinkAtTarget {
+    // A file the user named (in a dialog, on the command line; the settings
+    // file): the file the link points to is replaced, as QSaveFile does.
+    Followed,
+    // A file the program names itself (a companion beside the picture
+    // named, a thumbnail), in a folder it may not have made: never written
+    // through a link, refused like a special file.
+    Refused
+};
+
 struct FileToSave {
     QString path;
     ContentWriter write;
+    LinkAtTarget link = LinkAtTarget::Followed;
 };
 
 // One file written whole: `write` fills a temporary beside path, which is
@@ -24,7 +39,7 @@ struct FileToSave {
 // as it was. Called by itself for files in a cache folder that no recovery
 // touches: threads writing many small files into one folder do not wait for
 // each other.
-void writeFileWhole(const QString &path, const ContentWriter &write);
+void writeFileWhole(const QString &path, const ContentWriter &write, LinkAtTarget link = LinkAtTarget::Followed);
 
 // writeFileWhole holding the folder's lock (see folder_lock.h), so that a
 // recovery in that folder never takes this save for an interrupted one.

@@ -2,6 +2,7 @@
 
 #include "base/error.h"
 #include "base/worker_guard.h"
+#include "files/file_reading.h"
 #include "files/save_file.h"
 #include "pictures/reduced_picture.h"
 
@@ -30,10 +31,15 @@ QImage currentStoredThumbnail(const QString &thumbnailPath, const QByteArray &ur
     // Any program may write into the cache: a planted "thumbnail" of 20000 x
     // 20000 pixels in a small file would take gigabytes decoded. Its file
     // size and its header's size are checked before anything is decoded.
-    QFile file(thumbnailPath);
-    if (file.size() > kLargestThumbnailBytes || !file.open(QIODevice::ReadOnly))
+    // Only a regular file is read, never through a link and never waiting
+    // on a FIFO.
+    std::unique_ptr<QFile> file;
+    try {
+        file = openRegularFile(thumbnailPath, kLargestThumbnailBytes, LinkAtPath::Refused);
+    } catch (const Error &) {
         return {};
-    QImageReader reader(&file, "png");
+    }
+    QImageReader reader(file.get(), "png");
     const QSize size = reader.size();
     if (!size.isValid() || size.width() > kLargestThumbnailSide || size.height() > kLargestThumbnailSide)
         return {};
@@ -49,7 +55,8 @@ void storeThumbnail(QImage thumbnail, const QString &thumbnailPath, const QByteA
 {
     // The standard keeps the cache private to the user.
     const QString folder = QFileInfo(thumbnailPath).path();
-    if (!QDir().mkpath(folder))
+    // A cache folder that is a link leads out of the cache: nothing is stored.
+    if (!QDir().mkpath(folder) || QFileInfo(folder).isSymLink())
         return;
     QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     thumbnail.setText(kUriKey, QString::fromUtf8(uri));
@@ -57,9 +64,12 @@ void storeThumbnail(QImage thumbnail, const QString &thumbnailPath, const QByteA
     thumbnail.setText(QStringLiteral("Software"), QStringLiteral("Velisto-Fotografie"));
     try {
         // Written under a temporary name and renamed, so a reader never sees half a file.
-        writeFileWhole(thumbnailPath, [&](QIODevice &file) { return thumbnail.save(&file, "PNG"); });
+        // Never through a link, and only over a regular file.
+        writeFileWhole(
+            thumbnailPath, [&](QIODevice &file) { return thumbnail.save(&file, "PNG"); }, LinkAtTarget::Refused);
         // Private to the user; the cache folder is private already meanwhile.
-        QFile::setPermissions(thumbnailPath, QFile::ReadOwner | QFile::WriteOwner);
+        if (!QFileInfo(thumbnailPath).isSymLink())
+            QFile::setPermissions(thumbnailPath, QFile::ReadOwner | QFile::WriteOwner);
     } catch (const Error &) {
         // A full or read-only cache only costs making the thumbnail again.
     }

@@ -17,7 +17,11 @@
 #include <QImageWriter>
 #include <QTemporaryDir>
 #include <QTest>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 using namespace velisto;
 
@@ -407,6 +411,116 @@ private slots:
             QVERIFY(sparse.resize(qint64(3072) << 20));
         }
         QCOMPARE(errorOf([&] { loadPicture(path); }), message.arg(path));
+    }
+
+    // A save replaces a regular file or makes a new one: a folder, a FIFO,
+    // a socket, a device, or a link to one of them at the name is refused
+    // and stays as it is; a link at a name the program made up itself (the
+    // companion) is never written through. Stand-ins in a temporary folder;
+    // a device is made only where the test may make one.
+    void saveOntoWhatIsNoRegularFile_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("saved"); // the picture named, its companion, or "settings"
+        QTest::addColumn<QString>("message");
+        const QString special = QStringLiteral("ist keine gewöhnliche Datei, sondern ein Gerät, eine Pipe oder ein "
+                                               "Socket, und wird nicht überschrieben.");
+        const QString link = QStringLiteral("ist eine Verknüpfung (ein symbolischer Link).");
+        for (const QString saved : {QStringLiteral("Anna.bmp"), QStringLiteral("Anna.dat")}) {
+            QTest::addRow("FIFO as %s", qPrintable(saved)) << "fifo" << saved << special;
+            QTest::addRow("socket as %s", qPrintable(saved)) << "socket" << saved << special;
+            QTest::addRow("device as %s", qPrintable(saved)) << "device" << saved << special;
+            QTest::addRow("folder as %s", qPrintable(saved)) << "folder" << saved << QStringLiteral("ist ein Ordner");
+            QTest::addRow("link leading nowhere as %s", qPrintable(saved)) << "dangling" << saved << link;
+        }
+        QTest::newRow("FIFO as the settings file") << "fifo"
+                                                   << "settings" << special;
+        QTest::newRow("link to a device as the settings file") << "link to device"
+                                                               << "settings" << special;
+        QTest::newRow("link to a FIFO as the picture") << "link to fifo"
+                                                       << "Anna.bmp" << special;
+        QTest::newRow("link to a device as the picture") << "link to device"
+                                                         << "Anna.bmp" << special;
+        QTest::newRow("link to a FIFO as the companion") << "link to fifo"
+                                                         << "Anna.dat" << link;
+        QTest::newRow("link to a file outside as the companion") << "link to file"
+                                                                 << "Anna.dat" << link;
+    }
+    void saveOntoWhatIsNoRegularFile()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, saved);
+        QFETCH(QString, message);
+        QTemporaryDir root;
+        const QString folder = root.filePath(QStringLiteral("AuraEval"));
+        const QString outside = root.filePath(QStringLiteral("draussen"));
+        QVERIFY(QDir().mkpath(folder) && QDir().mkpath(outside));
+        const bool settings = saved == QLatin1String("settings");
+        const QString target = settings ? settingsFilePath(root.path()) : folder + QLatin1Char('/') + saved;
+        QVERIFY(QDir().mkpath(QFileInfo(target).path()));
+        const bool linked = kind.startsWith(QLatin1String("link")) || kind == QLatin1String("dangling");
+        const QString special = linked ? outside + QStringLiteral("/ziel") : target;
+        const QByteArray specialName = QFile::encodeName(special);
+        if (kind.endsWith(QLatin1String("fifo"))) {
+            QCOMPARE(::mkfifo(specialName.constData(), 0600), 0);
+        } else if (kind == QLatin1String("socket")) {
+            const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+            sockaddr_un address{};
+            address.sun_family = AF_UNIX;
+            qstrncpy(address.sun_path, specialName.constData(), sizeof address.sun_path);
+            QCOMPARE(::bind(socket, reinterpret_cast<const sockaddr *>(&address), sizeof address), 0);
+            ::close(socket);
+        } else if (kind.endsWith(QLatin1String("device"))) {
+            // The null device's numbers: were it written, nothing would happen.
+            if (::mknod(specialName.constData(), S_IFCHR | 0600, makedev(1, 3)) != 0)
+                QSKIP("This test may not make a device node here.");
+        } else if (kind == QLatin1String("folder")) {
+            QVERIFY(QDir().mkpath(special));
+        } else if (kind == QLatin1String("link to file")) {
+            writeFile(special, "draußen");
+        }
+        if (linked)
+            QVERIFY(QFile::link(special, target));
+        struct stat before {};
+        const bool existed = ::lstat(specialName.constData(), &before) == 0;
+
+        SharedState state;
+        state.AppDir = root.path();
+        const QString error = errorOf([&] {
+            if (settings)
+                Speichern(state);
+            else
+                saveDataSet(colouredPicture(3, 3), folder + QStringLiteral("/Anna.bmp"), state);
+        });
+        // A followed link names the file it leads to.
+        const bool followed = linked && saved != QLatin1String("Anna.dat") && kind != QLatin1String("dangling");
+        QVERIFY2(error.contains(message) && error.contains(followed ? special : target), qPrintable(error));
+        QCOMPARE(folderEntries(QFileInfo(target).path()), QStringList{QFileInfo(target).fileName()});
+        struct stat after {};
+        QCOMPARE(::lstat(specialName.constData(), &after) == 0, existed);
+        if (existed) {
+            QCOMPARE(after.st_mode, before.st_mode);
+            QCOMPARE(after.st_ino, before.st_ino);
+        }
+        if (linked)
+            QCOMPARE(QFileInfo(target).symLinkTarget(), special);
+        if (kind == QLatin1String("link to file"))
+            QCOMPARE(readAll(special), QByteArray("draußen"));
+    }
+
+    // The user's own link to a regular file, at the name chosen: the file it
+    // points to is replaced, the link stays.
+    void saveThroughTheUsersLink()
+    {
+        QTemporaryDir root;
+        const QString picture = root.filePath(QStringLiteral("Bilder/Anna.bmp"));
+        QVERIFY(QDir().mkpath(root.filePath(QStringLiteral("Bilder"))));
+        savePictureBmp(colouredPicture(5, 5), picture);
+        const QString link = root.filePath(QStringLiteral("Anna.bmp"));
+        QVERIFY(QFile::link(picture, link));
+        savePictureBmp(colouredPicture(3, 3), link);
+        QVERIFY(QFileInfo(link).isSymLink());
+        QCOMPARE(loadPicture(picture).size(), QSize(3, 3));
     }
 
     // Saving where the folder is missing: a German message, nothing written.

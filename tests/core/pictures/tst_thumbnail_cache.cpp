@@ -26,6 +26,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <sys/stat.h>
 
 using namespace velisto;
 
@@ -278,6 +279,66 @@ private slots:
         QCOMPARE(thumbnail.size(), taken ? stored : QSize(128, 85));
         // Made again: stored in its place.
         QCOMPARE(QImageReader(path).size(), taken ? stored : QSize(128, 85));
+    }
+
+    // Only regular files are read or replaced in the cache, never through
+    // a link and never waiting on a FIFO: the thumbnail is made from the
+    // picture, the stand-in at its name stays as it is, and the file a link
+    // leads to is untouched.
+    void cacheEntryThatIsNoRegularFileStaysAsItIs_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("FIFO") << "fifo";
+        QTest::newRow("link to a file outside") << "link";
+        QTest::newRow("link to a FIFO") << "link to fifo";
+        QTest::newRow("cache folder is a link") << "folder link";
+    }
+    void cacheEntryThatIsNoRegularFileStaysAsItIs()
+    {
+        QFETCH(QString, kind);
+        QTemporaryDir dir;
+        const QString cache = dir.filePath(QStringLiteral("thumbnails"));
+        const QString picture = writePicture(dir.filePath(QStringLiteral("a.bmp")), QSize(256, 128), Qt::red);
+        const QString path = normalThumbnailPath(cache, picture);
+        const QString outside = dir.filePath(QStringLiteral("draussen"));
+        QVERIFY(QDir().mkpath(outside));
+        if (kind == QLatin1String("folder link")) {
+            QVERIFY(QDir().mkpath(cache));
+            QVERIFY(QFile::link(outside, cache + QStringLiteral("/normal")));
+        } else {
+            QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+        }
+        const QString fifo = kind == QLatin1String("fifo") ? path : outside + QStringLiteral("/fifo");
+        if (kind.endsWith(QLatin1String("fifo")))
+            QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        if (kind == QLatin1String("link")) {
+            writeFile(outside + QStringLiteral("/ziel.png"), "draußen");
+            QFile(outside + QStringLiteral("/ziel.png"))
+                .setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther);
+            QVERIFY(QFile::link(outside + QStringLiteral("/ziel.png"), path));
+        } else if (kind == QLatin1String("link to fifo")) {
+            QVERIFY(QFile::link(fifo, path));
+        }
+
+        const QImage thumbnail = cachedThumbnail(cache, picture);
+        QCOMPARE(thumbnail.size(), QSize(128, 64));
+        QCOMPARE(thumbnail.pixelColor(5, 5), QColor(Qt::red));
+        QFileInfo entry(path);
+        if (kind == QLatin1String("fifo")) {
+            struct stat info {};
+            QVERIFY(::lstat(QFile::encodeName(path).constData(), &info) == 0 && S_ISFIFO(info.st_mode));
+        } else if (kind == QLatin1String("folder link")) {
+            QCOMPARE(QDir(outside).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+                     QStringList());
+        } else {
+            QVERIFY(entry.isSymLink());
+        }
+        if (kind == QLatin1String("link")) {
+            QFile target(outside + QStringLiteral("/ziel.png"));
+            QVERIFY(target.open(QIODevice::ReadOnly));
+            QCOMPARE(target.readAll(), QByteArray("draußen"));
+            QVERIFY(target.permissions() & QFile::ReadOther);
+        }
     }
 
     // A thumbnail looks as it did when it was scaled from the whole decoded
