@@ -160,6 +160,8 @@ QString setAsideJournalPrefix() { return QStringLiteral(".velisto-beiseite-"); }
 QStringList recoverInterruptedSaves(const QString &folder)
 {
     const FolderLock lock(folder, FolderLock::Wait::No);
+    if (!lock.problem().isEmpty())
+        return {lock.problem()};
     return lock.held() ? recoverInterruptedSaves(folder, lock) : QStringList();
 }
 

@@ -22,7 +22,8 @@ class FolderLock;
 // Recovers `folder` unless another process is saving there right now (it
 // is then left alone) or the folder cannot be changed. Returns what it did
 // that the user must know, one German line each: a save taken back, a new
-// data set of an unfinished save removed, a journal set aside. Never throws.
+// data set of an unfinished save removed, a journal set aside, a lock file
+// that is none (the folder is then left alone). Never throws.
 QStringList recoverInterruptedSaves(const QString &folder);
 
 // The same for a caller that holds the folder's lock already.

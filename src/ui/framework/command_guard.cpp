@@ -1,7 +1,9 @@
 #include "framework/command_guard.h"
 
 #include "base/error.h"
+#include "files/folder_lock.h"
 #include "framework/dialogs.h"
+#include "framework/lock_wait_note.h"
 
 #include <QString>
 #include <new>
@@ -10,6 +12,10 @@ namespace velisto {
 
 bool runCommand(QWidget *owner, Dialogs &dialogs, const std::function<void()> &command)
 {
+    // A save that waits for another program's save shows a note instead of
+    // freezing the window.
+    LockWaitNote note(owner);
+    const LockWaitingScope waiting([&note](const QString &folder) { return note.keepWaiting(folder); });
     try {
         command();
         return true;

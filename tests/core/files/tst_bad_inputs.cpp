@@ -2,6 +2,7 @@
 // loads as far as it is good), nothing crashes, and the file stays as it was.
 #include "base/error.h"
 #include "data_sets/data_set_file.h"
+#include "files/save_recovery.h"
 #include "files/settings_file.h"
 #include "files/text_file.h"
 #include "pictures/picture_io.h"
@@ -521,6 +522,54 @@ private slots:
         savePictureBmp(colouredPicture(3, 3), link);
         QVERIFY(QFileInfo(link).isSymLink());
         QCOMPARE(loadPicture(picture).size(), QSize(3, 3));
+    }
+
+    // A lock file that is none is reported at once, naming it and what it
+    // is: a save stops without waiting (a FIFO would block it forever), the
+    // recovery leaves the folder alone and says why, the file stays.
+    void lockFileThatIsNone_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("what");
+        QTest::newRow("FIFO") << "fifo"
+                              << "eine Pipe (FIFO)";
+        QTest::newRow("folder") << "folder"
+                                << "ein Ordner";
+        QTest::newRow("link to a FIFO") << "link"
+                                        << "eine Verknüpfung (ein symbolischer Link)";
+        QTest::newRow("garbage") << "garbage"
+                                 << "eine Datei mit unlesbarem Inhalt";
+    }
+    void lockFileThatIsNone()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, what);
+        QTemporaryDir root;
+        const QString lock = root.filePath(QStringLiteral(".velisto-sperre"));
+        const QByteArray lockName = QFile::encodeName(lock);
+        if (kind == QLatin1String("fifo")) {
+            QCOMPARE(::mkfifo(lockName.constData(), 0600), 0);
+        } else if (kind == QLatin1String("folder")) {
+            QVERIFY(QDir(root.path()).mkdir(QStringLiteral(".velisto-sperre")));
+        } else if (kind == QLatin1String("link")) {
+            QCOMPARE(::mkfifo(QFile::encodeName(root.filePath(QStringLiteral("fifo"))).constData(), 0600), 0);
+            QVERIFY(QFile::link(root.filePath(QStringLiteral("fifo")), lock));
+        } else {
+            writeFile(lock, QByteArray("\x01\x02 kein Prozess\n", 15));
+        }
+        struct stat before {};
+        QCOMPARE(::lstat(lockName.constData(), &before), 0);
+        const QString message = QStringLiteral("Die Sperrdatei %1 ist %2, keine Sperrdatei des Programms. In den "
+                                               "Ordner wird nicht gespeichert, bis sie entfernt ist.")
+                                    .arg(lock, what);
+        const SharedState state;
+        QCOMPARE(errorOf([&] { saveDataSet(colouredPicture(3, 3), root.filePath(QStringLiteral("Anna.bmp")), state); }),
+                 message);
+        QCOMPARE(recoverInterruptedSaves(root.path()), QStringList{message});
+        struct stat after {};
+        QCOMPARE(::lstat(lockName.constData(), &after), 0);
+        QCOMPARE(after.st_ino, before.st_ino);
+        QVERIFY(!QFile::exists(root.filePath(QStringLiteral("Anna.bmp"))));
     }
 
     // Saving where the folder is missing: a German message, nothing written.

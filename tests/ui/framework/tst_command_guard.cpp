@@ -1,9 +1,18 @@
 // The default error handler: an error inside a command becomes one error box.
 #include "base/error.h"
+#include "files/folder_lock.h"
+#include "files/save_file.h"
 #include "framework/command_guard.h"
 #include "support/scripted_dialogs.h"
 
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QProgressDialog>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+#include <memory>
 
 using namespace velisto;
 
@@ -30,6 +39,53 @@ private slots:
         QCOMPARE(dialogs.errors, QStringList{QStringLiteral("Unerwarteter Fehler: boom")});
     }
 
+    // A save that waits for another program's save into the same folder
+    // shows a note instead of freezing; the save goes on when the other one
+    // ends, or stops, changing nothing, on "Abbrechen".
+    void waitingSaveShowsANote_data()
+    {
+        QTest::addColumn<bool>("cancelled");
+        QTest::newRow("the other save ends") << false;
+        QTest::newRow("Abbrechen") << true;
+    }
+    void waitingSaveShowsANote()
+    {
+        QFETCH(bool, cancelled);
+        QTemporaryDir root;
+        const QString folder = root.filePath(QStringLiteral("AuraEval"));
+        QVERIFY(QDir().mkpath(folder));
+        auto otherSave = std::make_unique<FolderLock>(folder, FolderLock::Wait::No);
+        QVERIFY(otherSave->held());
+        // Acts on the note once it shows, from the loop the waiting save runs.
+        QString shownNote;
+        QTimer watcher;
+        QObject::connect(&watcher, &QTimer::timeout, [&] {
+            for (QWidget *window : QApplication::topLevelWidgets()) {
+                auto *note = qobject_cast<QProgressDialog *>(window);
+                if (!note || !note->isVisible() || !shownNote.isEmpty())
+                    continue;
+                shownNote = note->labelText();
+                if (cancelled)
+                    note->cancel();
+                else
+                    otherSave.reset();
+            }
+        });
+        watcher.start(10);
+        ScriptedDialogs dialogs;
+        const QString path = folder + QStringLiteral("/Anna.txt");
+        const bool saved = runCommand(nullptr, dialogs, [&] {
+            saveThroughTemporary(path, [](QIODevice &file) { return file.write("neu") == 3; });
+        });
+        QCOMPARE(shownNote, QStringLiteral("Warte auf ein anderes Programm, das in AuraEval speichert …"));
+        QCOMPARE(saved, !cancelled);
+        QCOMPARE(QFile::exists(path), !cancelled);
+        QCOMPARE(dialogs.errors.size(), cancelled ? 1 : 0);
+        if (cancelled)
+            QVERIFY2(dialogs.errors.first().contains(QStringLiteral("abgebrochen")),
+                     qPrintable(dialogs.errors.first()));
+    }
+
     void successfulCommandShowsNothing()
     {
         ScriptedDialogs dialogs;
@@ -40,5 +96,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestCommandGuard)
+QTEST_MAIN(TestCommandGuard)
 #include "tst_command_guard.moc"
