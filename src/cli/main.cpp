@@ -5,6 +5,7 @@
 #include "aura/aura_renderer_fast.h"
 #include "base/error.h"
 #include "base/shared_state.h"
+#include "files/file_errors.h"
 #include "files/folder_making.h"
 #include "files/settings_file.h"
 #include "finder_library.h"
@@ -68,10 +69,9 @@ QString outputFolderProblem(const RenderOptions &options)
     try {
         makeFolderWithParents(options.output);
     } catch (const Error &error) {
-        QString cause = error.message();
-        if (!cause.endsWith(QLatin1Char('.')))
-            cause += QLatin1Char('.');
-        return QStringLiteral("Der Ausgabeordner %1 kann nicht angelegt werden: %2").arg(options.output, cause);
+        // The cause is a sentence of its own: it may hold a colon itself.
+        return QStringLiteral("Der Ausgabeordner %1 kann nicht angelegt werden. %2")
+            .arg(options.output, asSentence(error.message()));
     }
     return QString();
 }

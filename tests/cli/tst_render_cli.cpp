@@ -1178,7 +1178,7 @@ private slots:
         QCOMPARE(run.exitCode, 1);
         QCOMPARE(
             run.errorOutput,
-            QStringLiteral("velisto-render: Der Ausgabeordner %1 kann nicht angelegt werden: %2\n").arg(output, cause));
+            QStringLiteral("velisto-render: Der Ausgabeordner %1 kann nicht angelegt werden. %2\n").arg(output, cause));
         QCOMPARE(treeOf(root.path()), before);
     }
 

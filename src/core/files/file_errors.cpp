@@ -37,6 +37,12 @@ QString fileErrorMessage(const QString &path, int systemError)
     }
 }
 
+QString asSentence(const QString &text)
+{
+    static const QString ends = QStringLiteral(".!?…");
+    return text.isEmpty() || ends.contains(text.back()) ? text : text + QLatin1Char('.');
+}
+
 QString namedUnlessInCause(const QString &prefix, const QString &path, const QString &cause)
 {
     const QString shown = QDir::toNativeSeparators(path);

@@ -7,8 +7,13 @@
 namespace velisto {
 
 // The message for the system error `systemError` on the file at `path`
-// ("Der Ordner … für … existiert nicht.", "Dateizugriff verweigert: …").
+// ("Der Ordner … für … existiert nicht.", "Dateizugriff verweigert: …"): the
+// platform's texts, some without a full stop (see asSentence).
 QString fileErrorMessage(const QString &path, int systemError);
+
+// The text with a full stop at its end unless it ends a sentence already,
+// so that another sentence can follow it.
+QString asSentence(const QString &text);
 
 // "prefix PATH" for a message about the file at `path` whose cause
 // (mostly a fileErrorMessage) is quoted after it, or nothing when the cause

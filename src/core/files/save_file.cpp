@@ -230,7 +230,10 @@ private:
     bool m_replaced = false;
 };
 
-QString nothingChanged(const QString &message) { return message + QStringLiteral(" Es wurde nichts geändert."); }
+QString nothingChanged(const QString &message)
+{
+    return asSentence(message) + QStringLiteral(" Es wurde nichts geändert.");
+}
 
 QString folderOf(const QString &path) { return QFileInfo(path).absolutePath(); }
 
@@ -389,7 +392,7 @@ void saveTogether(const QList<FileToSave> &files, const QList<FileRename> &renam
         if (journal)
             journal->commit();
     } catch (const Error &error) {
-        QString message = error.message();
+        QString message = asSentence(error.message());
         bool restored = true;
         for (auto replacement = inJournal.rbegin(); replacement != inJournal.rend(); ++replacement) {
             if (!(*replacement)->restore()) {
@@ -424,7 +427,7 @@ void saveTogether(const QList<FileToSave> &files, const QList<FileRename> &renam
             flushFolder(encoded(folderOf(replacement->path())));
         }
     } catch (const Error &error) {
-        throw Error(error.message() + QStringLiteral(" Die übrigen Dateien sind gespeichert."));
+        throw Error(asSentence(error.message()) + QStringLiteral(" Die übrigen Dateien sind gespeichert."));
     }
 }
 

@@ -42,12 +42,12 @@ struct SetNumberGuard {
 QString settingsLoadMessage(const SharedState &state, int line, const QString &cause)
 {
     const QString path = settingsFilePath(state.AppDir);
-    QString message = line > 0 ? QStringLiteral("Die Einstellungsdatei %1 ist in Zeile %2 beschädigt: %3.")
+    QString message = line > 0 ? QStringLiteral("Die Einstellungsdatei %1 ist in Zeile %2 beschädigt: %3")
                                      .arg(QDir::toNativeSeparators(path))
                                      .arg(line)
-                                     .arg(cause)
-                               : QStringLiteral("Die Einstellungsdatei%1 kann nicht gelesen werden: %2")
-                                     .arg(namedUnlessInCause(QStringLiteral(" "), path, cause), cause);
+                                     .arg(asSentence(cause))
+                               : QStringLiteral("Die Einstellungsdatei%1 kann nicht gelesen werden. %2")
+                                     .arg(namedUnlessInCause(QStringLiteral(" "), path, cause), asSentence(cause));
     if (!state.SettingsFile.keptCopy.isEmpty())
         message += QStringLiteral("\nEin früherer Inhalt ist in %1 aufbewahrt.")
                        .arg(QDir::toNativeSeparators(state.SettingsFile.keptCopy));

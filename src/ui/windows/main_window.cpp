@@ -182,12 +182,12 @@ void TForm1::Button6Click()
     try {
         saveSettings(this, m_dialogs, m_state);
     } catch (const Error &error) {
-        m_dialogs.error(this, QStringLiteral("Die Einstellungen konnten nicht%1 gespeichert werden: %2\n"
+        m_dialogs.error(this, QStringLiteral("Die Einstellungen konnten nicht%1 gespeichert werden. %2\n"
                                              "Das Programm bleibt geöffnet; bitte geben Sie den Ordner frei und "
                                              "wählen Sie noch einmal „Ende“.")
                                   .arg(namedUnlessInCause(QStringLiteral(" in "), settingsFilePath(m_state.AppDir),
                                                           error.message()),
-                                       error.message()));
+                                       asSentence(error.message())));
         return;
     }
     close();

@@ -205,10 +205,11 @@ private slots:
         const QString message = saveWithFileSizeLimit(fault == QLatin1String("full") ? 2000 : RLIM_INFINITY,
                                                       [&] { saveDataSet(aura, picture, state); });
         const QString cause = fault == QLatin1String("full")
-                                  ? QStringLiteral("Die Datei %1 wird zu groß für den Datenträger").arg(companion)
+                                  ? QStringLiteral("Die Datei %1 wird zu groß für den Datenträger.").arg(companion)
                               : fault == QLatin1String("immutable")
-                                  ? QStringLiteral("Dateizugriff verweigert: %1").arg(companion)
+                                  ? QStringLiteral("Dateizugriff verweigert: %1.").arg(companion)
                                   : QStringLiteral("%1 ist ein Ordner, keine Datei.").arg(companion);
+        // The cause ends with its full stop before the next sentence, once.
         QCOMPARE(message, cause + QStringLiteral(" Es wurde nichts geändert."));
         QCOMPARE(readAll(picture), oldPicture);
         if (fault != QLatin1String("folder"))

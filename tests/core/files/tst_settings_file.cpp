@@ -206,7 +206,7 @@ private slots:
         } catch (const Error &error) {
             QVERIFY2(
                 error.message().startsWith(
-                    QStringLiteral("Die Einstellungsdatei kann nicht gelesen werden: Dateizugriff verweigert: %1\n")
+                    QStringLiteral("Die Einstellungsdatei kann nicht gelesen werden. Dateizugriff verweigert: %1.\n")
                         .arg(root.path())),
                 qPrintable(error.message()));
             QCOMPARE(error.message().count(root.path()), 1);

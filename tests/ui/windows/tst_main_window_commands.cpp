@@ -94,9 +94,10 @@ private slots:
             QSKIP("the data folder cannot be made read-only here");
         QTest::mouseClick(program.main().Button6, Qt::LeftButton);
         QCOMPARE(program.dialogs.errors.size(), 1);
-        // The cause names the file: the message names it only there.
+        // The cause names the file: the message names it only there, and
+        // the cause stands as a sentence of its own (no doubled colon).
         QCOMPARE(program.dialogs.errors.first(),
-                 QStringLiteral("Die Einstellungen konnten nicht gespeichert werden: Dateizugriff verweigert: %1\n"
+                 QStringLiteral("Die Einstellungen konnten nicht gespeichert werden. Dateizugriff verweigert: %1.\n"
                                 "Das Programm bleibt geöffnet; bitte geben Sie den Ordner frei und wählen Sie noch "
                                 "einmal „Ende“.")
                      .arg(QDir::toNativeSeparators(settingsFilePath(program.state.AppDir))));
