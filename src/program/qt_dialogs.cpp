@@ -1,6 +1,8 @@
 #include "program/qt_dialogs.h"
 
 #include "base/error.h"
+#include "files/file_errors.h"
+#include "files/save_file.h"
 #include "framework/activation_returning_dialogs.h"
 #include "picker/data_set_picker.h"
 
@@ -16,6 +18,7 @@
 #include <QMessageBox>
 #include <QPageRanges>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QStyledItemDelegate>
@@ -57,19 +60,19 @@ void openLargeEnough(QDialog &dialog) { dialog.resize(dialog.size().expandedTo(k
 // The PDF file the print dialog offers: `offeredPdf` where given, else
 // the whole document name in the folder the dialog chose (Qt's own offer
 // ends at the name's last dot: "Anna, 04.08.pdf" for "Anna, 04.08.2026,
-// 14:05 Uhr"). The printer stays preselected.
-void offerPdf(QPrintDialog &dialog, const QString &documentName, const QString &offeredPdf)
+// 14:05 Uhr"), cut to a name the file system holds. The printer stays
+// preselected. Returns false when the name had to be cut.
+bool offerPdf(QPrintDialog &dialog, const QString &documentName, const QString &offeredPdf)
 {
     auto *file = dialog.findChild<QLineEdit *>(QStringLiteral("filename"));
     if (!file || !file->text().endsWith(QLatin1String(".pdf")))
-        return;
-    if (!offeredPdf.isEmpty()) {
-        file->setText(offeredPdf);
-        return;
-    }
+        return true;
     QString name = documentName;
     name.replace(QLatin1Char('/'), QLatin1Char('-'));
-    file->setText(QFileInfo(file->text()).dir().filePath(name + QStringLiteral(".pdf")));
+    const QString whole = offeredPdf.isEmpty() ? QFileInfo(file->text()).dir().filePath(name + QStringLiteral(".pdf"))
+                                               : offeredPdf;
+    file->setText(fittingFileName(whole));
+    return file->text() == whole;
 }
 
 // The file dialog the program shows: German details, every column of the
@@ -84,6 +87,29 @@ void prepareFileDialog(QFileDialog &dialog)
         header->setSectionResizeMode(0, QHeaderView::Stretch);
     }
     openLargeEnough(dialog);
+}
+
+// Paints the document's pages (those chosen, or all) onto the printer or
+// the PDF file. Throws Error when the job cannot be begun or finished.
+void paintPages(QPagedPaintDevice &device, const PrintDocument &document, const QPageRanges &chosenPages)
+{
+    QPainter painter;
+    if (!painter.begin(&device))
+        throw Error(QStringLiteral("Der Druckauftrag konnte nicht begonnen werden."));
+    bool firstPage = true;
+    for (int page = 1; page <= document.pages.size(); ++page) {
+        if (!chosenPages.isEmpty() && !chosenPages.contains(page))
+            continue;
+        if (!firstPage && !device.newPage())
+            throw Error(QStringLiteral("Der Druckauftrag konnte nicht abgeschlossen werden."));
+        firstPage = false;
+        // Each page starts from a fresh painter, whatever the one before left set.
+        painter.save();
+        document.pages[page - 1](painter, device.width(), device.height());
+        painter.restore();
+    }
+    if (!painter.end())
+        throw Error(QStringLiteral("Der Druckauftrag konnte nicht abgeschlossen werden."));
 }
 
 } // namespace
@@ -149,7 +175,9 @@ bool QtDialogs::print(QWidget *parent, const PrintDocument &document)
     printer.setDocName(document.name);
     QPrintDialog dialog(&printer, parent);
     dialog.setMinMax(1, int(document.pages.size()));
-    offerPdf(dialog, document.name, document.offeredPdf);
+    // Qt's dialog would only call a name too long "schreibgeschützt".
+    if (!offerPdf(dialog, document.name, document.offeredPdf))
+        information(parent, nameTooLongMessage());
     QWidget *tab = document.optionsTab;
     QWidget *tabOwner = tab ? tab->parentWidget() : nullptr;
     if (tab)
@@ -164,23 +192,23 @@ bool QtDialogs::print(QWidget *parent, const PrintDocument &document)
     printer.setPageOrientation(document.orientation);
     // The pages the user chose in the dialog; none named: all of them.
     const QPageRanges chosenPages = printer.printRange() == QPrinter::PageRange ? printer.pageRanges() : QPageRanges();
-    QPainter painter;
-    if (!painter.begin(&printer))
-        throw Error(QStringLiteral("Der Druckauftrag konnte nicht begonnen werden."));
-    bool firstPage = true;
-    for (int page = 1; page <= document.pages.size(); ++page) {
-        if (!chosenPages.isEmpty() && !chosenPages.contains(page))
-            continue;
-        if (!firstPage && !printer.newPage())
-            throw Error(QStringLiteral("Der Druckauftrag konnte nicht abgeschlossen werden."));
-        firstPage = false;
-        // Each page starts from a fresh painter, whatever the one before left set.
-        painter.save();
-        document.pages[page - 1](painter, printer.width(), printer.height());
-        painter.restore();
+    const QString pdfFile = printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName() : QString();
+    if (pdfFile.isEmpty()) {
+        paintPages(printer, document, chosenPages);
+        return true;
     }
-    if (!painter.end())
-        throw Error(QStringLiteral("Der Druckauftrag konnte nicht abgeschlossen werden."));
+    // Into a file through the program's safe save: a full disk or a lost
+    // connection leaves the old file whole and names its cause, where the
+    // printer would write the file in place and report nothing.
+    saveThroughTemporary(pdfFile, [&](QIODevice &file) {
+        QPdfWriter writer(&file);
+        writer.setTitle(printer.docName());
+        writer.setCreator(printer.creator());
+        writer.setResolution(printer.resolution());
+        writer.setPageLayout(printer.pageLayout());
+        paintPages(writer, document, chosenPages);
+        return true;
+    });
     return true;
 }
 

@@ -4,6 +4,7 @@
 // the caller's; cancelled, nothing is printed.
 #include "pictures/thumbnail_loader.h"
 #include "program/qt_dialogs.h"
+#include "support/error_of.h"
 #include "support/pdf_text.h"
 
 #include <QComboBox>
@@ -12,6 +13,8 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QSpinBox>
+#include <csignal>
+#include <sys/resource.h>
 
 using namespace velisto;
 
@@ -109,6 +112,40 @@ private slots:
         const QString text = pdfText(pdf);
         QVERIFY(!text.contains(QStringLiteral("Seite eins")));
         QVERIFY(text.contains(QStringLiteral("Seite zwei")) && text.contains(QStringLiteral("Seite drei")));
+    }
+
+    // Printing into a PDF file goes through the program's safe save: on a
+    // full disk (here: files may not grow past 8 KB) the old PDF stays
+    // whole, nothing is left beside it, and the error names the cause.
+    void fullDiskKeepsTheOldPdf()
+    {
+        QtDialogs dialogs(m_thumbnails);
+        QTemporaryDir folder;
+        const QString pdf = folder.filePath(QStringLiteral("voll.pdf"));
+        answerPrintDialog(true, pdf);
+        QVERIFY(dialogs.print(nullptr, threePages()));
+        QFile file(pdf);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray old = file.readAll();
+        file.close();
+        QVERIFY(old.size() > 8192); // the same pages again do not fit
+
+        answerPrintDialog(true, pdf);
+        std::signal(SIGXFSZ, SIG_IGN); // a write past the limit then fails with EFBIG
+        rlimit normal{};
+        QCOMPARE(::getrlimit(RLIMIT_FSIZE, &normal), 0);
+        rlimit limited = normal;
+        limited.rlim_cur = 8192;
+        QCOMPARE(::setrlimit(RLIMIT_FSIZE, &limited), 0);
+        const QString message = errorOf([&] { dialogs.print(nullptr, threePages()); });
+        ::setrlimit(RLIMIT_FSIZE, &normal);
+        std::signal(SIGXFSZ, SIG_DFL);
+
+        QCOMPARE(message, QStringLiteral("Die Datei %1 wird zu groß für den Datenträger").arg(pdf));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), old);
+        QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 (QStringList{QStringLiteral("voll.pdf")}));
     }
 
     void cancelledPrintsNothing()

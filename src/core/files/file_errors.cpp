@@ -49,13 +49,42 @@ QString namedUnlessInCause(const QString &prefix, const QString &path, const QSt
     return cause.contains(shown) ? QString() : prefix + shown;
 }
 
+namespace {
+
+// The most bytes a file name may have in the folder of `info`.
+qsizetype longestFileName(const QFileInfo &info)
+{
+    // A folder that is not there yet: the common limit of Linux file systems.
+    const long longest = ::pathconf(QFile::encodeName(info.absolutePath()).constData(), _PC_NAME_MAX);
+    return longest > 0 ? qsizetype(longest) : qsizetype(255);
+}
+
+} // namespace
+
 void checkFileNameLength(const QString &path)
 {
     const QFileInfo info(path);
-    errno = 0;
-    const long longest = ::pathconf(QFile::encodeName(info.absolutePath()).constData(), _PC_NAME_MAX);
-    if (longest > 0 && QFile::encodeName(info.fileName()).size() > longest)
+    if (QFile::encodeName(info.fileName()).size() > longestFileName(info))
         throw Error(fileErrorMessage(path, ENAMETOOLONG));
+}
+
+QString fittingFileName(const QString &path)
+{
+    const QFileInfo info(path);
+    const qsizetype longest = longestFileName(info);
+    if (QFile::encodeName(info.fileName()).size() <= longest)
+        return path;
+    const QString suffix = info.suffix().isEmpty() ? QString() : QLatin1Char('.') + info.suffix();
+    QString base = info.fileName().chopped(suffix.size());
+    while (!base.isEmpty() && QFile::encodeName(base + suffix).size() > longest)
+        base.chop(base.size() > 1 && base.back().isLowSurrogate() ? 2 : 1);
+    return info.dir().filePath(base.trimmed() + suffix);
+}
+
+QString nameTooLongMessage()
+{
+    return QStringLiteral("Der Name ist für einen Dateinamen zu lang. Im nächsten Fenster ist er gekürzt "
+                          "vorgeschlagen; Sie können ihn dort ändern.");
 }
 
 } // namespace velisto

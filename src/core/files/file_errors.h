@@ -24,4 +24,13 @@ QString namedUnlessInCause(const QString &prefix, const QString &path, const QSt
 // system allows, so that nothing is written under a name that cannot exist.
 void checkFileNameLength(const QString &path);
 
+// The path, its file name cut before the extension (at a whole character)
+// to what the file system of its folder holds; the path itself when it
+// fits. For a name offered in a dialog, which a name too long would leave
+// without a way to save.
+QString fittingFileName(const QString &path);
+
+// The message said before such a dialog when the name had to be cut.
+QString nameTooLongMessage();
+
 } // namespace velisto

@@ -3,6 +3,7 @@
 #include "base/data_root.h"
 #include "base/shared_state.h"
 #include "data_sets/client_history_csv.h"
+#include "files/file_errors.h"
 #include "framework/dialogs.h"
 #include "framework/program_font.h"
 #include "framework/window_opening.h"
@@ -245,10 +246,25 @@ void HistoryWindow::openVisit(int row)
     m_windows.window<TForm6>().showSavedDataSet(picture);
 }
 
+namespace {
+
+// The client's file in AuraEval, cut to a name the file system holds; a cut
+// is said before the dialog, which could not save under the whole name.
+QString offeredFile(QWidget *window, Dialogs &dialogs, const QString &folder, const QString &name)
+{
+    const QString whole = QDir(folder).filePath(name);
+    const QString offered = fittingFileName(whole);
+    if (offered != whole)
+        dialogs.information(window, nameTooLongMessage());
+    return offered;
+}
+
+} // namespace
+
 void HistoryWindow::saveCsvClick()
 {
-    const QString offered = QDir(auraEvalFolder(m_state.AppDir))
-                                .filePath(historyFileBaseName(m_history.personName) + QStringLiteral(".csv"));
+    const QString offered = offeredFile(this, m_dialogs, auraEvalFolder(m_state.AppDir),
+                                        historyFileBaseName(m_history.personName) + QStringLiteral(".csv"));
     const QString path = m_dialogs.saveFileName(this, QStringLiteral("Als CSV speichern"), offered,
                                                 QStringLiteral("CSV-Dateien (*.csv)"), QStringLiteral("csv"));
     if (!path.isEmpty())
@@ -257,8 +273,8 @@ void HistoryWindow::saveCsvClick()
 
 void HistoryWindow::printClick()
 {
-    const QString offered = QDir(auraEvalFolder(m_state.AppDir))
-                                .filePath(historyFileBaseName(m_history.personName) + QStringLiteral(".pdf"));
+    const QString offered = offeredFile(this, m_dialogs, auraEvalFolder(m_state.AppDir),
+                                        historyFileBaseName(m_history.personName) + QStringLiteral(".pdf"));
     m_dialogs.print(this, {.name = historyFileBaseName(m_history.personName),
                            .orientation = QPageLayout::Landscape,
                            .pages = {[this](QPainter &painter, int pageWidth, int pageHeight) {

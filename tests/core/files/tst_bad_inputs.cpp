@@ -2,6 +2,7 @@
 // loads as far as it is good), nothing crashes, and the file stays as it was.
 #include "base/error.h"
 #include "data_sets/data_set_file.h"
+#include "files/file_errors.h"
 #include "files/save_recovery.h"
 #include "files/settings_file.h"
 #include "files/text_file.h"
@@ -625,6 +626,34 @@ private slots:
                                       : QStringLiteral(" ist zu lang für das Dateisystem.");
         QVERIFY2(message.endsWith(end), qPrintable(message));
         QCOMPARE(folderEntries(dir.path()), QStringList());
+    }
+
+    // A name offered in a dialog that the file system cannot hold is cut
+    // before its extension, at a whole character, to what it holds.
+    void offeredNameIsCutToFit_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("suffix");
+        QTest::newRow("300 Ä, 600 bytes") << QString(300, QChar(0xC4)) + QStringLiteral(" Verlauf.csv") << ".csv";
+        QTest::newRow("characters beyond the BMP")
+            << QStringLiteral("\U0001F600").repeated(200) + QStringLiteral(".pdf") << ".pdf";
+        QTest::newRow("short enough") << QStringLiteral("Jürgen Weiß Verlauf.csv") << ".csv";
+    }
+    void offeredNameIsCutToFit()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, suffix);
+        QTemporaryDir dir;
+        const QString whole = dir.filePath(name);
+        const QString offered = fittingFileName(whole);
+        const QString offeredName = QFileInfo(offered).fileName();
+        QCOMPARE(QFileInfo(offered).path(), dir.path());
+        QVERIFY(QFile::encodeName(offeredName).size() <= 255);
+        QVERIFY(offeredName.endsWith(suffix));
+        QVERIFY(name.startsWith(offeredName.chopped(suffix.size())));
+        QCOMPARE(offered == whole, QFile::encodeName(name).size() <= 255);
+        QVERIFY(!offeredName.back().isHighSurrogate() && !offeredName.chopped(suffix.size()).back().isHighSurrogate());
+        QVERIFY(QFile(offered).open(QIODevice::WriteOnly));
     }
 
     // A data set named "x.dat" (any case) would be its own companion: the

@@ -7,6 +7,7 @@
 #include "base/data_root.h"
 #include "base/windows1252.h"
 #include "data_sets/client_history_csv.h"
+#include "files/file_errors.h"
 #include "history/history_page.h"
 #include "history/history_window.h"
 #include "picker/data_set_picker.h"
@@ -266,6 +267,27 @@ private slots:
         QVERIFY(lines[0].startsWith("\xEF\xBB\xBF"
                                     "Datum;Uhrzeit;Muladhara- oder Wurzel-Chakra;"));
         QCOMPARE(lines[1], (newest.join(u';').remove(QStringLiteral(" %")) + QStringLiteral("\r")).toUtf8());
+    }
+
+    // A client's name too long for a file name: said before the dialog,
+    // which offers the name cut to what the file system holds.
+    void nameTooLongForAFileIsSaidFirst()
+    {
+        Program program;
+        QTRY_VERIFY(program.history.isVisible());
+        const QString folder = auraEvalFolder(program.root.path());
+        const QString longName(300, QChar(0xC4));
+        writeDataSet(folder, QStringLiteral("lang.bmp"), toWindows1252(longName), "01.02.2026", "10:00 Uhr");
+        program.windows().showClientHistory(folder, longName);
+        QTRY_VERIFY(program.history.isActiveWindow());
+        QTest::mouseClick(program.history.csvButton, Qt::LeftButton);
+        QTest::mouseClick(program.history.printButton, Qt::LeftButton);
+        QCOMPARE(program.dialogs.informations, QStringList(2, nameTooLongMessage()));
+        const QString csv = QFileInfo(program.dialogs.fileDialogInitialPaths.last()).fileName();
+        const QString pdf = QFileInfo(program.dialogs.offeredPdfs.last()).fileName();
+        QVERIFY(csv.startsWith(QChar(0xC4)) && csv.endsWith(QStringLiteral(".csv")));
+        QVERIFY(pdf.startsWith(QChar(0xC4)) && pdf.endsWith(QStringLiteral(".pdf")));
+        QVERIFY(QFile::encodeName(csv).size() <= 255 && QFile::encodeName(pdf).size() <= 255);
     }
 };
 
