@@ -1,10 +1,12 @@
 // The window "Verlauf – NAME" with 100 visits of one person among 500 data
-// sets, offscreen: from the picker's "Verlauf …" (reading the folder) until
-// the window with its chart and table is drawn, and one resize step of the
-// open window drawn anew.
+// sets, and a long history of 5000 visits (small pictures), offscreen: from
+// the picker's "Verlauf …" (reading the folder) until the window with its
+// chart and table is drawn, reading the long history alone, and one resize
+// step of the open window drawn anew.
 #include "base/data_root.h"
 #include "base/shared_state.h"
 #include "base/windows1252.h"
+#include "data_sets/client_history.h"
 #include "data_sets/data_set_file.h"
 #include "history/history_window.h"
 #include "pictures/picture_io.h"
@@ -22,9 +24,11 @@ namespace {
 
 constexpr int kDataSetCount = 500;
 constexpr int kVisitCount = 100;
+constexpr int kLongHistory = 5000;
 const QString kPerson = QStringLiteral("Jürgen Weiß");
 
-// Every fifth data set is a visit of kPerson, the others belong to 400 people.
+// Every fifth data set is a visit of kPerson, the others belong to 400
+// people; or, for the long history, every data set is one.
 struct Program {
     QTemporaryDir root;
     velisto::SharedState state;
@@ -33,16 +37,16 @@ struct Program {
     std::unique_ptr<velisto::ProgramWindows> windows;
     velisto::HistoryWindow *history = nullptr;
 
-    Program()
+    explicit Program(int dataSets, int visits, QSize pictureSize)
     {
         const QString folder = velisto::auraEvalFolder(root.path());
         QDir().mkpath(folder);
         QDir().mkpath(root.path() + QStringLiteral("/data"));
-        QImage picture(640, 480, QImage::Format_RGB888);
+        QImage picture(pictureSize, QImage::Format_RGB888);
         picture.fill(Qt::darkBlue);
-        for (int i = 0; i < kDataSetCount; ++i) {
+        for (int i = 0; i < dataSets; ++i) {
             velisto::SharedState set;
-            const bool visit = i % (kDataSetCount / kVisitCount) == 0;
+            const bool visit = i % (dataSets / visits) == 0;
             set.PersonName = velisto::toWindows1252(visit ? kPerson : QStringLiteral("Person %1").arg(i));
             const QDateTime moment = QDateTime(QDate(2020, 1, 1), QTime(8, 0)).addSecs(qint64(i) * 97 * 3600);
             set.RecordDate = moment.toString(QStringLiteral("dd.MM.yyyy")).toLatin1();
@@ -64,13 +68,18 @@ struct Program {
 
 Program &program()
 {
-    static Program opened;
+    static Program opened(kDataSetCount, kVisitCount, QSize(640, 480));
     return opened;
 }
 
-void BM_HistoryWindowOnScreen(benchmark::State &state)
+Program &longHistory()
 {
-    Program &opened = program();
+    static Program opened(kLongHistory, kLongHistory, QSize(16, 12));
+    return opened;
+}
+
+void historyWindowOnScreen(benchmark::State &state, Program &opened, int visits)
+{
     const QString folder = velisto::auraEvalFolder(opened.root.path());
     for (auto _ : state) {
         opened.windows->registry().showClientHistory(folder, kPerson);
@@ -80,10 +89,27 @@ void BM_HistoryWindowOnScreen(benchmark::State &state)
         QApplication::processEvents();
         state.ResumeTiming();
     }
-    if (opened.history->history().visits.size() != kVisitCount)
+    if (opened.history->history().visits.size() != visits)
         state.SkipWithError("not every visit was found");
 }
+
+void BM_HistoryWindowOnScreen(benchmark::State &state) { historyWindowOnScreen(state, program(), kVisitCount); }
 BENCHMARK(BM_HistoryWindowOnScreen)->Unit(benchmark::kMillisecond);
+
+void BM_LongHistoryWindowOnScreen(benchmark::State &state)
+{
+    historyWindowOnScreen(state, longHistory(), kLongHistory);
+}
+BENCHMARK(BM_LongHistoryWindowOnScreen)->Unit(benchmark::kMillisecond);
+
+// Only reading the long history's companions, without a window.
+void BM_LongHistoryRead(benchmark::State &state)
+{
+    const QString folder = velisto::auraEvalFolder(longHistory().root.path());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(velisto::readClientHistory(folder, kPerson));
+}
+BENCHMARK(BM_LongHistoryRead)->Unit(benchmark::kMillisecond);
 
 void BM_HistoryWindowResizeStep(benchmark::State &state)
 {

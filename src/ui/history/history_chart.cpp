@@ -55,13 +55,17 @@ QChart *historyChart(const ClientHistory &history, const std::array<std::int32_t
         series << addSeries(*chart, chakraName(k), QPen(QColor(rgbFromBgr(colours[k])), 2));
     const QColor overallColour = look == ChartLook::Screen ? Qt::white : Qt::black;
     series << addSeries(*chart, QStringLiteral("Gesamt"), QPen(overallColour, 3, Qt::DashLine));
-    // Oldest first along the time axis.
+    // Oldest first along the time axis; each line handed over whole, since
+    // every single append makes the chart lay its points out anew.
+    std::array<QList<QPointF>, kChakraCount + 1> points;
     for (auto visit = history.visits.crbegin(); visit != history.visits.crend(); ++visit) {
         const qreal at = qreal(visit->moment.toMSecsSinceEpoch());
         for (int k = 1; k <= kChakraCount; ++k)
-            series[k - 1]->append(at, visit->intensities[k]);
-        series[kChakraCount]->append(at, visit->overall);
+            points[k - 1].append({at, qreal(visit->intensities[k])});
+        points[kChakraCount].append({at, qreal(visit->overall)});
     }
+    for (int s = 0; s <= kChakraCount; ++s)
+        series[s]->replace(points[s]);
 
     auto *dates = new QDateTimeAxis(chart);
     dates->setFormat(QStringLiteral("dd.MM.yyyy"));
