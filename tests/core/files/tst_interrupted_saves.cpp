@@ -346,6 +346,44 @@ private slots:
         QVERIFY(committed);
     }
 
+    // A file saved with the others into another folder (a chart beside the
+    // results) is not in the journal, which names only plain names of its
+    // own folder; it takes its name once the others are saved.
+    void fileInAnotherFolderStaysOutOfTheJournal()
+    {
+        QTemporaryDir root;
+        const QString folder = root.filePath(QStringLiteral("AuraEval"));
+        const QString other = root.filePath(QStringLiteral("Auswertungen"));
+        QVERIFY(QDir().mkpath(folder) && QDir().mkpath(other));
+        const auto content = [](const QByteArray &bytes) {
+            return [bytes](QIODevice &file) { return file.write(bytes) == bytes.size(); };
+        };
+        QList<JournalEntry> journaled;
+        QStringList otherFolderWhileJournaled;
+        saveTogether({{folder + QStringLiteral("/Anna.bmp"), content("Bild")},
+                      {folder + QStringLiteral("/Anna.dat"), content("Daten")},
+                      {other + QStringLiteral("/Anna.png"), content("Diagramm")}},
+                     {}, [&](const QString &step) {
+                         if (step != QLatin1String("Journal geschrieben"))
+                             return;
+                         for (const QString &name : QDir(folder).entryList({QStringLiteral(".velisto-journal-*")},
+                                                                           QDir::Files | QDir::Hidden)) {
+                             const JournalReading journal = readJournal(QFile::encodeName(folder + u'/' + name));
+                             QCOMPARE(journal.verdict, JournalReading::Verdict::Trusted);
+                             journaled += journal.entries;
+                         }
+                         otherFolderWhileJournaled = QDir(other).entryList(QDir::Files | QDir::Hidden);
+                         otherFolderWhileJournaled.removeOne(folderLockName()); // that folder is locked too
+                     });
+        QCOMPARE(journaled.size(), 2);
+        QCOMPARE(journaled[0].target, QByteArray("Anna.bmp"));
+        QCOMPARE(journaled[1].target, QByteArray("Anna.dat"));
+        QCOMPARE(otherFolderWhileJournaled.size(), 1); // its temporary, not yet in place
+        QVERIFY(otherFolderWhileJournaled.first().startsWith(temporaryFilePrefix()));
+        QCOMPARE(folderContent(other), (Folder{{"Anna.png", "Diagramm"}}));
+        QCOMPARE(folderContent(folder), (Folder{{"Anna.bmp", "Bild"}, {"Anna.dat", "Daten"}}));
+    }
+
     // A rename that cannot be done is refused before anything changes.
     void renamesThatCannotBeDoneChangeNothing_data()
     {
