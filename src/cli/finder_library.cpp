@@ -30,15 +30,15 @@ const FinderPlugin *loadFinder()
         const QString path = QDir(folder).filePath(kLibraryFile);
         if (!QFileInfo::exists(path))
             continue;
-        // Never unloaded: the finder's threads and statics live until the end.
-        auto *library = new QLibrary(path);
+        // QLibrary's destructor leaves the library loaded: the finder's
+        // threads and statics live until the end of the process.
+        QLibrary library(path);
         using Entry = const FinderPlugin *(*)();
-        const auto entry = reinterpret_cast<Entry>(library->resolve(VELISTO_FINDER_PLUGIN_ENTRY));
+        const auto entry = reinterpret_cast<Entry>(library.resolve(VELISTO_FINDER_PLUGIN_ENTRY));
         const FinderPlugin *plugin = entry ? entry() : nullptr;
         if (plugin && plugin->version == kFinderPluginVersion)
             return plugin;
-        problems << (entry ? QStringLiteral("%1 gehört zu einer anderen Version").arg(path) : library->errorString());
-        delete library;
+        problems << (entry ? QStringLiteral("%1 gehört zu einer anderen Version").arg(path) : library.errorString());
     }
     if (problems.isEmpty())
         problems << QStringLiteral("%1 liegt weder in %2 noch in %3").arg(kLibraryFile, folders[0], folders[1]);
