@@ -3,6 +3,7 @@
 // hand in a queue of scripted answers. Everything else in tests is real. A
 // dialog only asks: what follows the answer (opening a window, handing the
 // activation back) is the caller's.
+#include "charts/pdf_pages.h"
 #include "framework/data_set_choice.h"
 
 #include <QList>
@@ -15,8 +16,6 @@ class QWidget;
 
 namespace velisto {
 
-// Draws one page; the page's printable width and height in device pixels.
-using PagePainter = std::function<void(QPainter &painter, int pageWidth, int pageHeight)>;
 
 // A document for the print dialog.
 struct PrintDocument {
