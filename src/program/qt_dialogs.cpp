@@ -164,11 +164,12 @@ bool QtDialogs::print(QWidget *parent, const PrintDocument &document)
     printer.setPageOrientation(document.orientation);
     // The pages the user chose in the dialog; none named: all of them.
     const QPageRanges chosenPages = printer.printRange() == QPrinter::PageRange ? printer.pageRanges() : QPageRanges();
+    const QList<PagePainter> pages = document.pagesToPrint();
     QPainter painter;
     if (!painter.begin(&printer))
         throw Error(QStringLiteral("Der Druckauftrag konnte nicht begonnen werden."));
     bool firstPage = true;
-    for (int page = 1; page <= document.pages.size(); ++page) {
+    for (int page = 1; page <= pages.size(); ++page) {
         if (!chosenPages.isEmpty() && !chosenPages.contains(page))
             continue;
         if (!firstPage && !printer.newPage())
@@ -176,7 +177,7 @@ bool QtDialogs::print(QWidget *parent, const PrintDocument &document)
         firstPage = false;
         // Each page starts from a fresh painter, whatever the one before left set.
         painter.save();
-        document.pages[page - 1](painter, printer.width(), printer.height());
+        pages[page - 1](painter, printer.width(), printer.height());
         painter.restore();
     }
     if (!painter.end())

@@ -16,7 +16,6 @@ class QWidget;
 
 namespace velisto {
 
-
 // A document for the print dialog.
 struct PrintDocument {
     // The document name (a PDF's title, see pageTitle).
@@ -30,6 +29,12 @@ struct PrintDocument {
     // Where given, an extra tab of the print dialog with the caller's own
     // choices, which the painters read; it stays the caller's.
     QWidget *optionsTab = nullptr;
+    // Where given, asked once the dialog is confirmed for the pages to
+    // print in place of `pages`, so that the tab's choices can add or leave
+    // out a page; `pages` then gives the dialog its page range.
+    std::function<QList<PagePainter>()> chosenPages;
+
+    QList<PagePainter> pagesToPrint() const { return chosenPages ? chosenPages() : pages; }
 };
 
 class Dialogs {

@@ -8,6 +8,8 @@
 #include "framework/window_opening.h"
 #include "framework/window_registry.h"
 #include "history/history_chart.h"
+#include "handout/practice_tab.h"
+#include "handout/visit_pages.h"
 #include "history/history_page.h"
 #include "picker/data_set_commands.h"
 #include "windows/evaluation_window.h"
@@ -52,6 +54,7 @@ HistoryWindow::HistoryWindow(SharedState &state, Dialogs &dialogs, WindowRegistr
     setBackgroundColour(Qt::black);
     createControls();
     closeOnEscape();
+    practiceTab = new PracticeTab(m_state.AppDir, dialogs, PracticeTab::VisitChoices::Left, this);
     windows.showClientHistory = [this](const QString &folder, const QString &personName) {
         showHistory(folder, personName);
     };
@@ -259,12 +262,20 @@ void HistoryWindow::printClick()
 {
     const QString offered = QDir(auraEvalFolder(m_state.AppDir))
                                 .filePath(historyFileBaseName(m_history.personName) + QStringLiteral(".pdf"));
+    practiceTab->prepare(QString());
+    auto pages = [this](const Letterhead &letterhead) {
+        const PagePainter page = [this](QPainter &painter, int pageWidth, int pageHeight) {
+            paintHistoryPage(painter, pageWidth, pageHeight, m_history, m_state.ChakraColor);
+        };
+        return withLetterhead({belowLetterhead(page, letterhead)}, letterhead);
+    };
     m_dialogs.print(this, {.name = historyFileBaseName(m_history.personName),
                            .orientation = QPageLayout::Landscape,
-                           .pages = {[this](QPainter &painter, int pageWidth, int pageHeight) {
-                               paintHistoryPage(painter, pageWidth, pageHeight, m_history, m_state.ChakraColor);
-                           }},
-                           .offeredPdf = offered});
+                           .pages = pages(Letterhead()),
+                           .offeredPdf = offered,
+                           .optionsTab = practiceTab,
+                           .chosenPages = [this, pages] { return pages(practiceTab->letterhead()); }});
+    practiceTab->keepDetails();
 }
 
 } // namespace velisto

@@ -18,6 +18,8 @@ QT_END_NAMESPACE
 
 namespace velisto {
 
+class PracticeTab;
+
 class HistoryWindow : public ProtocolWindow {
     Q_OBJECT
 public:
@@ -34,6 +36,7 @@ public:
     QPushButton *csvButton; // "Als CSV speichern …"
     QPushButton *printButton;
     QPushButton *closeButton; // "Startseite"
+    PracticeTab *practiceTab; // the print dialog's tab "Praxis"
 
     // Reads the person's visits from the folder and opens the window on them.
     void showHistory(const QString &folder, const QString &personName);

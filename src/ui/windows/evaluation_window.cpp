@@ -15,6 +15,8 @@
 #include "framework/window_geometry.h"
 #include "framework/window_opening.h"
 #include "framework/window_registry.h"
+#include "handout/practice_tab.h"
+#include "handout/visit_pages.h"
 #include "pictures/picture_io.h"
 #include "start_page/chakra_figure.h"
 #include "windows/help_window.h"
@@ -41,6 +43,7 @@ TForm6::TForm6(SharedState &state, Dialogs &dialogs, WindowRegistry &windows)
     createControls();
     connectCommands();
     closeOnEscape();
+    practiceTab = new PracticeTab(m_state.AppDir, dialogs, PracticeTab::VisitChoices::Offered, this);
 }
 
 PictureBox *TForm6::addPicture(QWidget *parent, const char *name, const QRect &place, Anchors anchors,
@@ -184,12 +187,22 @@ void TForm6::Button2Click()
 {
     // The frame goes on the printed copy only; the picture itself, which a
     // later save writes, stays as rendered.
+    practiceTab->prepare(QString());
+    const QImage picture = ImageBild->picture();
+    auto pages = [this, picture](const Letterhead &letterhead, bool handout) {
+        std::optional<HandoutContent> content;
+        if (handout)
+            content = handoutContent(m_state, readChakraMeanings(m_state.AppDir), practiceTab->note());
+        return visitPages(picture, m_chartDrawing, letterhead, content);
+    };
     m_dialogs.print(this, {.name = pageTitle(m_state),
                            .orientation = QPageLayout::Portrait,
-                           .pages = {[this](QPainter &painter, int pageWidth, int pageHeight) {
-                               paintEvaluationPage(painter, pageWidth, pageHeight, ImageBild->picture(),
-                                                   m_chartDrawing);
-                           }}});
+                           .pages = pages(Letterhead(), true),
+                           .optionsTab = practiceTab,
+                           .chosenPages = [this, pages] {
+                               return pages(practiceTab->letterhead(), practiceTab->handoutChosen());
+                           }});
+    practiceTab->keepDetails();
 }
 
 void TForm6::Button3Click() { close(); }

@@ -12,6 +12,7 @@ class QTextEdit;
 namespace velisto {
 
 class PictureBox;
+class PracticeTab;
 
 class TForm6 : public ProtocolWindow {
     Q_OBJECT
@@ -29,6 +30,7 @@ public:
     PictureBox *Image2;    // arrow to the picture
     QFrame *Panel3;
     PictureBox *ImageShow; // chart icon
+    PracticeTab *practiceTab;  // the print dialog's tab "Praxis"
     QPushButton *Button1;  // save
     QPushButton *Button2;  // print
     QPushButton *Button3;  // "Startseite"
