@@ -41,7 +41,7 @@ PracticeTab::PracticeTab(const QString &appDir, Dialogs &dialogs, VisitChoices v
     addressFields[1] = field("address2Field", QString());
     addressFields[2] = field("address3Field", QString());
     phoneField = field("phoneField", QStringLiteral("&Telefon:"));
-    emailField = field("emailField", QStringLiteral("&E-Mail:"));
+    emailField = field("emailField", QStringLiteral("E-&Mail:"));
     webField = field("webField", QStringLiteral("&Web:"));
     top->addLayout(form, 1);
 
