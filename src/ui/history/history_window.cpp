@@ -9,6 +9,7 @@
 #include "framework/window_registry.h"
 #include "history/history_chart.h"
 #include "handout/practice_tab.h"
+#include "handout/visit_note.h"
 #include "handout/visit_pages.h"
 #include "history/history_page.h"
 #include "picker/data_set_commands.h"
@@ -22,6 +23,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineSeries>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QToolTip>
@@ -34,6 +36,12 @@ constexpr QSize kStartSize(1000, 700);
 constexpr QSize kSmallestSize(700, 480);
 
 QString percent(int value) { return QString::number(value) + QStringLiteral(" %"); }
+
+// The note's column after the date, the time and the eight values.
+constexpr int kNoteColumn = 3 + kChakraCount;
+
+// A note in the table: its lines on one line.
+QString noteCellText(const QString &note) { return note.simplified(); }
 
 QTableWidgetItem *cell(const QString &text, Qt::Alignment alignment)
 {
@@ -105,6 +113,21 @@ void HistoryWindow::createControls()
     table->installEventFilter(this);
     layout->addWidget(table, 2);
 
+    auto *noteRow = new QHBoxLayout;
+    auto *noteLabel = new QLabel(QStringLiteral("N&otiz zu diesem Besuch:"), this);
+    noteLabel->setStyleSheet(QStringLiteral("color: white;"));
+    noteField = new QPlainTextEdit(this);
+    noteField->setObjectName(QStringLiteral("noteField"));
+    noteField->setTabChangesFocus(true);
+    noteField->setFixedHeight(56);
+    noteLabel->setBuddy(noteField);
+    noteSaveButton = new QPushButton(QStringLiteral("Notiz &speichern"), this);
+    noteSaveButton->setObjectName(QStringLiteral("noteSaveButton"));
+    noteRow->addWidget(noteLabel);
+    noteRow->addWidget(noteField, 1);
+    noteRow->addWidget(noteSaveButton);
+    layout->addLayout(noteRow);
+
     auto *buttons = new QHBoxLayout;
     auto addButton = [this, buttons](const char *name, const QString &caption) {
         auto *button = new QPushButton(caption, this);
@@ -127,7 +150,9 @@ void HistoryWindow::createControls()
     connect(printButton, &QPushButton::clicked, this, command(&HistoryWindow::printClick));
     connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
     connect(table, &QTableWidget::cellDoubleClicked, this, command(&HistoryWindow::openCurrentVisit));
-    setTabOrderChain({table, csvButton, printButton, closeButton});
+    connect(table, &QTableWidget::currentCellChanged, this, command(&HistoryWindow::showCurrentNote));
+    connect(noteSaveButton, &QPushButton::clicked, this, command(&HistoryWindow::saveNoteClick));
+    setTabOrderChain({table, noteField, noteSaveButton, csvButton, printButton, closeButton});
 }
 
 void HistoryWindow::showHistory(const QString &folder, const QString &personName)
@@ -200,6 +225,7 @@ void HistoryWindow::fillTable()
         title.replace(QStringLiteral("- oder "), QStringLiteral("-\noder "));
         title.replace(QStringLiteral("-Chakra"), QStringLiteral("-\nChakra"));
     }
+    titles << QStringLiteral("Notiz");
     table->clear();
     table->setColumnCount(int(titles.size()));
     table->setHorizontalHeaderLabels(titles);
@@ -211,12 +237,15 @@ void HistoryWindow::fillTable()
         for (int k = 1; k <= kChakraCount; ++k)
             table->setItem(row, 1 + k, cell(percent(visit.intensities[k]), Qt::AlignRight));
         table->setItem(row, 2 + kChakraCount, cell(percent(visit.overall), Qt::AlignRight));
+        table->setItem(row, kNoteColumn, cell(noteCellText(readVisitNote(visit.picturePath)), Qt::AlignLeft));
     }
     // Date and time as wide as they need, the eight values share the rest.
     QHeaderView *header = table->horizontalHeader();
     header->setSectionResizeMode(QHeaderView::Stretch);
     header->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     header->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+    header->setSectionResizeMode(kNoteColumn, QHeaderView::Interactive);
+    header->resizeSection(kNoteColumn, 160);
 }
 
 bool HistoryWindow::eventFilter(QObject *watched, QEvent *event)
@@ -232,6 +261,25 @@ bool HistoryWindow::eventFilter(QObject *watched, QEvent *event)
 }
 
 void HistoryWindow::openCurrentVisit() { openVisit(table->currentRow()); }
+
+void HistoryWindow::showCurrentNote()
+{
+    const int row = table->currentRow();
+    const bool visit = row >= 0 && row < m_history.visits.size();
+    noteField->setPlainText(visit ? readVisitNote(m_history.visits[row].picturePath) : QString());
+    noteField->setEnabled(visit);
+    noteSaveButton->setEnabled(visit);
+}
+
+void HistoryWindow::saveNoteClick()
+{
+    const int row = table->currentRow();
+    if (row < 0 || row >= m_history.visits.size())
+        return;
+    const QString note = noteField->toPlainText();
+    saveVisitNote(m_history.visits[row].picturePath, note);
+    table->item(row, kNoteColumn)->setText(noteCellText(note));
+}
 
 void HistoryWindow::openVisit(int row)
 {

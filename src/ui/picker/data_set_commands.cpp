@@ -1,5 +1,6 @@
 #include "picker/data_set_commands.h"
 
+#include "handout/visit_note.h"
 #include "base/data_root.h"
 #include "base/shared_state.h"
 #include "data_sets/data_set_file.h"
@@ -35,6 +36,8 @@ QImage DataSetCommands::loadDataSet(const QString &path)
                                   .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(companionName(path))));
         return QImage();
     }
+    m_state.DataSetPath = path;
+    m_state.VisitNote = readVisitNote(path);
     return picture;
 }
 

@@ -66,6 +66,11 @@ private:
     // A press shifts the pressed-looking control by (dx, dy) until release.
     void makePushable(PictureBox *picture, QWidget *shifted, int dx, int dy, bool showChart);
     void showChartView(bool chart);
+    // The PDF file the print dialog offers: AuraEval/BASE.pdf, BASE the set's
+    // own file name (or the name its save would offer).
+    QString offeredPagePdf() const;
+    // The note typed in the print dialog's tab becomes the visit's.
+    void keepNote(const QString &note);
 
     ChartDrawing m_chartDrawing;
 };

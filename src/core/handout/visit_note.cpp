@@ -1,0 +1,40 @@
+#include "handout/visit_note.h"
+
+#include "data_sets/data_set_members.h"
+#include "files/file_reading.h"
+
+#include <QFileInfo>
+
+namespace velisto {
+namespace {
+
+ContentWriter noteContent(const QString &note)
+{
+    const QByteArray bytes = note.toUtf8();
+    return [bytes](QIODevice &file) { return file.write(bytes) == bytes.size(); };
+}
+
+} // namespace
+
+QString readVisitNote(const QString &picturePath)
+{
+    const QString path = dataSetNoteName(picturePath);
+    if (!QFileInfo::exists(path))
+        return QString();
+    return QString::fromUtf8(readRegularFile(path, kLargestNoteBytes));
+}
+
+QList<FileToSave> visitNoteFiles(const QString &picturePath, const QString &note)
+{
+    const QString path = dataSetNoteName(picturePath);
+    if (note.isEmpty() && !QFileInfo::exists(path))
+        return {};
+    return {{path, noteContent(note)}};
+}
+
+void saveVisitNote(const QString &picturePath, const QString &note)
+{
+    saveThroughTemporary(dataSetNoteName(picturePath), noteContent(note));
+}
+
+} // namespace velisto
