@@ -2,6 +2,7 @@
 
 #include "base/arithmetic.h"
 #include "base/error.h"
+#include "data_sets/visit_note.h"
 #include "files/text_file.h"
 
 #include <QDir>
@@ -70,8 +71,11 @@ QList<FileToSave> dataSetFiles(const QImage &picture, const QString &imagePath, 
                                    "und würde es überschreiben. Bitte wählen Sie einen anderen Namen, zum Beispiel "
                                    "mit „.bmp“ am Ende.")
                         .arg(QDir::toNativeSeparators(imagePath)));
-    return {{imagePath, pictureContent(picture, format, jpegQuality)},
-            {companion, textLinesContent(dataSetLines(state))}};
+    // The practitioner's note goes with them: a note typed before the set
+    // was saved is written now, and an old set's note under this name goes.
+    return QList<FileToSave>{{imagePath, pictureContent(picture, format, jpegQuality)},
+                             {companion, textLinesContent(dataSetLines(state))}}
+           + visitNoteFiles(imagePath, state.VisitNote);
 }
 
 void saveDataSet(const QImage &picture, const QString &imagePath, const SharedState &state)

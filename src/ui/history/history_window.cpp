@@ -9,7 +9,7 @@
 #include "framework/window_registry.h"
 #include "history/history_chart.h"
 #include "handout/practice_tab.h"
-#include "handout/visit_note.h"
+#include "data_sets/visit_note.h"
 #include "handout/visit_pages.h"
 #include "history/history_page.h"
 #include "picker/data_set_commands.h"

@@ -1,6 +1,6 @@
 #include "picker/data_set_commands.h"
 
-#include "handout/visit_note.h"
+#include "data_sets/visit_note.h"
 #include "base/data_root.h"
 #include "base/shared_state.h"
 #include "data_sets/data_set_file.h"

@@ -17,7 +17,7 @@
 #include "framework/window_registry.h"
 #include "data_sets/client_history.h"
 #include "handout/practice_tab.h"
-#include "handout/visit_note.h"
+#include "data_sets/visit_note.h"
 #include "handout/visit_pages.h"
 #include "pictures/picture_io.h"
 #include "start_page/chakra_figure.h"

@@ -7,7 +7,7 @@
 #include "data_sets/data_set_file.h"
 #include "data_sets/data_set_members.h"
 #include "handout/practice_tab.h"
-#include "handout/visit_note.h"
+#include "data_sets/visit_note.h"
 #include "history/history_window.h"
 #include "picker/data_set_commands.h"
 #include "support/data_set_files.h"
@@ -88,6 +88,39 @@ private slots:
         QTest::mouseClick(evaluation.Button2, Qt::LeftButton);
         QCOMPARE(program.dialogs.optionsTabValues.last().value(QStringLiteral("noteField")),
                  QStringLiteral("Ruhiger als beim letzten Mal – schöner Spaziergang"));
+    }
+
+    void noteTypedBeforeSavingIsSavedWithTheSet()
+    {
+        ProgramFixture program;
+        QDir().mkpath(auraEvalFolder(program.root.path()));
+        program.start();
+        program.state.PersonName = "Anna";
+        program.state.RecordDate = "09.12.2026";
+        program.state.RecordTime = "11:00 Uhr";
+        TForm6 &evaluation = program.window<TForm6>();
+        QImage picture(64, 48, QImage::Format_RGB888);
+        picture.fill(Qt::darkGreen);
+        evaluation.showSavedDataSet(picture); // a new aura: no set saved yet
+        program.dialogs.fillOptionsTab = [](QWidget *tab) {
+            static_cast<PracticeTab *>(tab)->noteField->setPlainText(QStringLiteral("Vor dem Speichern"));
+        };
+        QTest::mouseClick(evaluation.Button2, Qt::LeftButton);
+        // Offered under the name the save would offer.
+        QCOMPARE(program.dialogs.offeredPdfs.first(),
+                 auraEvalFolder(program.root.path()) + QStringLiteral("/Anna091220261100.pdf"));
+        QCOMPARE(program.state.VisitNote, QStringLiteral("Vor dem Speichern"));
+        QCOMPARE(QDir(auraEvalFolder(program.root.path())).entryList(QDir::Files), QStringList());
+
+        const QString saved = auraEvalFolder(program.root.path()) + QStringLiteral("/Anna091220261100.bmp");
+        program.dialogs.fileAnswers << saved;
+        evaluation.Button1Click();
+        QCOMPARE(program.dialogs.errors, QStringList());
+        QCOMPARE(QDir(auraEvalFolder(program.root.path())).entryList(QDir::Files),
+                 (QStringList{QStringLiteral("Anna091220261100.bmp"), QStringLiteral("Anna091220261100.dat"),
+                              QStringLiteral("Anna091220261100.txt")}));
+        QCOMPARE(readVisitNote(saved), QStringLiteral("Vor dem Speichern"));
+        QCOMPARE(program.state.DataSetPath, saved);
     }
 
     void theNoteOfALoadedSetIsShownAndAnotherSetHasNone()

@@ -16,7 +16,8 @@ QString readVisitNote(const QString &picturePath);
 
 // The note's file to save together with the set: written when there is a
 // note, and also when an old note lies there, so that a set saved under
-// that name never keeps another visit's note. Nothing when neither.
+// that name never keeps another visit's note. Nothing when neither, nor
+// for a picture whose own name is the note's.
 QList<FileToSave> visitNoteFiles(const QString &picturePath, const QString &note);
 
 // Saves the note of a set that is saved already, through the safe save.

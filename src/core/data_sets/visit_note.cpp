@@ -1,4 +1,4 @@
-#include "handout/visit_note.h"
+#include "data_sets/visit_note.h"
 
 #include "data_sets/data_set_members.h"
 #include "files/file_reading.h"
@@ -27,7 +27,8 @@ QString readVisitNote(const QString &picturePath)
 QList<FileToSave> visitNoteFiles(const QString &picturePath, const QString &note)
 {
     const QString path = dataSetNoteName(picturePath);
-    if (note.isEmpty() && !QFileInfo::exists(path))
+    // A picture named "x.txt" would be its own note: the set keeps none.
+    if (path.compare(picturePath, Qt::CaseInsensitive) == 0 || (note.isEmpty() && !QFileInfo::exists(path)))
         return {};
     return {{path, noteContent(note)}};
 }
