@@ -426,17 +426,17 @@ private slots:
         savePictureBmp(photograph(60, 100), root.filePath(QStringLiteral("foto.bmp")));
         for (const char *name : {"erster", "zweiter"}) {
             const QString base = QLatin1String(name);
-            const RunResult run = runRender(
-                root.path(), juergensArguments(QStringLiteral("foto.bmp"), base + QStringLiteral(".bmp"))
-                                 + QStringList{QStringLiteral("--page"), base + QStringLiteral(".pdf"),
-                                               QStringLiteral("--handout")});
+            const RunResult run = runRender(root.path(),
+                                            juergensArguments(QStringLiteral("foto.bmp"), base + QStringLiteral(".bmp"))
+                                                + QStringList{QStringLiteral("--page"), base + QStringLiteral(".pdf"),
+                                                              QStringLiteral("--handout")});
             QVERIFY2(run.exitCode == 0, qPrintable(run.errorOutput));
         }
         const QString page = root.filePath(QStringLiteral("zweiter.pdf"));
         QVERIFY(pdfInfo(page).contains(QRegularExpression(QStringLiteral("Pages:\\s+2\n"))));
         const QString text = pdfText(page).simplified();
-        for (const char *expected : {"Praxis Lichtblick", "030 123456", "Seite 1 von 2", "Seite 2 von 2", "Ihre Chakren",
-                                     "Wurzel hoch", "Gesamt mittel", "Ihre letzten Besuche"})
+        for (const char *expected : {"Praxis Lichtblick", "030 123456", "Seite 1 von 2", "Seite 2 von 2",
+                                     "Ihre Chakren", "Wurzel hoch", "Gesamt mittel", "Ihre letzten Besuche"})
             QVERIFY2(text.contains(QString::fromUtf8(expected)), expected);
         // Chakra 1 at 100 %, the overall value 64 %.
         QVERIFY(!text.contains(QStringLiteral("Wurzel niedrig")));

@@ -2,7 +2,6 @@
 // names exists and loads through the program's own loaders, the texts are
 // Windows-1252 with CR LF and equal their UTF-8 sources, and texts and
 // pictures fit the places the windows show them in.
-#include "handout/chakra_meanings.h"
 #include "base/error.h"
 #include "base/shared_state.h"
 #include "base/windows1252.h"
@@ -10,6 +9,7 @@
 #include "files/settings_file.h"
 #include "files/text_file.h"
 #include "framework/program_font.h"
+#include "handout/chakra_meanings.h"
 #include "pictures/picture_io.h"
 #include "test_paths.h"
 
@@ -104,7 +104,7 @@ private slots:
     void shippedMeaningsCoverEveryBand()
     {
         const ChakraMeanings meanings = readChakraMeanings(kRoot);
-        const QStringList refused{QStringLiteral("heil"), QStringLiteral("diagnos"), QStringLiteral("krank"),
+        const QStringList refused{QStringLiteral("heil"),     QStringLiteral("diagnos"),  QStringLiteral("krank"),
                                   QStringLiteral("therapie"), QStringLiteral("blockade"), QStringLiteral("störung")};
         for (int subject = 1; subject <= kOverallMeaning; ++subject) {
             for (int band = 0; band < kBandCount; ++band) {
@@ -112,7 +112,8 @@ private slots:
                 const QString where = meaningSubjectName(subject) + QLatin1Char(' ') + bandName(ValueBand(band));
                 QVERIFY2(text.size() > 40, qPrintable(where));
                 for (const QString &word : refused)
-                    QVERIFY2(!text.contains(word, Qt::CaseInsensitive), qPrintable(where + QStringLiteral(": ") + word));
+                    QVERIFY2(!text.contains(word, Qt::CaseInsensitive),
+                             qPrintable(where + QStringLiteral(": ") + word));
             }
         }
     }

@@ -41,12 +41,9 @@ ValueBand valueBand(int percent)
 QString bandName(ValueBand band)
 {
     switch (band) {
-    case ValueBand::Low:
-        return QStringLiteral("niedrig");
-    case ValueBand::Middle:
-        return QStringLiteral("mittel");
-    case ValueBand::High:
-        break;
+    case ValueBand::Low: return QStringLiteral("niedrig");
+    case ValueBand::Middle: return QStringLiteral("mittel");
+    case ValueBand::High: break;
     }
     return QStringLiteral("hoch");
 }

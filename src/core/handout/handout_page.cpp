@@ -85,15 +85,14 @@ private:
         m_painter.setBrush(overall ? QBrush(Qt::black, Qt::DiagCrossPattern) : QBrush(colour));
         m_painter.drawRect(left, m_y + at(0.5), swatch, swatch);
         m_painter.setFont(pageFont(3.8 * m_mm, true));
-        m_painter.drawText(QRect(left + swatch + at(3), m_y, at(100), at(5.5)), Qt::AlignLeft | Qt::AlignVCenter,
-                           name);
+        m_painter.drawText(QRect(left + swatch + at(3), m_y, at(100), at(5.5)), Qt::AlignLeft | Qt::AlignVCenter, name);
         // The bar: its frame is 100 %, its filling the value.
         const QRect frame(m_area.left() + at(112), m_y + at(1), at(50), at(3.5));
         m_painter.setBrush(Qt::NoBrush);
         m_painter.drawRect(frame);
         const QBrush filling = overall ? QBrush(Qt::black, Qt::DiagCrossPattern) : QBrush(colour);
-        m_painter.fillRect(QRect(frame.topLeft(), QSize(frame.width() * std::clamp(value, 0, 100) / 100, frame.height())),
-                           filling);
+        m_painter.fillRect(
+            QRect(frame.topLeft(), QSize(frame.width() * std::clamp(value, 0, 100) / 100, frame.height())), filling);
         m_painter.drawText(QRect(frame.right() + at(3), m_y, m_area.right() - frame.right() - at(3), at(5.5)),
                            Qt::AlignRight | Qt::AlignVCenter, QString::number(value) + QStringLiteral(" %"));
         m_y += at(6);
@@ -146,7 +145,9 @@ private:
         auto xOf = [&plot, &visits](qsizetype index) {
             return plot.left() + double(plot.width()) * double(index) / double(visits.size() - 1);
         };
-        auto yOf = [&plot](int value) { return plot.bottom() - double(plot.height()) * std::clamp(value, 0, 100) / 100.0; };
+        auto yOf = [&plot](int value) {
+            return plot.bottom() - double(plot.height()) * std::clamp(value, 0, 100) / 100.0;
+        };
         m_painter.setRenderHint(QPainter::Antialiasing);
         for (int chakra = 1; chakra <= kChakraCount + 1; ++chakra) {
             const bool overall = chakra > kChakraCount;
@@ -156,20 +157,22 @@ private:
                 v == 0 ? line.moveTo(point) : line.lineTo(point);
             }
             m_painter.setBrush(Qt::NoBrush);
-            m_painter.setPen(QPen(overall ? QColor(Qt::black) : m_content.colours[chakra],
-                                  (overall ? 0.7 : 0.35) * m_mm));
+            m_painter.setPen(
+                QPen(overall ? QColor(Qt::black) : m_content.colours[chakra], (overall ? 0.7 : 0.35) * m_mm));
             m_painter.drawPath(line);
         }
         m_painter.setPen(Qt::black);
         for (qsizetype v = 0; v < visits.size(); ++v) {
             const int x = int(xOf(v));
-            m_painter.drawText(QRect(x - at(12), plot.bottom() + at(1), at(24), at(4)), Qt::AlignCenter, visits[v].date);
+            m_painter.drawText(QRect(x - at(12), plot.bottom() + at(1), at(24), at(4)), Qt::AlignCenter,
+                               visits[v].date);
         }
         // The legend at the right: the overall value and the chakras' numbers.
         int legendY = plot.top();
         for (int chakra = kChakraCount + 1; chakra >= 1; --chakra) {
             const bool overall = chakra > kChakraCount;
-            m_painter.setPen(QPen(overall ? QColor(Qt::black) : m_content.colours[chakra], (overall ? 0.7 : 0.35) * m_mm));
+            m_painter.setPen(
+                QPen(overall ? QColor(Qt::black) : m_content.colours[chakra], (overall ? 0.7 : 0.35) * m_mm));
             m_painter.drawLine(plot.right() + at(4), legendY + at(2), plot.right() + at(10), legendY + at(2));
             m_painter.setPen(Qt::black);
             m_painter.drawText(QRect(plot.right() + at(12), legendY, at(18), at(4)), Qt::AlignLeft | Qt::AlignVCenter,

@@ -19,7 +19,7 @@ namespace velisto {
 
 // One visit in the chart of the visits: its date and values.
 struct HandoutVisit {
-    QString date; // TT.MM.JJJJ
+    QString date;                                             // TT.MM.JJJJ
     std::array<std::uint8_t, kChakraCount + 1> intensities{}; // 1..7
     int overall = 0;
 };
@@ -29,9 +29,9 @@ constexpr int kChartedVisits = 10;
 
 struct HandoutContent {
     QString personName;
-    QString recorded; // "15.12.2026, 14:05 Uhr"
+    QString recorded;                                         // "15.12.2026, 14:05 Uhr"
     std::array<std::uint8_t, kChakraCount + 1> intensities{}; // 1..7
-    std::array<QColor, kChakraCount + 1> colours{};            // 1..7, the chakras' own colours
+    std::array<QColor, kChakraCount + 1> colours{};           // 1..7, the chakras' own colours
     ChakraMeanings meanings;
     QString note;
     QList<HandoutVisit> visits; // oldest first, this one last; charted from two on

@@ -34,9 +34,10 @@ ChakraMeaningsEditor::ChakraMeaningsEditor(const QString &appDir, Dialogs &dialo
     m_saved = m_meanings;
 
     auto *layout = new QVBoxLayout(this);
-    auto *hint = new QLabel(QStringLiteral("Für jedes Chakra und die Gesamtintensität drei Texte: niedrig (unter 34 %), "
-                                           "mittel (34 bis 66 %), hoch (über 66 %). Die Seite „Ihre Chakren“ druckt "
-                                           "den Text des Bereichs, in dem der Wert liegt."),
+    auto *hint = new QLabel(QStringLiteral(
+                                "Für jedes Chakra und die Gesamtintensität drei Texte: niedrig (unter 34 %), "
+                                "mittel (34 bis 66 %), hoch (über 66 %). Die Seite „Ihre Chakren“ druckt "
+                                "den Text des Bereichs, in dem der Wert liegt."),
                             this);
     hint->setWordWrap(true);
     layout->addWidget(hint);

@@ -170,10 +170,10 @@ void PracticeTab::showLogo()
     PracticeDetails named;
     named.logo = m_logo;
     const QImage logo = practiceLogo(m_appDir, named);
-    logoPreview->setPixmap(logo.isNull() ? QPixmap()
-                                         : QPixmap::fromImage(logo.scaled(kLogoPreviewSize - QSize(8, 8),
-                                                                          Qt::KeepAspectRatio,
-                                                                          Qt::SmoothTransformation)));
+    logoPreview->setPixmap(logo.isNull()
+                               ? QPixmap()
+                               : QPixmap::fromImage(logo.scaled(kLogoPreviewSize - QSize(8, 8), Qt::KeepAspectRatio,
+                                                                Qt::SmoothTransformation)));
     logoPreview->setText(logo.isNull() ? QStringLiteral("kein Logo") : QString());
     logoRemoveButton->setEnabled(!m_logo.isEmpty());
 }

@@ -3,14 +3,14 @@
 #include "base/data_root.h"
 #include "base/shared_state.h"
 #include "data_sets/client_history_csv.h"
+#include "data_sets/visit_note.h"
 #include "framework/dialogs.h"
 #include "framework/program_font.h"
 #include "framework/window_opening.h"
 #include "framework/window_registry.h"
-#include "history/history_chart.h"
 #include "handout/practice_tab.h"
-#include "data_sets/visit_note.h"
 #include "handout/visit_pages.h"
+#include "history/history_chart.h"
 #include "history/history_page.h"
 #include "picker/data_set_commands.h"
 #include "windows/evaluation_window.h"
@@ -123,6 +123,8 @@ void HistoryWindow::createControls()
     noteLabel->setBuddy(noteField);
     noteSaveButton = new QPushButton(QStringLiteral("Notiz &speichern"), this);
     noteSaveButton->setObjectName(QStringLiteral("noteSaveButton"));
+    noteSaveButton->setFont(programFont(12, true));
+    noteSaveButton->setMinimumHeight(30);
     noteRow->addWidget(noteLabel);
     noteRow->addWidget(noteField, 1);
     noteRow->addWidget(noteSaveButton);

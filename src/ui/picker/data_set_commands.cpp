@@ -1,10 +1,10 @@
 #include "picker/data_set_commands.h"
 
-#include "data_sets/visit_note.h"
 #include "base/data_root.h"
 #include "base/shared_state.h"
 #include "data_sets/data_set_file.h"
 #include "data_sets/data_set_summary.h"
+#include "data_sets/visit_note.h"
 #include "framework/dialogs.h"
 #include "framework/window_opening.h"
 #include "framework/window_registry.h"

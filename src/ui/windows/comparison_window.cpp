@@ -7,9 +7,9 @@
 #include "controls/picture_box.h"
 #include "framework/dialogs.h"
 #include "framework/window_geometry.h"
+#include "framework/window_registry.h"
 #include "handout/practice_tab.h"
 #include "handout/visit_pages.h"
-#include "framework/window_registry.h"
 #include "windows/help_window.h"
 
 #include <QPushButton>

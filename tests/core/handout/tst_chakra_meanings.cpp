@@ -1,9 +1,8 @@
 // The texts "Ihre Chakren" prints: the band a value falls in, reading
 // data/Deutung.txt as a practice may write it by hand, and writing it back.
-#include "handout/chakra_meanings.h"
-
 #include "base/data_root.h"
 #include "files/text_file.h"
+#include "handout/chakra_meanings.h"
 
 #include <QTest>
 
@@ -41,18 +40,19 @@ private slots:
         QTest::newRow("two lines, blank end dropped")
             << QList<QByteArray>{"[1 niedrig]", "Erste Zeile", "zweite Zeile", "", "[1 mittel]", "x"} << 1
             << ValueBand::Low << QByteArray("Erste Zeile\nzweite Zeile");
-        QTest::newRow("overall, blanks in the heading")
-            << QList<QByteArray>{"  [ Gesamt   hoch ] ", "Kr\xe4" "ftig"} << kOverallMeaning << ValueBand::High
-            << QByteArray("Kr\xe4" "ftig");
+        QTest::newRow("overall, blanks in the heading") << QList<QByteArray>{"  [ Gesamt   hoch ] ", "Kr\xe4"
+                                                                                                     "ftig"}
+                                                        << kOverallMeaning << ValueBand::High
+                                                        << QByteArray("Kr\xe4"
+                                                                      "ftig");
         QTest::newRow("unknown heading belongs to the text before")
             << QList<QByteArray>{"[7 hoch]", "Weit", "[8 hoch]", "[7 sehr hoch]"} << 7 << ValueBand::High
             << QByteArray("Weit\n[8 hoch]\n[7 sehr hoch]");
         QTest::newRow("lines before the first heading passed over")
             << QList<QByteArray>{"Vorwort", "[2 mittel]", "Mitte"} << 2 << ValueBand::Middle << QByteArray("Mitte");
-        QTest::newRow("given twice: the last") << QList<QByteArray>{"[3 hoch]", "alt", "[3 hoch]", "neu"} << 3
-                                               << ValueBand::High << QByteArray("neu");
-        QTest::newRow("missing: empty") << QList<QByteArray>{"[3 hoch]", "neu"} << 4 << ValueBand::Low
-                                        << QByteArray();
+        QTest::newRow("given twice: the last")
+            << QList<QByteArray>{"[3 hoch]", "alt", "[3 hoch]", "neu"} << 3 << ValueBand::High << QByteArray("neu");
+        QTest::newRow("missing: empty") << QList<QByteArray>{"[3 hoch]", "neu"} << 4 << ValueBand::Low << QByteArray();
     }
     void handWrittenLines()
     {

@@ -34,8 +34,8 @@ private slots:
             << QString() << QStringList{"01.12.2026", "05.12.2026", "09.12.2026", "heute"};
         QTest::newRow("the newest set") << QStringLiteral("/a/Anna9.bmp")
                                         << QStringList{"01.12.2026", "05.12.2026", "heute"};
-        QTest::newRow("a set in the middle: only the older") << QStringLiteral("/a/Anna5.bmp")
-                                                             << QStringList{"01.12.2026", "heute"};
+        QTest::newRow("a set in the middle: only the older")
+            << QStringLiteral("/a/Anna5.bmp") << QStringList{"01.12.2026", "heute"};
         QTest::newRow("the oldest: none") << QStringLiteral("/a/Anna1.bmp") << QStringList{"heute"};
     }
     void earlierVisits()
@@ -43,7 +43,8 @@ private slots:
         QFETCH(QString, current);
         QFETCH(QStringList, dates);
         ClientHistory history;
-        history.visits = {visitOn(QStringLiteral("/a/Anna9.bmp"), 9, 30), visitOn(QStringLiteral("/a/Anna5.bmp"), 5, 50),
+        history.visits = {visitOn(QStringLiteral("/a/Anna9.bmp"), 9, 30),
+                          visitOn(QStringLiteral("/a/Anna5.bmp"), 5, 50),
                           visitOn(QStringLiteral("/a/Anna1.bmp"), 1, 70)};
         HandoutContent content;
         content.visits = {HandoutVisit{QStringLiteral("heute"), {}, 0}};
@@ -109,7 +110,10 @@ private slots:
                 longestBlueRun = std::max(longestBlueRun, run);
             }
         }
-        QVERIFY2(inside.contains(drawn), qPrintable(QStringLiteral("%1,%2 %3x%4").arg(drawn.x()).arg(drawn.y()).arg(drawn.width()).arg(drawn.height())));
+        QVERIFY2(
+            inside.contains(drawn),
+            qPrintable(
+                QStringLiteral("%1,%2 %3x%4").arg(drawn.x()).arg(drawn.y()).arg(drawn.width()).arg(drawn.height())));
         // The bar's frame is 50 mm (295 pixels at 150 dpi); the swatch 4 mm.
         const int barWidth = int(50 * size.height() / 297.0);
         QVERIFY2(qAbs(longestBlueRun - std::max(barWidth * value / 100, int(4 * size.height() / 297.0))) <= 2,

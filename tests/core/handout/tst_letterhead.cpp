@@ -137,9 +137,9 @@ private slots:
         QFETCH(QSize, shown);
         const QSize page(1240, 1754);
         const Letterhead letterhead = practiceLetterhead(logo);
-        const QImage drawn = printed(
-            [&](QPainter &painter, int width, int height) { paintLetterhead(painter, width, height, letterhead, 1, 1); },
-            page);
+        const QImage drawn = printed([&](QPainter &painter, int width,
+                                         int height) { paintLetterhead(painter, width, height, letterhead, 1, 1); },
+                                     page);
         const QRect box = letterheadRects(page.width(), page.height()).logo;
         const QRect expected(QPoint(box.right() + 1 - shown.width(), box.top()), shown);
         QCOMPARE(logoPlace(box, logo), expected);
@@ -197,9 +197,9 @@ private slots:
         const QImage aura = auraPicture();
         const ChartDrawing chart = filledChart(QSize(640, 480), QColor(40, 200, 40));
         const QSize page(1240, 1754);
-        const QImage plain = printed(
-            [&](QPainter &painter, int width, int height) { paintEvaluationPage(painter, width, height, aura, chart); },
-            page);
+        const QImage plain = printed([&](QPainter &painter, int width,
+                                         int height) { paintEvaluationPage(painter, width, height, aura, chart); },
+                                     page);
         Letterhead onlyALogo; // a logo picture without details is no letterhead either
         onlyALogo.logo = QImage(100, 100, QImage::Format_RGB32);
         onlyALogo.logo.fill(kLogoRed);
@@ -233,7 +233,8 @@ private slots:
         ChakraMeanings meanings;
         for (int subject = 1; subject <= kOverallMeaning; ++subject) {
             for (int band = 0; band < kBandCount; ++band)
-                meanings.texts[subject][band] = QStringLiteral("Text%1%2 zum Wert").arg(subject).arg(bandName(ValueBand(band))).toLatin1();
+                meanings.texts[subject][band] =
+                    QStringLiteral("Text%1%2 zum Wert").arg(subject).arg(bandName(ValueBand(band))).toLatin1();
         }
         const std::array<std::uint8_t, 8> values{0, 10, 33, 34, 50, 66, 67, 100};
         state.ChakraIntensity = values;
@@ -245,7 +246,8 @@ private slots:
                 logo.setPixel(x, y, qRgb(x % 256, y % 256, (x * y) % 256));
         Letterhead letterhead = practiceLetterhead(QSize());
         letterhead.logo = logo;
-        const QList<PagePainter> pages = visitPages(auraPicture(), filledChart(QSize(640, 480), Qt::green), letterhead, handout);
+        const QList<PagePainter> pages = visitPages(auraPicture(), filledChart(QSize(640, 480), Qt::green), letterhead,
+                                                    handout);
         QCOMPARE(pages.size(), 2);
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
@@ -259,10 +261,11 @@ private slots:
             QVERIFY2(text.contains(QString::fromUtf8(expected)), expected);
         // Each chakra's text for its own band, and the overall value's (50 %: mittel).
         const QStringList bands{QStringLiteral("niedrig"), QStringLiteral("niedrig"), QStringLiteral("mittel"),
-                                QStringLiteral("mittel"), QStringLiteral("mittel"), QStringLiteral("hoch"),
+                                QStringLiteral("mittel"),  QStringLiteral("mittel"),  QStringLiteral("hoch"),
                                 QStringLiteral("hoch")};
         for (int chakra = 1; chakra <= 7; ++chakra)
-            QVERIFY2(text.contains(QStringLiteral("Text%1%2").arg(chakra).arg(bands[chakra - 1])), qPrintable(bands[chakra - 1]));
+            QVERIFY2(text.contains(QStringLiteral("Text%1%2").arg(chakra).arg(bands[chakra - 1])),
+                     qPrintable(bands[chakra - 1]));
         QVERIFY(text.contains(QStringLiteral("Text8mittel")));
         QVERIFY(!text.contains(QStringLiteral("Text1hoch")));
 

@@ -197,7 +197,8 @@ private slots:
         QTest::mouseClick(editor->saveButton, Qt::LeftButton);
         QTRY_VERIFY(!editor->isVisible() || editor->result() == QDialog::Accepted);
         const ChakraMeanings saved = readChakraMeanings(program.root.path());
-        QCOMPARE(saved.text(3, ValueBand::High), QByteArray("Kr\xe4" "ftig\nund hell"));
+        QCOMPARE(saved.text(3, ValueBand::High), QByteArray("Kr\xe4"
+                                                            "ftig\nund hell"));
         QCOMPARE(saved.text(kOverallMeaning, ValueBand::Low), QByteArray("Zart"));
         QVERIFY(readTextLines(chakraMeaningsPath(program.root.path())).contains("[Gesamt niedrig]"));
     }

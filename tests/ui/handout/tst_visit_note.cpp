@@ -6,8 +6,8 @@
 #include "base/windows1252.h"
 #include "data_sets/data_set_file.h"
 #include "data_sets/data_set_members.h"
-#include "handout/practice_tab.h"
 #include "data_sets/visit_note.h"
+#include "handout/practice_tab.h"
 #include "history/history_window.h"
 #include "picker/data_set_commands.h"
 #include "support/data_set_files.h"
@@ -81,7 +81,8 @@ private slots:
         QCOMPARE(QFileInfo(note).fileName(), QStringLiteral("Anna091220261100.txt"));
         QCOMPARE(fileBytes(note), QStringLiteral("Ruhiger als beim letzten Mal – schöner Spaziergang").toUtf8());
         // The PDF offered under the set's own name in AuraEval.
-        QCOMPARE(program.dialogs.offeredPdfs.first(), auraEvalFolder(program.root.path()) + QStringLiteral("/Anna091220261100.pdf"));
+        QCOMPARE(program.dialogs.offeredPdfs.first(),
+                 auraEvalFolder(program.root.path()) + QStringLiteral("/Anna091220261100.pdf"));
 
         // The next print shows the note again.
         program.dialogs.fillOptionsTab = nullptr;
