@@ -2,45 +2,18 @@
 // and its companion, so that a crash at any step of the save is put right
 // by the recovery with all three old or all three new; a set saved under
 // an old set's name never keeps that set's note. The crash is shown by the
-// folder after each step, taken with hard links as the save never changes
-// a file it has written.
+// folder after each step (folder_snapshot.h).
 #include "data_sets/data_set_file.h"
 #include "data_sets/data_set_members.h"
 #include "data_sets/visit_note.h"
-#include "files/folder_lock.h"
 #include "files/save_recovery.h"
+#include "support/folder_snapshot.h"
 
-#include <QMap>
 #include <QTest>
-#include <unistd.h>
 
 using namespace velisto;
 
 namespace {
-
-using Folder = QMap<QString, QByteArray>; // file name -> content, hidden files included
-
-Folder folderContent(const QString &path)
-{
-    Folder content;
-    const QDir folder(path);
-    for (const QString &name : folder.entryList(QDir::Files | QDir::Hidden)) {
-        QFile file(folder.filePath(name));
-        if (name != folderLockName() && file.open(QIODevice::ReadOnly))
-            content[name] = file.readAll();
-    }
-    return content;
-}
-
-void linkSnapshot(const QString &from, const QString &to)
-{
-    QVERIFY(QDir().mkpath(to));
-    for (const QString &name : QDir(from).entryList(QDir::Files | QDir::Hidden))
-        if (name != folderLockName())
-            QCOMPARE(::link(QFile::encodeName(from + QLatin1Char('/') + name).constData(),
-                            QFile::encodeName(to + QLatin1Char('/') + name).constData()),
-                     0);
-}
 
 void saveAnna(const QString &folder, const QByteArray &person, const QString &note,
               const SaveStepObserver &afterStep = {})
