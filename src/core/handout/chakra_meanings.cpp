@@ -1,6 +1,8 @@
 #include "handout/chakra_meanings.h"
 
 #include "base/data_root.h"
+#include "base/error.h"
+#include "base/windows1252.h"
 #include "files/text_file.h"
 
 #include <QFileInfo>
@@ -105,6 +107,19 @@ ChakraMeanings readChakraMeanings(const QString &appDir)
 
 void saveChakraMeanings(const QString &appDir, const ChakraMeanings &meanings)
 {
+    for (int subject = 1; subject <= kOverallMeaning; ++subject) {
+        for (int band = 0; band < kBandCount; ++band) {
+            for (const QByteArray &line : meanings.texts[subject][band].split('\n')) {
+                int named = 0;
+                ValueBand namedBand = ValueBand::Low;
+                if (readHeading(line, named, namedBand))
+                    throw Error(QStringLiteral("Die Zeile „%1“ im Text %2 %3 sähe in der Datei wie der Anfang eines "
+                                               "anderen Textes aus. Bitte schreiben Sie sie anders.")
+                                    .arg(fromWindows1252(line.trimmed()), meaningSubjectName(subject),
+                                         bandName(ValueBand(band))));
+            }
+        }
+    }
     writeTextLines(chakraMeaningsPath(appDir), chakraMeaningsLines(meanings));
 }
 

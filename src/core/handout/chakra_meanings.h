@@ -34,9 +34,10 @@ struct ChakraMeanings {
 // data/Deutung.txt below the data root.
 QString chakraMeaningsPath(const QString &appDir);
 
-// The texts of the file's lines; lines before the first heading and
-// headings of no known subject or band are passed over, blank lines at a
-// text's end left out; a text given twice keeps its last version.
+// The texts of the file's lines: lines before the first heading are passed
+// over, a line in brackets that names no subject and band is a line of the
+// text before, blank lines at a text's end are left out, and a text given
+// twice keeps its last version.
 ChakraMeanings parseChakraMeanings(const QList<QByteArray> &lines);
 // The file's lines for the texts, every subject and band in order.
 QList<QByteArray> chakraMeaningsLines(const ChakraMeanings &meanings);
@@ -44,8 +45,8 @@ QList<QByteArray> chakraMeaningsLines(const ChakraMeanings &meanings);
 // The texts the file holds; empty texts without a file. Throws Error when
 // it exists but cannot be read.
 ChakraMeanings readChakraMeanings(const QString &appDir);
-// Writes the texts through the safe save. Throws Error; the old file then
-// stays whole.
+// Writes the texts through the safe save. Throws Error, the old file then
+// staying whole, also for a text with a line that would read as a heading.
 void saveChakraMeanings(const QString &appDir, const ChakraMeanings &meanings);
 
 } // namespace velisto

@@ -86,7 +86,8 @@ PracticeTab::PracticeTab(const QString &appDir, Dialogs &dialogs, VisitChoices v
 
     connect(logoButton, &QPushButton::clicked, this, [this] { runCommand(this, m_dialogs, [this] { chooseLogo(); }); });
     connect(logoRemoveButton, &QPushButton::clicked, this, &PracticeTab::removeLogo);
-    connect(meaningsButton, &QPushButton::clicked, this, &PracticeTab::editMeanings);
+    connect(meaningsButton, &QPushButton::clicked, this,
+            [this] { runCommand(this, m_dialogs, [this] { editMeanings(); }); });
 }
 
 void PracticeTab::prepare(const QString &note)

@@ -55,7 +55,8 @@ public:
     void takeLogo(const QString &picturePath);
     void chooseLogo();
     void removeLogo();
-    // Opens the editor of the texts "Ihre Chakren" shows.
+    // Opens the editor of the texts "Ihre Chakren" shows. Throws Error when
+    // data/Deutung.txt cannot be read.
     void editMeanings();
 
 private:

@@ -30,17 +30,18 @@ public:
     HistoryWindow(SharedState &state, Dialogs &dialogs, WindowRegistry &windows);
     ~HistoryWindow() override;
 
-    QLabel *titleLabel;          // name, period and number of visits
-    QChartView *chartView;       // the line chart, drawn for its size
-    QLabel *valueLabel;          // the value under the mouse
-    QLabel *unreadLabel;         // the sets left out, one line each with the reason
-    QTableWidget *table;         // one row per visit, newest first, its note last
-    QPlainTextEdit *noteField;   // the note of the visit selected in the table
-    QPushButton *noteSaveButton; // "Notiz speichern"
-    QPushButton *csvButton;      // "Als CSV speichern …"
+    QLabel *titleLabel;     // name, period and number of visits
+    QChartView *chartView;  // the line chart, drawn for its size
+    QLabel *valueLabel;     // the value under the mouse
+    QLabel *unreadLabel;    // the sets left out, one line each with the reason
+    QTableWidget *table;    // one row per visit, newest first, its note last
+    QPushButton *csvButton; // "Als CSV speichern …"
     QPushButton *printButton;
     QPushButton *closeButton; // "Startseite"
-    PracticeTab *practiceTab; // the print dialog's tab "Praxis"
+
+    QPlainTextEdit *noteField;   // the note of the visit selected in the table
+    QPushButton *noteSaveButton; // "Notiz speichern"
+    PracticeTab *practiceTab;    // the print dialog's tab "Praxis"
 
     // Reads the person's visits from the folder and opens the window on them.
     void showHistory(const QString &folder, const QString &personName);

@@ -20,18 +20,19 @@ class TForm7 : public ProtocolWindow {
 public:
     TForm7(SharedState &state, Dialogs &dialogs, WindowRegistry &windows);
 
-    PictureBox *Image1;       // the first data set's aura picture
-    PictureBox *Image2;       // the second data set's aura picture
-    PictureBox *ImageEval;    // the comparison chart
-    PictureBox *Image0;       // one of the three enlarged; hidden otherwise
-    QPushButton *Button1;     // full screen
-    QPushButton *Button6;     // "Bild 1"
-    QPushButton *Button7;     // "Bild 2"
-    QPushButton *Button8;     // "Evaluation"
-    QPushButton *Button9;     // "Alles"
-    QPushButton *Button5;     // print
-    QPushButton *Button2;     // "Startseite"
-    QPushButton *Button3;     // "?"
+    PictureBox *Image1;    // the first data set's aura picture
+    PictureBox *Image2;    // the second data set's aura picture
+    PictureBox *ImageEval; // the comparison chart
+    PictureBox *Image0;    // one of the three enlarged; hidden otherwise
+    QPushButton *Button1;  // full screen
+    QPushButton *Button6;  // "Bild 1"
+    QPushButton *Button7;  // "Bild 2"
+    QPushButton *Button8;  // "Evaluation"
+    QPushButton *Button9;  // "Alles"
+    QPushButton *Button5;  // print
+    QPushButton *Button2;  // "Startseite"
+    QPushButton *Button3;  // "?"
+
     PracticeTab *practiceTab; // the print dialog's tab "Praxis"
 
     // 1 while Image0 shows the chart alone; selects Image0's layout.

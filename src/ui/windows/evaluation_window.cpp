@@ -206,7 +206,8 @@ void TForm6::Button2Click()
     };
     m_dialogs.print(this, {.name = pageTitle(m_state),
                            .orientation = QPageLayout::Portrait,
-                           .pages = pages(Letterhead(), true),
+                           // Both pages for the dialog's page range, read only once confirmed.
+                           .pages = visitPages(picture, m_chartDrawing, Letterhead(), HandoutContent()),
                            .offeredPdf = offeredPagePdf(),
                            .optionsTab = practiceTab,
                            .chosenPages = [this, pages] {

@@ -29,12 +29,13 @@ public:
     PictureBox *Image3;    // arrow to the chart
     PictureBox *Image2;    // arrow to the picture
     QFrame *Panel3;
-    PictureBox *ImageShow;    // chart icon
+    PictureBox *ImageShow; // chart icon
+    QPushButton *Button1;  // save
+    QPushButton *Button2;  // print
+    QPushButton *Button3;  // "Startseite"
+    QPushButton *Button5;  // "?"
+
     PracticeTab *practiceTab; // the print dialog's tab "Praxis"
-    QPushButton *Button1;     // save
-    QPushButton *Button2;     // print
-    QPushButton *Button3;     // "Startseite"
-    QPushButton *Button5;     // "?"
 
     // The opener's picture: the thumbnail and the large view get it.
     void setAuraPicture(const QImage &picture);

@@ -1,6 +1,7 @@
 // The texts "Ihre Chakren" prints: the band a value falls in, reading
 // data/Deutung.txt as a practice may write it by hand, and writing it back.
 #include "base/data_root.h"
+#include "base/error.h"
 #include "files/text_file.h"
 #include "handout/chakra_meanings.h"
 
@@ -79,6 +80,19 @@ private slots:
         QCOMPARE(lines.first(), QByteArray("[1 niedrig]"));
         QVERIFY(lines.contains("[Gesamt hoch]"));
         QCOMPARE(lines.size(), 24 + 23 * 2);
+    }
+
+    void aLineLikeAHeadingIsRefused()
+    {
+        QTemporaryDir root;
+        QVERIFY(QDir(root.path()).mkdir(QStringLiteral("data")));
+        ChakraMeanings meanings;
+        meanings.texts[2][0] = "Erste Zeile\n [4 hoch] ";
+        QVERIFY_THROWS_EXCEPTION(Error, saveChakraMeanings(root.path(), meanings));
+        QVERIFY(!QFileInfo::exists(chakraMeaningsPath(root.path())));
+        meanings.texts[2][0] = "Erste Zeile\n[4 sehr hoch]";
+        saveChakraMeanings(root.path(), meanings);
+        QCOMPARE(readChakraMeanings(root.path()), meanings);
     }
 
     void noFileNoTexts()
