@@ -25,14 +25,17 @@ QFont pageFont(double pixels, bool bold = false)
     return font;
 }
 
-// Draws the text wrapped into the width from the top of `place` and returns
-// the height it took.
+// Draws the text wrapped into `place` from its top, cut at its bottom, and
+// returns the height it took.
 int paintWrapped(QPainter &painter, const QRect &place, const QString &text)
 {
     const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
     const QRect used = painter.boundingRect(place, flags, text);
+    painter.save();
+    painter.setClipRect(place, Qt::IntersectClip);
     painter.drawText(place, flags, text);
-    return text.isEmpty() ? 0 : used.height();
+    painter.restore();
+    return text.isEmpty() ? 0 : std::min(used.height(), place.height());
 }
 
 class HandoutPainter {
@@ -98,7 +101,8 @@ private:
         m_y += at(6);
         m_painter.setFont(pageFont(3.2 * m_mm));
         const QString shown = fromWindows1252(text);
-        m_y += paintWrapped(m_painter, QRect(left + swatch + at(3), m_y, m_area.width() - swatch - at(3), at(30)),
+        // At most three lines, so that the eight values always leave room below.
+        m_y += paintWrapped(m_painter, QRect(left + swatch + at(3), m_y, m_area.width() - swatch - at(3), at(13)),
                             shown);
         m_y += at(3);
     }
@@ -117,8 +121,7 @@ private:
         // The note takes what is left above the chart of the visits.
         const int chartRoom = m_content.visits.size() >= 2 ? at(52) : 0;
         const int room = std::max(at(5), m_area.bottom() - chartRoom - m_y);
-        m_y += std::min(room, paintWrapped(m_painter, QRect(m_area.left(), m_y, m_area.width(), room),
-                                           m_content.note.trimmed()));
+        m_y += paintWrapped(m_painter, QRect(m_area.left(), m_y, m_area.width(), room), m_content.note.trimmed());
         m_y += at(3);
     }
 
@@ -169,6 +172,7 @@ private:
         }
         // The legend at the right: the overall value and the chakras' numbers.
         int legendY = plot.top();
+        const int legendStep = std::min(at(4.2), plot.height() / (kChakraCount + 1));
         for (int chakra = kChakraCount + 1; chakra >= 1; --chakra) {
             const bool overall = chakra > kChakraCount;
             m_painter.setPen(
@@ -177,7 +181,7 @@ private:
             m_painter.setPen(Qt::black);
             m_painter.drawText(QRect(plot.right() + at(12), legendY, at(18), at(4)), Qt::AlignLeft | Qt::AlignVCenter,
                                overall ? QStringLiteral("Gesamt") : QStringLiteral("Chakra %1").arg(chakra));
-            legendY += at(4.2);
+            legendY += legendStep;
         }
     }
 

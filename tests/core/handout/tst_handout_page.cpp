@@ -71,14 +71,17 @@ private slots:
     {
         QTest::addColumn<int>("value");
         QTest::addColumn<int>("visits");
-        QTest::newRow("0 %, one visit") << 0 << 1;
-        QTest::newRow("50 %, with the chart of ten visits") << 50 << 12;
-        QTest::newRow("100 %, with a chart of two") << 100 << 2;
+        QTest::addColumn<int>("words"); // in each text and in the note
+        QTest::newRow("0 %, one visit") << 0 << 1 << 20;
+        QTest::newRow("50 %, with the chart of ten visits") << 50 << 12 << 20;
+        QTest::newRow("100 %, with a chart of two") << 100 << 2 << 20;
+        QTest::newRow("texts and note far longer than their room") << 50 << 3 << 600;
     }
     void pageStaysBetweenTheRulesAndBarsShowTheValues()
     {
         QFETCH(int, value);
         QFETCH(int, visits);
+        QFETCH(int, words);
         const QSize size(1240, 1754);
         HandoutContent content;
         content.personName = QStringLiteral("Anna");
@@ -86,8 +89,8 @@ private slots:
         for (int chakra = 1; chakra <= kChakraCount; ++chakra)
             content.colours[chakra] = QColor(0, 0, 250); // one colour for all bars
         for (int subject = 1; subject <= kOverallMeaning; ++subject)
-            content.meanings.texts[subject].fill(QByteArray(300, 'w').replace(7, 1, " ").replace(60, 1, " "));
-        content.note = QStringLiteral("Eine Notiz\nin zwei Zeilen");
+            content.meanings.texts[subject].fill(QByteArray("Wort ").repeated(words));
+        content.note = QStringLiteral("Eine Notiz\nin mehreren Zeilen ").repeated(words / 4);
         for (int v = 0; v < visits; ++v)
             content.visits << HandoutVisit{QStringLiteral("0%1.12.2026").arg(v % 10), {}, v * 7 % 100};
         QImage page(size, QImage::Format_RGB32);
