@@ -1,5 +1,5 @@
 // The letterhead on the printed pages: where it goes on a page of a known
-// size, that the Part's rectangles stay as they are beside it, that pages
+// size, that the pages' own rectangles stay as they are beside it, that pages
 // without practice details stay untouched, and the PDF of a visit's two
 // pages: its text, the logo held once, its size.
 #include "charts/comparison_page.h"
@@ -178,18 +178,18 @@ private slots:
         const QImage with = printed(withLetterhead({plain}, practiceLetterhead(QSize(600, 300))).first(), page);
         // Between the first picture's top and the chart's bottom the page is
         // the page without a letterhead, pixel for pixel.
-        QRect part;
+        QRect pictures;
         if (landscape) {
             const ComparisonPageRects rects = comparisonPageRects(page.width(), page.height());
-            part = QRect(QPoint(0, rects.picture1.top()), QPoint(page.width() - 1, rects.chart.bottom()));
+            pictures = QRect(QPoint(0, rects.picture1.top()), QPoint(page.width() - 1, rects.chart.bottom()));
         } else {
             const EvaluationPageRects rects = evaluationPageRects(page.width(), page.height());
-            part = QRect(QPoint(0, rects.picture.top()), QPoint(page.width() - 1, rects.chart.bottom()));
+            pictures = QRect(QPoint(0, rects.picture.top()), QPoint(page.width() - 1, rects.chart.bottom()));
         }
-        COMPARE_PICTURES(with.copy(part), without.copy(part));
-        QVERIFY(!markedRows(with, 0, part.top()).isEmpty());
-        QVERIFY(!markedRows(with, part.bottom() + 1, page.height()).isEmpty());
-        QVERIFY(markedRows(without, 0, part.top()).isEmpty());
+        COMPARE_PICTURES(with.copy(pictures), without.copy(pictures));
+        QVERIFY(!markedRows(with, 0, pictures.top()).isEmpty());
+        QVERIFY(!markedRows(with, pictures.bottom() + 1, page.height()).isEmpty());
+        QVERIFY(markedRows(without, 0, pictures.top()).isEmpty());
     }
 
     void noDetailsNoLetterhead()
