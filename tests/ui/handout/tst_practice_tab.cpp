@@ -16,6 +16,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QPointer>
 #include <QTest>
 
 using namespace velisto;
@@ -181,7 +182,7 @@ private slots:
         program.writeFile(QStringLiteral("Deutung.txt"), "[3 hoch]\r\nAlter Text\r\n");
         TForm6 &evaluation = showVisit(program);
         QMetaObject::invokeMethod(evaluation.practiceTab->meaningsButton, "click", Qt::QueuedConnection);
-        ChakraMeaningsEditor *editor = nullptr;
+        QPointer<ChakraMeaningsEditor> editor;
         QTRY_VERIFY((editor = evaluation.practiceTab->findChild<ChakraMeaningsEditor *>()) && editor->isVisible());
         editor->subjectBox->setCurrentIndex(2);
         editor->bandBox->setCurrentIndex(2);
@@ -195,7 +196,8 @@ private slots:
         editor->bandBox->setCurrentIndex(0);
         QTest::keyClicks(editor->textBox, QStringLiteral("Zart"));
         QTest::mouseClick(editor->saveButton, Qt::LeftButton);
-        QTRY_VERIFY(!editor->isVisible() || editor->result() == QDialog::Accepted);
+        // Saved and closed: the editor goes with its window.
+        QTRY_VERIFY(editor.isNull());
         const ChakraMeanings saved = readChakraMeanings(program.root.path());
         QCOMPARE(saved.text(3, ValueBand::High), QByteArray("Kr\xe4"
                                                             "ftig\nund hell"));
