@@ -7,7 +7,8 @@ namespace content {
 
 QList<ShippedText> shippedTexts()
 {
-    QList<ShippedText> texts = {{QStringLiteral("settings.txt"), QStringLiteral("bild8.bmp")}};
+    QList<ShippedText> texts = {{QStringLiteral("settings.txt"), QStringLiteral("bild8.bmp")},
+                                {QStringLiteral("Deutung.txt"), QStringLiteral("Deutung.txt")}};
     for (int n = 1; n <= 7; ++n)
         texts.append({QStringLiteral("Hilfe%1.txt").arg(n), QStringLiteral("Hilfe%1.txt").arg(n)});
     for (int n = 1; n <= 7; ++n)

@@ -9,8 +9,10 @@
 #include "charts/evaluation_chart.h"
 #include "charts/evaluation_page.h"
 #include "charts/page_title.h"
+#include "data_sets/client_history.h"
 #include "data_sets/data_set_file.h"
 #include "finder_library.h"
+#include "handout/visit_pages.h"
 #include "photo/crop_frame.h"
 #include "pictures/picture_io.h"
 #include "pictures/picture_writer.h"
@@ -68,6 +70,22 @@ void concerning(const QString &path, const Step &step)
     } catch (const Error &error) {
         throw Error(aboutFile(path, error.message()));
     }
+}
+
+// The printed pages of the result: the page, with --handout "Ihre Chakren"
+// and the person's earlier visits in the result's folder, both with the
+// data root's letterhead.
+QList<PagePainter> printedPages(const RenderOptions &options, const SharedState &state, const QImage &aura,
+                                const ChartDrawing &drawing, const QString &output)
+{
+    std::optional<HandoutContent> handout;
+    if (options.handout) {
+        handout = handoutContent(state, readChakraMeanings(state.AppDir), QString());
+        const QString person = fromWindows1252(state.PersonName).trimmed();
+        if (!person.isEmpty())
+            addEarlierVisits(*handout, readClientHistory(QFileInfo(output).absolutePath(), person), output);
+    }
+    return visitPages(aura, drawing, readLetterhead(state.AppDir), handout);
 }
 
 } // namespace
@@ -162,6 +180,7 @@ void renderPhotograph(const RenderOptions &options, const SharedState &settings,
     if (!chart.isEmpty())
         files.append({chart, pictureContent(drawing.picture(), *pictureFormatFor(chart), options.jpegQuality)});
     if (!page.isEmpty())
-        files.append({page, evaluationPagePdfContent(aura, drawing, pageTitle(state))});
+        files.append({page, pdfPagesContent(printedPages(options, state, aura, drawing, output), QPageLayout::Portrait,
+                                            pageTitle(state))});
     saveTogether(files);
 }

@@ -94,6 +94,11 @@ const std::vector<OptionText> &optionTexts()
                         "A4 hoch) als PDF; bei einem Ausgabeordner derselbe\n"
                         "Ordner wie bei -o (mit / am Ende): dann eine Seite je\n"
                         "Foto, benannt wie sein Ergebnis mit .pdf")},
+        {{QStringLiteral("handout")},
+         QString(),
+         QStringLiteral("mit --page: dazu die Seite \"Ihre Chakren\" mit der\n"
+                        "Deutung jedes Werts (data/Deutung.txt) und den\n"
+                        "früheren Besuchen der Person im Ausgabeordner")},
         {{QStringLiteral("format")},
          QStringLiteral("FORMAT"),
          QStringLiteral("bmp, png oder jpg: das Format der Ergebnisse in einem\n"
@@ -271,7 +276,7 @@ QString renderUsage()
                                    "                       [--crop X,Y,W,H]\n"
                                    "                       [--colours C1,...,C7] [--data-root ORDNER]\n"
                                    "                       [--name TEXT] [--date TEXT] [--time TEXT]\n"
-                                   "                       [--chart AUSWERTUNG.bmp] [--page SEITE.pdf]\n"
+                                   "                       [--chart AUSWERTUNG.bmp] [--page SEITE.pdf [--handout]]\n"
                                    "                       [--quality Q]\n"
                                    "        velisto-render FOTO... -o ORDNER/ [--format FORMAT] [--page ORDNER/]\n"
                                    "                       (weiter wie oben)\n"
@@ -375,6 +380,7 @@ std::optional<RenderOptions> parseRenderOptions(const QStringList &arguments, QS
     options.time = value("time");
     options.chartPath = value("chart");
     options.pagePath = value("page");
+    options.handout = parser.isSet(QStringLiteral("handout"));
     for (const auto &[text, option] :
          {std::pair{options.name, "name"}, std::pair{options.date, "date"}, std::pair{options.time, "time"}}) {
         problem = storedTextProblem(text, option);
@@ -527,6 +533,10 @@ std::optional<RenderOptions> parseRenderOptions(const QStringList &arguments, QS
         if (!chartFormat)
             return std::nullopt;
         jpegWritten = jpegWritten || *chartFormat == PictureFormat::Jpeg;
+    }
+    if (options.handout && !options.pagePath) {
+        problem = QStringLiteral("--handout gilt nur zusammen mit --page.");
+        return std::nullopt;
     }
     if (options.pagePath) {
         problem = pageProblem(options);

@@ -34,6 +34,7 @@ struct RenderOptions {
     std::optional<QString> time;
     std::optional<QString> chartPath; // where the evaluation chart goes, if wanted
     std::optional<QString> pagePath;  // where the printed page goes as a PDF, if wanted; the output folder for several
+    bool handout = false;             // --handout: the page "Ihre Chakren" after the printed page
 
     // The colours come from the settings file: neither --colours nor --random.
     bool needsSettingsColours() const { return !random && !colours; }

@@ -91,13 +91,13 @@ void prepareFileDialog(QFileDialog &dialog)
 
 // Paints the document's pages (those chosen, or all) onto the printer or
 // the PDF file. Throws Error when the job cannot be begun or finished.
-void paintPages(QPagedPaintDevice &device, const PrintDocument &document, const QPageRanges &chosenPages)
+void paintPages(QPagedPaintDevice &device, const QList<PagePainter> &pages, const QPageRanges &chosenPages)
 {
     QPainter painter;
     if (!painter.begin(&device))
         throw Error(QStringLiteral("Der Druckauftrag konnte nicht begonnen werden."));
     bool firstPage = true;
-    for (int page = 1; page <= document.pages.size(); ++page) {
+    for (int page = 1; page <= pages.size(); ++page) {
         if (!chosenPages.isEmpty() && !chosenPages.contains(page))
             continue;
         if (!firstPage && !device.newPage())
@@ -105,7 +105,7 @@ void paintPages(QPagedPaintDevice &device, const PrintDocument &document, const 
         firstPage = false;
         // Each page starts from a fresh painter, whatever the one before left set.
         painter.save();
-        document.pages[page - 1](painter, device.width(), device.height());
+        pages[page - 1](painter, device.width(), device.height());
         painter.restore();
     }
     if (!painter.end())
@@ -192,9 +192,10 @@ bool QtDialogs::print(QWidget *parent, const PrintDocument &document)
     printer.setPageOrientation(document.orientation);
     // The pages the user chose in the dialog; none named: all of them.
     const QPageRanges chosenPages = printer.printRange() == QPrinter::PageRange ? printer.pageRanges() : QPageRanges();
+    const QList<PagePainter> pages = document.pagesToPrint();
     const QString pdfFile = printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName() : QString();
     if (pdfFile.isEmpty()) {
-        paintPages(printer, document, chosenPages);
+        paintPages(printer, pages, chosenPages);
         return true;
     }
     // Into a file through the program's safe save: a full disk or a lost
@@ -206,7 +207,7 @@ bool QtDialogs::print(QWidget *parent, const PrintDocument &document)
         writer.setCreator(printer.creator());
         writer.setResolution(printer.resolution());
         writer.setPageLayout(printer.pageLayout());
-        paintPages(writer, document, chosenPages);
+        paintPages(writer, pages, chosenPages);
         return true;
     });
     return true;

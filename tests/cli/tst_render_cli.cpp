@@ -407,6 +407,42 @@ private slots:
             QVERIFY2(QFile::exists(root.filePath(QLatin1String(name))), name);
     }
 
+    // With --handout the page "Ihre Chakren" follows, and with practice
+    // details in the data root both pages carry its letterhead; the second
+    // of two results of one person charts the first as an earlier visit.
+    void handoutWithTheLetterhead()
+    {
+        QTemporaryDir root;
+        writeSettings(root.path());
+        QFile practice(root.filePath(QStringLiteral("data/praxis.ini")));
+        QVERIFY(practice.open(QIODevice::WriteOnly));
+        practice.write("[Praxis]\nName=Praxis Lichtblick\nTelefon=030 123456\n");
+        practice.close();
+        QFile meanings(root.filePath(QStringLiteral("data/Deutung.txt")));
+        QVERIFY(meanings.open(QIODevice::WriteOnly));
+        meanings.write("[1 niedrig]\r\nWurzel niedrig\r\n[1 hoch]\r\nWurzel hoch\r\n[Gesamt mittel]\r\nGesamt "
+                       "mittel\r\n");
+        meanings.close();
+        savePictureBmp(photograph(60, 100), root.filePath(QStringLiteral("foto.bmp")));
+        for (const char *name : {"erster", "zweiter"}) {
+            const QString base = QLatin1String(name);
+            const RunResult run = runRender(root.path(),
+                                            juergensArguments(QStringLiteral("foto.bmp"), base + QStringLiteral(".bmp"))
+                                                + QStringList{QStringLiteral("--page"), base + QStringLiteral(".pdf"),
+                                                              QStringLiteral("--handout")});
+            QVERIFY2(run.exitCode == 0, qPrintable(run.errorOutput));
+        }
+        const QString page = root.filePath(QStringLiteral("zweiter.pdf"));
+        QVERIFY(pdfInfo(page).contains(QRegularExpression(QStringLiteral("Pages:\\s+2\n"))));
+        const QString text = pdfText(page).simplified();
+        for (const char *expected : {"Praxis Lichtblick", "030 123456", "Seite 1 von 2", "Seite 2 von 2",
+                                     "Ihre Chakren", "Wurzel hoch", "Gesamt mittel", "Ihre letzten Besuche"})
+            QVERIFY2(text.contains(QString::fromUtf8(expected)), expected);
+        // Chakra 1 at 100 %, the overall value 64 %.
+        QVERIFY(!text.contains(QStringLiteral("Wurzel niedrig")));
+        QVERIFY(!pdfText(root.filePath(QStringLiteral("erster.pdf"))).contains(QStringLiteral("Ihre letzten Besuche")));
+    }
+
     // With several photographs the pages go into the output folder, each
     // named like its result with ".pdf".
     void pagesIntoTheOutputFolder()
@@ -931,6 +967,9 @@ private slots:
         QTest::newRow("suggest with an output") << QStringList{QStringLiteral("--suggest"), QStringLiteral("foto.bmp"),
                                                                QStringLiteral("-o"), QStringLiteral("out.bmp")}
                                                 << "--suggest steht allein mit den Fotos, ohne -o.";
+        QTest::newRow("handout without a page")
+            << good + QStringList{QStringLiteral("--random"), QStringLiteral("--handout")}
+            << "--handout gilt nur zusammen mit --page.";
         QTest::newRow("name over two lines")
             << good + QStringList{QStringLiteral("--random"), QStringLiteral("--name"), QStringLiteral("Anna\nBerta")}
             << "--name: der Text darf keinen Zeilenumbruch enthalten.";

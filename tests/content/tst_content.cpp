@@ -9,6 +9,7 @@
 #include "files/settings_file.h"
 #include "files/text_file.h"
 #include "framework/program_font.h"
+#include "handout/chakra_meanings.h"
 #include "pictures/picture_io.h"
 #include "test_paths.h"
 
@@ -57,6 +58,7 @@ void addTextRows()
     QTest::addColumn<QString>("source");
     QTest::addColumn<QString>("shipped");
     QTest::newRow("settings") << QStringLiteral("settings.txt") << QStringLiteral("bild8.bmp");
+    QTest::newRow("Deutung.txt") << QStringLiteral("Deutung.txt") << QStringLiteral("Deutung.txt");
     for (int n = 1; n <= 7; ++n) {
         const QString help = QStringLiteral("Hilfe%1.txt").arg(n);
         QTest::newRow(qPrintable(help)) << help << help;
@@ -95,6 +97,25 @@ private slots:
     {
         QFETCH(QString, path);
         QVERIFY2(QFileInfo(kRoot + QLatin1Char('/') + path).isFile(), qPrintable(path));
+    }
+
+    // Every chakra and the overall value have a text for each band, and
+    // none of them diagnoses or promises healing.
+    void shippedMeaningsCoverEveryBand()
+    {
+        const ChakraMeanings meanings = readChakraMeanings(kRoot);
+        const QStringList refused{QStringLiteral("heil"),     QStringLiteral("diagnos"),  QStringLiteral("krank"),
+                                  QStringLiteral("therapie"), QStringLiteral("blockade"), QStringLiteral("störung")};
+        for (int subject = 1; subject <= kOverallMeaning; ++subject) {
+            for (int band = 0; band < kBandCount; ++band) {
+                const QString text = fromWindows1252(meanings.texts[subject][band]);
+                const QString where = meaningSubjectName(subject) + QLatin1Char(' ') + bandName(ValueBand(band));
+                QVERIFY2(text.size() > 40, qPrintable(where));
+                for (const QString &word : refused)
+                    QVERIFY2(!text.contains(word, Qt::CaseInsensitive),
+                             qPrintable(where + QStringLiteral(": ") + word));
+            }
+        }
     }
 
     void theSaveFolderExists()

@@ -4,8 +4,12 @@
 #include "base/error.h"
 #include "framework/dialogs.h"
 
+#include <QCheckBox>
 #include <QImage>
+#include <QLineEdit>
+#include <QMap>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QQueue>
 #include <QStringList>
 #include <functional>
@@ -28,6 +32,12 @@ public:
     QList<QImage> printedPages;       // every page of every document printed
     QStringList printedDocumentNames; // one for each document printed
     QStringList offeredPdfs;          // the PDF file each print offered (empty: none)
+    // Run on the print dialog's extra tab while it is open, as the user
+    // fills it in.
+    std::function<void(QWidget *tab)> fillOptionsTab;
+    // For each print with an extra tab, what its fields held when the dialog
+    // answered: each named line edit's, text box's and check box's value.
+    QList<QMap<QString, QString>> optionsTabValues;
     // Run while each dialog is open, before it answers: a test lets a box
     // of its own take the activation there, as a real dialog does.
     std::function<void()> whileOpen;
@@ -75,6 +85,11 @@ public:
     {
         open();
         offeredPdfs << document.offeredPdf;
+        if (document.optionsTab) {
+            if (fillOptionsTab)
+                fillOptionsTab(document.optionsTab);
+            optionsTabValues << valuesOf(*document.optionsTab);
+        }
         if (!printAnswers.isEmpty() && !printAnswers.dequeue())
             return false;
         if (!printFailure.isEmpty())
@@ -82,7 +97,7 @@ public:
         QSize size = printPageSize;
         if (document.orientation == QPageLayout::Landscape)
             size.transpose();
-        for (const PagePainter &paint : document.pages) {
+        for (const PagePainter &paint : document.pagesToPrint()) {
             QImage page(size, QImage::Format_RGB32);
             page.fill(Qt::white);
             QPainter painter(&page);
@@ -95,6 +110,21 @@ public:
     }
 
 private:
+    static QMap<QString, QString> valuesOf(const QWidget &tab)
+    {
+        QMap<QString, QString> values;
+        for (const QLineEdit *line : tab.findChildren<QLineEdit *>()) {
+            if (!line->objectName().isEmpty())
+                values[line->objectName()] = line->text();
+        }
+        for (const QPlainTextEdit *box : tab.findChildren<QPlainTextEdit *>())
+            values[box->objectName()] = box->toPlainText();
+        for (const QCheckBox *check : tab.findChildren<QCheckBox *>()) {
+            if (check->isVisibleTo(&tab))
+                values[check->objectName()] = check->isChecked() ? QStringLiteral("ja") : QStringLiteral("nein");
+        }
+        return values;
+    }
     void open()
     {
         if (whileOpen)

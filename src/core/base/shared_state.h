@@ -54,6 +54,13 @@ struct SharedState {
     QByteArray RecordTime;
     std::uint8_t FreshOpen = 0;
 
+    // The picture file of the data set shown, once it is loaded or saved;
+    // empty for a new aura not saved yet.
+    QString DataSetPath;
+    // The practitioner's note on that visit; a note written before the set
+    // is saved waits here and is saved with it.
+    QString VisitNote;
+
     // The photo dialog's current file name, which the settings file writes
     // as line 1; empty until the photo dialog was opened this run.
     QByteArray PhotoDialogFileName;

@@ -1,10 +1,7 @@
 #include "charts/evaluation_page.h"
 
+#include "charts/pdf_pages.h"
 #include "files/save_file.h"
-
-#include <QPageLayout>
-#include <QPageSize>
-#include <QPdfWriter>
 
 namespace velisto {
 QRect spanning(int left, int top, int right, int bottom)
@@ -51,19 +48,10 @@ void paintEvaluationPage(QPainter &painter, int pageWidth, int pageHeight, const
 
 ContentWriter evaluationPagePdfContent(const QImage &picture, const ChartDrawing &chart, const QString &title)
 {
-    return [picture, chart, title](QIODevice &file) {
-        QPdfWriter writer(&file);
-        // The printer's high resolution, so the page reads the same numbers.
-        writer.setResolution(1200);
-        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
-        writer.setCreator(QStringLiteral("Velisto-Fotografie"));
-        writer.setTitle(title);
-        QPainter painter;
-        if (!painter.begin(&writer))
-            return false;
-        paintEvaluationPage(painter, writer.width(), writer.height(), picture, chart);
-        return painter.end();
-    };
+    return pdfPagesContent({[picture, chart](QPainter &painter, int pageWidth, int pageHeight) {
+                               paintEvaluationPage(painter, pageWidth, pageHeight, picture, chart);
+                           }},
+                           QPageLayout::Portrait, title);
 }
 
 void saveEvaluationPagePdf(const QString &path, const QImage &picture, const ChartDrawing &chart, const QString &title)

@@ -2,6 +2,7 @@
 
 #include "base/arithmetic.h"
 #include "base/error.h"
+#include "data_sets/visit_note.h"
 #include "files/text_file.h"
 
 #include <QDir>
@@ -70,10 +71,13 @@ QList<FileToSave> dataSetFiles(const QImage &picture, const QString &imagePath, 
                                    "und würde es überschreiben. Bitte wählen Sie einen anderen Namen, zum Beispiel "
                                    "mit „.bmp“ am Ende.")
                         .arg(QDir::toNativeSeparators(imagePath)));
-    // The picture's name was chosen by the user; the companion's is only
-    // derived from it and may be a link planted in a copied folder.
-    return {{imagePath, pictureContent(picture, format, jpegQuality)},
-            {companion, textLinesContent(dataSetLines(state)), LinkAtTarget::Refused}};
+    // The picture's name was chosen by the user; the companion's and the
+    // note's are only derived from it and may be links planted in a copied
+    // folder. A note typed before the set was saved is written now, and an
+    // old set's note under this name goes.
+    return QList<FileToSave>{{imagePath, pictureContent(picture, format, jpegQuality)},
+                             {companion, textLinesContent(dataSetLines(state)), LinkAtTarget::Refused}}
+           + visitNoteFiles(imagePath, state.VisitNote);
 }
 
 void saveDataSet(const QImage &picture, const QString &imagePath, const SharedState &state)

@@ -34,14 +34,15 @@ QByteArray defaultDataSetName(const SharedState &state);
 // Writes the companion of the picture from the state. Throws Error.
 void EvalSpeichern(const QString &imagePath, const SharedState &state);
 
-// The picture at imagePath and its companion as files to save together.
+// The picture at imagePath, its companion and the state's VisitNote
+// (visitNoteFiles) as files to save together.
 // Throws Error, before anything is written, for a name whose companion is
 // the picture itself (one ending in "dat", in any case).
 QList<FileToSave> dataSetFiles(const QImage &picture, const QString &imagePath, const SharedState &state,
                                PictureFormat format, int jpegQuality = kDefaultJpegQuality);
 
-// Saves a data set: the picture as a 24-bit BMP at imagePath and its
-// companion, both or neither (see saveTogether). Throws Error.
+// Saves a data set: the picture as a 24-bit BMP at imagePath, its
+// companion and its note, all or none (see saveTogether). Throws Error.
 void saveDataSet(const QImage &picture, const QString &imagePath, const SharedState &state);
 
 // Reads the companion of the picture into the state; returns false and

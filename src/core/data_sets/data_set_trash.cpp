@@ -2,6 +2,7 @@
 
 #include "base/error.h"
 #include "data_sets/data_set_file.h"
+#include "data_sets/data_set_members.h"
 #include "files/file_errors.h"
 #include "files/folder_making.h"
 
@@ -95,17 +96,31 @@ void moveDataSetToTrash(const QString &picturePath)
     const QString pictureInTrash = moveToTrash(picturePath);
     if (pictureInTrash.isEmpty())
         throw Error(pictureNotTrashedMessage(picturePath));
-    const QString companion = companionName(picturePath);
-    if (!QFileInfo::exists(companion) || !moveToTrash(companion).isEmpty())
-        return;
-    // A data set goes whole or not at all: the picture comes back.
-    if (restoreFromTrash(pictureInTrash, picturePath))
-        throw Error(QStringLiteral("Die Datendatei %1 konnte nicht in den Papierkorb verschoben werden; der "
-                                   "Datensatz bleibt, wo er ist.")
-                        .arg(QDir::toNativeSeparators(companion)));
-    throw Error(QStringLiteral("Die Datendatei %1 konnte nicht in den Papierkorb verschoben werden, das Bild liegt "
-                               "schon dort: %2")
-                    .arg(QDir::toNativeSeparators(companion), QDir::toNativeSeparators(pictureInTrash)));
+    // The companion and the practitioner's note follow; the set goes whole
+    // or not at all: when one cannot move, those moved already come back.
+    QList<std::pair<QString, QString>> moved{{picturePath, pictureInTrash}};
+    const std::pair<QString, const char *> members[] = {{companionName(picturePath), "Die Datendatei"},
+                                                        {dataSetNoteName(picturePath), "Die Notiz"}};
+    for (const auto &[member, what] : members) {
+        if (member == picturePath || !QFileInfo::exists(member))
+            continue;
+        const QString inTrash = moveToTrash(member);
+        if (!inTrash.isEmpty()) {
+            moved.append({member, inTrash});
+            continue;
+        }
+        bool restored = true;
+        for (auto file = moved.crbegin(); file != moved.crend(); ++file)
+            restored = restoreFromTrash(file->second, file->first) && restored;
+        if (restored)
+            throw Error(QStringLiteral("%1 %2 konnte nicht in den Papierkorb verschoben werden; der Datensatz "
+                                       "bleibt, wo er ist.")
+                            .arg(QLatin1String(what), QDir::toNativeSeparators(member)));
+        throw Error(
+            QStringLiteral("%1 %2 konnte nicht in den Papierkorb verschoben werden, das Bild liegt schon "
+                           "dort: %3")
+                .arg(QLatin1String(what), QDir::toNativeSeparators(member), QDir::toNativeSeparators(pictureInTrash)));
+    }
 }
 
 } // namespace velisto

@@ -3,6 +3,7 @@
 // hand in a queue of scripted answers. Everything else in tests is real. A
 // dialog only asks: what follows the answer (opening a window, handing the
 // activation back) is the caller's.
+#include "charts/pdf_pages.h"
 #include "framework/data_set_choice.h"
 
 #include <QList>
@@ -14,9 +15,6 @@ class QPainter;
 class QWidget;
 
 namespace velisto {
-
-// Draws one page; the page's printable width and height in device pixels.
-using PagePainter = std::function<void(QPainter &painter, int pageWidth, int pageHeight)>;
 
 // A document for the print dialog.
 struct PrintDocument {
@@ -31,6 +29,12 @@ struct PrintDocument {
     // Where given, an extra tab of the print dialog with the caller's own
     // choices, which the painters read; it stays the caller's.
     QWidget *optionsTab = nullptr;
+    // Where given, asked once the dialog is confirmed for the pages to
+    // print in place of `pages`, so that the tab's choices can add or leave
+    // out a page; `pages` then gives the dialog its page range.
+    std::function<QList<PagePainter>()> chosenPages;
+
+    QList<PagePainter> pagesToPrint() const { return chosenPages ? chosenPages() : pages; }
 };
 
 class Dialogs {

@@ -3,11 +3,14 @@
 #include "base/data_root.h"
 #include "base/shared_state.h"
 #include "data_sets/client_history_csv.h"
+#include "data_sets/visit_note.h"
 #include "files/file_errors.h"
 #include "framework/dialogs.h"
 #include "framework/program_font.h"
 #include "framework/window_opening.h"
 #include "framework/window_registry.h"
+#include "handout/practice_tab.h"
+#include "handout/visit_pages.h"
 #include "history/history_chart.h"
 #include "history/history_page.h"
 #include "picker/data_set_commands.h"
@@ -21,6 +24,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineSeries>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QToolTip>
@@ -33,6 +37,12 @@ constexpr QSize kStartSize(1000, 700);
 constexpr QSize kSmallestSize(700, 480);
 
 QString percent(int value) { return QString::number(value) + QStringLiteral(" %"); }
+
+// The note's column after the date, the time and the eight values.
+constexpr int kNoteColumn = 3 + kChakraCount;
+
+// A note in the table: its lines on one line.
+QString noteCellText(const QString &note) { return note.simplified(); }
 
 QTableWidgetItem *cell(const QString &text, Qt::Alignment alignment)
 {
@@ -53,6 +63,7 @@ HistoryWindow::HistoryWindow(SharedState &state, Dialogs &dialogs, WindowRegistr
     setBackgroundColour(Qt::black);
     createControls();
     closeOnEscape();
+    practiceTab = new PracticeTab(m_state.AppDir, dialogs, PracticeTab::VisitChoices::Left, this);
     windows.showClientHistory = [this](const QString &folder, const QString &personName) {
         showHistory(folder, personName);
     };
@@ -103,6 +114,23 @@ void HistoryWindow::createControls()
     table->installEventFilter(this);
     layout->addWidget(table, 2);
 
+    auto *noteRow = new QHBoxLayout;
+    auto *noteLabel = new QLabel(QStringLiteral("N&otiz zu diesem Besuch:"), this);
+    noteLabel->setStyleSheet(QStringLiteral("color: white;"));
+    noteField = new QPlainTextEdit(this);
+    noteField->setObjectName(QStringLiteral("noteField"));
+    noteField->setTabChangesFocus(true);
+    noteField->setFixedHeight(56);
+    noteLabel->setBuddy(noteField);
+    noteSaveButton = new QPushButton(QStringLiteral("Notiz &speichern"), this);
+    noteSaveButton->setObjectName(QStringLiteral("noteSaveButton"));
+    noteSaveButton->setFont(programFont(12, true));
+    noteSaveButton->setMinimumHeight(30);
+    noteRow->addWidget(noteLabel);
+    noteRow->addWidget(noteField, 1);
+    noteRow->addWidget(noteSaveButton);
+    layout->addLayout(noteRow);
+
     auto *buttons = new QHBoxLayout;
     auto addButton = [this, buttons](const char *name, const QString &caption) {
         auto *button = new QPushButton(caption, this);
@@ -125,7 +153,9 @@ void HistoryWindow::createControls()
     connect(printButton, &QPushButton::clicked, this, command(&HistoryWindow::printClick));
     connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
     connect(table, &QTableWidget::cellDoubleClicked, this, command(&HistoryWindow::openCurrentVisit));
-    setTabOrderChain({table, csvButton, printButton, closeButton});
+    connect(table, &QTableWidget::currentCellChanged, this, command(&HistoryWindow::showCurrentNote));
+    connect(noteSaveButton, &QPushButton::clicked, this, command(&HistoryWindow::saveNoteClick));
+    setTabOrderChain({table, noteField, noteSaveButton, csvButton, printButton, closeButton});
 }
 
 void HistoryWindow::showHistory(const QString &folder, const QString &personName)
@@ -198,6 +228,7 @@ void HistoryWindow::fillTable()
         title.replace(QStringLiteral("- oder "), QStringLiteral("-\noder "));
         title.replace(QStringLiteral("-Chakra"), QStringLiteral("-\nChakra"));
     }
+    titles << QStringLiteral("Notiz");
     table->clear();
     table->setColumnCount(int(titles.size()));
     table->setHorizontalHeaderLabels(titles);
@@ -209,12 +240,15 @@ void HistoryWindow::fillTable()
         for (int k = 1; k <= kChakraCount; ++k)
             table->setItem(row, 1 + k, cell(percent(visit.intensities[k]), Qt::AlignRight));
         table->setItem(row, 2 + kChakraCount, cell(percent(visit.overall), Qt::AlignRight));
+        table->setItem(row, kNoteColumn, cell(noteCellText(readVisitNote(visit.picturePath)), Qt::AlignLeft));
     }
     // Date and time as wide as they need, the eight values share the rest.
     QHeaderView *header = table->horizontalHeader();
     header->setSectionResizeMode(QHeaderView::Stretch);
     header->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     header->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+    header->setSectionResizeMode(kNoteColumn, QHeaderView::Interactive);
+    header->resizeSection(kNoteColumn, 160);
 }
 
 bool HistoryWindow::eventFilter(QObject *watched, QEvent *event)
@@ -230,6 +264,25 @@ bool HistoryWindow::eventFilter(QObject *watched, QEvent *event)
 }
 
 void HistoryWindow::openCurrentVisit() { openVisit(table->currentRow()); }
+
+void HistoryWindow::showCurrentNote()
+{
+    const int row = table->currentRow();
+    const bool visit = row >= 0 && row < m_history.visits.size();
+    noteField->setPlainText(visit ? readVisitNote(m_history.visits[row].picturePath) : QString());
+    noteField->setEnabled(visit);
+    noteSaveButton->setEnabled(visit);
+}
+
+void HistoryWindow::saveNoteClick()
+{
+    const int row = table->currentRow();
+    if (row < 0 || row >= m_history.visits.size())
+        return;
+    const QString note = noteField->toPlainText();
+    saveVisitNote(m_history.visits[row].picturePath, note);
+    table->item(row, kNoteColumn)->setText(noteCellText(note));
+}
 
 void HistoryWindow::openVisit(int row)
 {
@@ -275,12 +328,20 @@ void HistoryWindow::printClick()
 {
     const QString offered = offeredFile(this, m_dialogs, auraEvalFolder(m_state.AppDir),
                                         historyFileBaseName(m_history.personName) + QStringLiteral(".pdf"));
+    practiceTab->prepare(QString());
+    auto pages = [this](const Letterhead &letterhead) {
+        const PagePainter page = [this](QPainter &painter, int pageWidth, int pageHeight) {
+            paintHistoryPage(painter, pageWidth, pageHeight, m_history, m_state.ChakraColor);
+        };
+        return withLetterhead({belowLetterhead(page, letterhead)}, letterhead);
+    };
     m_dialogs.print(this, {.name = historyFileBaseName(m_history.personName),
                            .orientation = QPageLayout::Landscape,
-                           .pages = {[this](QPainter &painter, int pageWidth, int pageHeight) {
-                               paintHistoryPage(painter, pageWidth, pageHeight, m_history, m_state.ChakraColor);
-                           }},
-                           .offeredPdf = offered});
+                           .pages = pages(Letterhead()),
+                           .offeredPdf = offered,
+                           .optionsTab = practiceTab,
+                           .chosenPages = [this, pages] { return pages(practiceTab->letterhead()); }});
+    practiceTab->keepDetails();
 }
 
 } // namespace velisto

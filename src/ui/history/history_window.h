@@ -1,7 +1,8 @@
 #pragma once
 // HistoryWindow "Verlauf – NAME": every visit of one person in a folder, as
 // a line chart of the seven chakra intensities and the overall intensity
-// over the recording dates and as a table, newest first; a visit opens in
+// over the recording dates and as a table, newest first, with the note on
+// each visit, which is written there too; a visit opens in
 // the evaluation view, the page prints, the table exports as CSV. Opened
 // from the picker of "1 Datensatz laden"; unlike the other protocol windows
 // it can be resized.
@@ -9,6 +10,7 @@
 #include "framework/protocol_window.h"
 
 class QLabel;
+class QPlainTextEdit;
 class QPushButton;
 class QTableWidget;
 
@@ -17,6 +19,8 @@ class QChartView;
 QT_END_NAMESPACE
 
 namespace velisto {
+
+class PracticeTab;
 
 class HistoryWindow : public ProtocolWindow {
     Q_OBJECT
@@ -30,10 +34,14 @@ public:
     QChartView *chartView;  // the line chart, drawn for its size
     QLabel *valueLabel;     // the value under the mouse
     QLabel *unreadLabel;    // the sets left out, one line each with the reason
-    QTableWidget *table;    // one row per visit, newest first
+    QTableWidget *table;    // one row per visit, newest first, its note last
     QPushButton *csvButton; // "Als CSV speichern …"
     QPushButton *printButton;
     QPushButton *closeButton; // "Startseite"
+
+    QPlainTextEdit *noteField;   // the note of the visit selected in the table
+    QPushButton *noteSaveButton; // "Notiz speichern"
+    PracticeTab *practiceTab;    // the print dialog's tab "Praxis"
 
     // Reads the person's visits from the folder and opens the window on them.
     void showHistory(const QString &folder, const QString &personName);
@@ -46,6 +54,8 @@ public:
     void showValueAt(int series, const QPointF &point);
     void saveCsvClick();
     void printClick();
+    // Saves the note field as the selected visit's note (BASE.txt).
+    void saveNoteClick();
 
 protected:
     void PrepareFreshOpening() override;
@@ -56,6 +66,7 @@ private:
     void showChart();
     void fillTable();
     void openCurrentVisit();
+    void showCurrentNote();
 
     ClientHistory m_history;
 };

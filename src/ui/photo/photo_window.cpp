@@ -365,6 +365,9 @@ void TForm5::Button3Click()
     const QDateTime now = QDateTime::currentDateTime();
     m_state.RecordDate = formatRecordDate(now);
     m_state.RecordTime = formatRecordTime(now);
+    // A new visit: no set saved yet, no note.
+    m_state.DataSetPath.clear();
+    m_state.VisitNote.clear();
     setColour(Memo1, QPalette::Base, kNeutral);
     Image3->show();
     Image3->raise();

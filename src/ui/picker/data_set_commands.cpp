@@ -4,6 +4,7 @@
 #include "base/shared_state.h"
 #include "data_sets/data_set_file.h"
 #include "data_sets/data_set_summary.h"
+#include "data_sets/visit_note.h"
 #include "framework/dialogs.h"
 #include "framework/window_opening.h"
 #include "framework/window_registry.h"
@@ -35,6 +36,8 @@ QImage DataSetCommands::loadDataSet(const QString &path)
                                   .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(companionName(path))));
         return QImage();
     }
+    m_state.DataSetPath = path;
+    m_state.VisitNote = readVisitNote(path);
     return picture;
 }
 

@@ -8,6 +8,8 @@
 #include "framework/dialogs.h"
 #include "framework/window_geometry.h"
 #include "framework/window_registry.h"
+#include "handout/practice_tab.h"
+#include "handout/visit_pages.h"
 #include "windows/help_window.h"
 
 #include <QPushButton>
@@ -28,6 +30,7 @@ TForm7::TForm7(SharedState &state, Dialogs &dialogs, WindowRegistry &windows)
     createControls();
     connectCommands();
     closeOnEscape();
+    practiceTab = new PracticeTab(m_state.AppDir, dialogs, PracticeTab::VisitChoices::Left, this);
 }
 
 PictureBox *TForm7::addPicture(const char *name, const QRect &place)
@@ -167,12 +170,20 @@ void TForm7::Button1Click()
 void TForm7::Button5Click()
 {
     // The frames go on the printed copies only; the pictures stay as loaded.
+    practiceTab->prepare(QString());
+    auto pages = [this](const Letterhead &letterhead) {
+        return withLetterhead({[this](QPainter &painter, int pageWidth, int pageHeight) {
+                                  paintComparisonPage(painter, pageWidth, pageHeight, Image1->picture(),
+                                                      Image2->picture(), m_chart);
+                              }},
+                              letterhead);
+    };
     m_dialogs.print(this, {.name = comparisonPageTitle(m_titles[0], m_titles[1]),
                            .orientation = QPageLayout::Landscape,
-                           .pages = {[this](QPainter &painter, int pageWidth, int pageHeight) {
-                               paintComparisonPage(painter, pageWidth, pageHeight, Image1->picture(), Image2->picture(),
-                                                   m_chart);
-                           }}});
+                           .pages = pages(Letterhead()),
+                           .optionsTab = practiceTab,
+                           .chosenPages = [this, pages] { return pages(practiceTab->letterhead()); }});
+    practiceTab->keepDetails();
 }
 
 void TForm7::Button2Click() { close(); }

@@ -13,6 +13,7 @@ class QPushButton;
 namespace velisto {
 
 class PictureBox;
+class PracticeTab;
 
 class TForm7 : public ProtocolWindow {
     Q_OBJECT
@@ -31,6 +32,8 @@ public:
     QPushButton *Button5;  // print
     QPushButton *Button2;  // "Startseite"
     QPushButton *Button3;  // "?"
+
+    PracticeTab *practiceTab; // the print dialog's tab "Praxis"
 
     // 1 while Image0 shows the chart alone; selects Image0's layout.
     std::uint8_t EvalOnlyView = 0;

@@ -8,13 +8,17 @@
 #include "charts/page_title.h"
 #include "controls/centred_lines.h"
 #include "controls/picture_box.h"
+#include "data_sets/client_history.h"
 #include "data_sets/data_set_file.h"
+#include "data_sets/visit_note.h"
 #include "framework/control_colours.h"
 #include "framework/dialogs.h"
 #include "framework/program_font.h"
 #include "framework/window_geometry.h"
 #include "framework/window_opening.h"
 #include "framework/window_registry.h"
+#include "handout/practice_tab.h"
+#include "handout/visit_pages.h"
 #include "pictures/picture_io.h"
 #include "start_page/chakra_figure.h"
 #include "windows/help_window.h"
@@ -41,6 +45,7 @@ TForm6::TForm6(SharedState &state, Dialogs &dialogs, WindowRegistry &windows)
     createControls();
     connectCommands();
     closeOnEscape();
+    practiceTab = new PracticeTab(m_state.AppDir, dialogs, PracticeTab::VisitChoices::Offered, this);
 }
 
 PictureBox *TForm6::addPicture(QWidget *parent, const char *name, const QRect &place, Anchors anchors,
@@ -178,18 +183,56 @@ void TForm6::Button1Click()
         return;
     // Picture and data file together: either both are replaced or neither.
     saveDataSet(ImageBild->picture(), path, m_state);
+    m_state.DataSetPath = path;
 }
 
 void TForm6::Button2Click()
 {
     // The frame goes on the printed copy only; the picture itself, which a
     // later save writes, stays as rendered.
+    practiceTab->prepare(m_state.VisitNote);
+    const QImage picture = ImageBild->picture();
+    auto pages = [this, picture](const Letterhead &letterhead, bool handout) {
+        std::optional<HandoutContent> content;
+        if (handout) {
+            content = handoutContent(m_state, readChakraMeanings(m_state.AppDir), practiceTab->note());
+            const QString person = fromWindows1252(m_state.PersonName).trimmed();
+            const QString folder = m_state.DataSetPath.isEmpty() ? auraEvalFolder(m_state.AppDir)
+                                                                 : QFileInfo(m_state.DataSetPath).absolutePath();
+            if (!person.isEmpty())
+                addEarlierVisits(*content, readClientHistory(folder, person), m_state.DataSetPath);
+        }
+        return visitPages(picture, m_chartDrawing, letterhead, content);
+    };
     m_dialogs.print(this, {.name = pageTitle(m_state),
                            .orientation = QPageLayout::Portrait,
-                           .pages = {[this](QPainter &painter, int pageWidth, int pageHeight) {
-                               paintEvaluationPage(painter, pageWidth, pageHeight, ImageBild->picture(),
-                                                   m_chartDrawing);
-                           }}});
+                           // Both pages for the dialog's page range, read only once confirmed.
+                           .pages = visitPages(picture, m_chartDrawing, Letterhead(), HandoutContent()),
+                           .offeredPdf = offeredPagePdf(),
+                           .optionsTab = practiceTab,
+                           .chosenPages = [this, pages] {
+                               return pages(practiceTab->letterhead(), practiceTab->handoutChosen());
+                           }});
+    practiceTab->keepDetails();
+    keepNote(practiceTab->note());
+}
+
+QString TForm6::offeredPagePdf() const
+{
+    // Under the set's own name, so that two visits on one day never share a file.
+    const QString base = m_state.DataSetPath.isEmpty() ? fromWindows1252(defaultDataSetName(m_state))
+                                                       : QFileInfo(m_state.DataSetPath).completeBaseName();
+    return auraEvalFolder(m_state.AppDir) + QLatin1Char('/') + base + QStringLiteral(".pdf");
+}
+
+void TForm6::keepNote(const QString &note)
+{
+    if (note == m_state.VisitNote)
+        return;
+    m_state.VisitNote = note;
+    // A saved set's note is saved at once; an unsaved one's with the set.
+    if (!m_state.DataSetPath.isEmpty() && QFileInfo::exists(m_state.DataSetPath))
+        saveVisitNote(m_state.DataSetPath, note);
 }
 
 void TForm6::Button3Click() { close(); }

@@ -12,6 +12,7 @@ class QTextEdit;
 namespace velisto {
 
 class PictureBox;
+class PracticeTab;
 
 class TForm6 : public ProtocolWindow {
     Q_OBJECT
@@ -33,6 +34,8 @@ public:
     QPushButton *Button2;  // print
     QPushButton *Button3;  // "Startseite"
     QPushButton *Button5;  // "?"
+
+    PracticeTab *practiceTab; // the print dialog's tab "Praxis"
 
     // The opener's picture: the thumbnail and the large view get it.
     void setAuraPicture(const QImage &picture);
@@ -64,6 +67,11 @@ private:
     // A press shifts the pressed-looking control by (dx, dy) until release.
     void makePushable(PictureBox *picture, QWidget *shifted, int dx, int dy, bool showChart);
     void showChartView(bool chart);
+    // The PDF file the print dialog offers: AuraEval/BASE.pdf, BASE the set's
+    // own file name (or the name its save would offer).
+    QString offeredPagePdf() const;
+    // The note typed in the print dialog's tab becomes the visit's.
+    void keepNote(const QString &note);
 
     ChartDrawing m_chartDrawing;
 };

@@ -1,4 +1,4 @@
-// A data set goes into the desktop's trash with its companion, or stays
+// A data set goes into the desktop's trash with its companion and note, or stays
 // whole where it was.
 #include "base/error.h"
 #include "data_sets/data_set_trash.h"
@@ -49,18 +49,25 @@ private slots:
     void pictureAndCompanionGoTogether_data()
     {
         QTest::addColumn<bool>("withCompanion");
+        QTest::addColumn<bool>("withNote");
         QTest::addColumn<QStringList>("trashed");
-        QTest::newRow("with companion") << true << QStringList({"Anna M\u00fcller.bmp", "Anna M\u00fcller.dat"});
-        QTest::newRow("picture alone") << false << QStringList({"Anna M\u00fcller.bmp"});
+        QTest::newRow("with companion") << true << false
+                                        << QStringList({"Anna M\u00fcller.bmp", "Anna M\u00fcller.dat"});
+        QTest::newRow("with companion and note")
+            << true << true << QStringList({"Anna M\u00fcller.bmp", "Anna M\u00fcller.dat", "Anna M\u00fcller.txt"});
+        QTest::newRow("picture alone") << false << false << QStringList({"Anna M\u00fcller.bmp"});
     }
     void pictureAndCompanionGoTogether()
     {
         QFETCH(bool, withCompanion);
+        QFETCH(bool, withNote);
         QFETCH(QStringList, trashed);
         const QString picture = m_folder + QStringLiteral("/Anna Müller.bmp");
         writeFile(picture, "BM picture");
         if (withCompanion)
             writeFile(m_folder + QStringLiteral("/Anna Müller.dat"), "Anna\r\n");
+        if (withNote)
+            writeFile(m_folder + QStringLiteral("/Anna Müller.txt"), "Notiz");
         writeFile(m_folder + QStringLiteral("/Berta.bmp"), "BM other");
 
         moveDataSetToTrash(picture);
@@ -72,14 +79,24 @@ private slots:
         QCOMPARE(moved.readAll(), QByteArray("BM picture"));
     }
 
-    void companionThatCannotMoveKeepsTheSetWhole()
+    void memberThatCannotMoveKeepsTheSetWhole_data()
     {
+        QTest::addColumn<QString>("stuck");
+        QTest::addColumn<QString>("what");
+        QTest::newRow("companion") << QStringLiteral("Anna.dat") << QStringLiteral("Die Datendatei");
+        QTest::newRow("note, after the companion moved") << QStringLiteral("Anna.txt") << QStringLiteral("Die Notiz");
+    }
+    void memberThatCannotMoveKeepsTheSetWhole()
+    {
+        QFETCH(QString, stuck);
+        QFETCH(QString, what);
         const QString picture = m_folder + QStringLiteral("/Anna.bmp");
-        const QString companion = m_folder + QStringLiteral("/Anna.dat");
         writeFile(picture, "BM picture");
-        writeFile(companion, "Anna\r\n");
-        // An immutable companion cannot be renamed, not even by root.
-        if (QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), companion}) != 0)
+        writeFile(m_folder + QStringLiteral("/Anna.dat"), "Anna\r\n");
+        writeFile(m_folder + QStringLiteral("/Anna.txt"), "Notiz");
+        const QString member = m_folder + QLatin1Char('/') + stuck;
+        // An immutable file cannot be renamed, not even by root.
+        if (QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), member}) != 0)
             QSKIP("chattr +i is not available here");
         QString message;
         try {
@@ -87,11 +104,11 @@ private slots:
         } catch (const Error &error) {
             message = error.message();
         }
-        QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), companion});
-        QCOMPARE(message, QStringLiteral("Die Datendatei %1 konnte nicht in den Papierkorb verschoben werden; der "
+        QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), member});
+        QCOMPARE(message, QStringLiteral("%1 %2 konnte nicht in den Papierkorb verschoben werden; der "
                                          "Datensatz bleibt, wo er ist.")
-                              .arg(companion));
-        QCOMPARE(entries(m_folder), QStringList({"Anna.bmp", "Anna.dat"}));
+                              .arg(what, member));
+        QCOMPARE(entries(m_folder), QStringList({"Anna.bmp", "Anna.dat", "Anna.txt"}));
         QCOMPARE(entries(m_trash + QStringLiteral("/files")), QStringList());
         QCOMPARE(entries(m_trash + QStringLiteral("/info")), QStringList());
     }

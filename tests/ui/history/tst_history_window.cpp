@@ -112,7 +112,7 @@ private slots:
 
         // The table, newest first, every value from the companion files.
         QCOMPARE(window.table->rowCount(), 10);
-        QCOMPARE(window.table->columnCount(), 10);
+        QCOMPARE(window.table->columnCount(), 11); // and the note last
         for (int row = 0; row < 10; ++row) {
             QStringList shown;
             for (int column = 0; column < 10; ++column)
@@ -120,6 +120,7 @@ private slots:
             QCOMPARE(shown, expectedRow(program.pictures[9 - row]));
         }
         QCOMPARE(window.table->horizontalHeaderItem(9)->text(), QStringLiteral("Gesamt"));
+        QCOMPARE(window.table->horizontalHeaderItem(10)->text(), QStringLiteral("Notiz"));
 
         // The chart: a line per chakra in its colour and one for "Gesamt",
         // oldest first over the recorded moments, on a 0-100 % axis.
