@@ -76,6 +76,11 @@ QRect borderedWholeFrame(QSize photo)
     return QRect(QPoint(-(size.width() - photo.width()) / 2, -(size.height() - photo.height()) / 2), size);
 }
 
+bool tooSmallToPrintWell(QSize part)
+{
+    return part.width() < kGoodPrintPart.width() || part.height() < kGoodPrintPart.height();
+}
+
 QRect startingFrame(QSize photo, const std::optional<QRect> &partBefore)
 {
     if (partBefore && unitsSize(unitsOf(*partBefore)) == partBefore->size() && unitsOf(*partBefore) >= minimumUnits()
