@@ -17,6 +17,7 @@
 #include "support/program_fixture.h"
 #include "windows/evaluation_window.h"
 
+#include <QLabel>
 #include <QPushButton>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -165,16 +166,23 @@ private slots:
         session.end();
     }
 
-    // Every button's caption fits its button in every window.
-    void captionsFitTheirButtons()
+    // Every button's caption and every one-line label fits its control in
+    // every window.
+    void captionsFitTheirControls()
     {
         ProgramFixture program;
         program.start();
         QStringList cut;
-        for (ProgramWindow *window : program.windows().created)
+        for (ProgramWindow *window : program.windows().created) {
             for (const QPushButton *button : window->findChildren<QPushButton *>())
                 if (button->fontMetrics().horizontalAdvance(button->text()) > button->width() - 4)
                     cut << window->objectName() + QLatin1Char('.') + button->objectName();
+            for (const QLabel *label : window->findChildren<QLabel *>())
+                if (!label->wordWrap() && label->pixmap().isNull()
+                    && label->fontMetrics().horizontalAdvance(label->text()) > label->contentsRect().width())
+                    cut << window->objectName() + QLatin1Char('.') + label->objectName() + QLatin1Char(' ')
+                               + label->text();
+        }
         QCOMPARE(cut, QStringList());
     }
 };
