@@ -16,12 +16,14 @@ QImage cutPart(const QImage &whole, const QRect &part)
 {
     if (whole.rect().contains(part))
         return whole.copy(part);
-    QImage picture(part.size(), whole.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    // In the photograph's own format, so that no second copy of a camera
+    // photograph's size is made.
+    QImage picture(part.size(), whole.format());
     picture.fill(Qt::black);
     QPainter painter(&picture);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.drawImage(-part.topLeft(), whole);
-    painter.end();
-    return picture.convertToFormat(whole.format());
+    return picture;
 }
 
 } // namespace
