@@ -56,7 +56,7 @@ protected:
 private:
     // Where the centre of a picture pixel lies on the control.
     QPointF shownCentre(AuraPointXY pixel) const;
-    // The screen's pixels per point, and the control's size in them.
+    // The control's size in the screen's own pixels.
     QSize screenPixels() const;
 
     QImage m_picture;

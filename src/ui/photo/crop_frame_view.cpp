@@ -63,11 +63,10 @@ void CropFrameView::stepFrame(int steps)
 
 void CropFrameView::placePhotograph()
 {
-    // Scaled once here, so every repaint while dragging only copies pixels.
-    // A camera photograph is first thinned out to twice the size shown,
-    // which keeps the smooth scaling short.
-    // In the screen's own pixels, which a screen of more pixels per point
-    // has more of than the view's size.
+    // Scaled once here, in the screen's own pixels (more than the view's
+    // size on a screen of more pixels per point), so every repaint while
+    // dragging only copies pixels. A camera photograph is first thinned out
+    // to twice the size shown, which keeps the smooth scaling short.
     m_scaled = QImage();
     const QSize placed = m_viewport.photoOnScreen().size() * devicePixelRatio();
     if (!placed.isEmpty() && !m_shown.isNull()) {
