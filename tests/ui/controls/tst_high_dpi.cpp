@@ -1,13 +1,16 @@
 // What a person reads and looks at, on a screen of 1, 1.25, 1.5 or 2 pixels
 // per point (the test runs once for each, QT_SCALE_FACTOR set by CTest):
-// the evaluation chart, a photograph and a sharper drawing shown in the
+// the evaluation chart, a photograph, a sharper drawing and the colour
+// chooser's figure shown in the
 // screen's own pixels, drawn for them rather than scaled up, the photograph
 // in the crop window as well, and every guidance line whole. At 1 each is
 // the picture itself, pixel for pixel.
 #include "charts/evaluation_chart.h"
 #include "controls/centred_lines.h"
+#include "controls/figure_picture.h"
 #include "controls/picture_box.h"
 #include "framework/window_opening.h"
+#include "palette/colour_palette.h"
 #include "photo/crop_frame_view.h"
 #include "photo/crop_window.h"
 #include "photo/photo_hints.h"
@@ -15,6 +18,7 @@
 #include "pictures/picture_io.h"
 #include "support/picture_compare.h"
 #include "support/program_fixture.h"
+#include "windows/colour_chooser_window.h"
 #include "windows/evaluation_window.h"
 
 #include <QLabel>
@@ -95,6 +99,24 @@ private slots:
             COMPARE_PICTURES(shown(box), picture.scaled(box.size()));
         else
             COMPARE_PICTURES(shown(box), pattern(screenPixels(box)));
+    }
+
+    // The colour chooser's figure with its circles: at 1 the figure as the
+    // rules paint it, elsewhere drawn afresh for the screen's pixels.
+    void colourChooserFigureIsDrawnForTheScreen()
+    {
+        ProgramFixture program;
+        program.start();
+        TForm2 &chooser = program.window<TForm2>();
+        openWindow(program.state, program.windows(), chooser, 2, QStringLiteral("Hilfe"));
+        QVERIFY(QTest::qWaitForWindowExposed(&chooser));
+        const QRect shownPart(0, 0, 100, 320);
+        QImage expected = chooser.figure().copy(shownPart).convertToFormat(QImage::Format_RGB32);
+        if (chooser.devicePixelRatio() != 1)
+            expected = sharpCircleFigure(loadFigurePicture(), shownPart, program.state.ChakraColor, 10,
+                                         screenPixels(*chooser.Image2))
+                           .convertToFormat(QImage::Format_RGB32);
+        COMPARE_PICTURES(shown(*chooser.Image2), expected);
     }
 
     void cropWindowShowsThePhotographInTheScreensPixels()
