@@ -1,10 +1,9 @@
 // What a person reads and looks at, on a screen of 1, 1.25, 1.5 or 2 pixels
 // per point (the test runs once for each, QT_SCALE_FACTOR set by CTest):
-// the evaluation chart, a photograph, a sharper drawing and the colour
-// chooser's figure shown in the
-// screen's own pixels, drawn for them rather than scaled up, the photograph
-// in the crop window as well, and every guidance line whole. At 1 each is
-// the picture itself, pixel for pixel.
+// the evaluation chart, a photograph, a sharper drawing, the colour
+// chooser's figure and the crop window's photograph shown in the screen's
+// own pixels, drawn for them rather than scaled up, and every guidance line
+// and caption whole. At 1 each is the picture itself, pixel for pixel.
 #include "charts/evaluation_chart.h"
 #include "controls/centred_lines.h"
 #include "controls/figure_picture.h"
