@@ -89,16 +89,40 @@ int chakraAtFigureRow(int y, int radius)
     return 0;
 }
 
-void paintChakraCircle(QImage &figure, int k, std::int32_t colour, int radius)
+namespace {
+
+void paintCircle(QPainter &painter, int k, std::int32_t colour, int radius)
 {
     const QRect edges = chakraCircleEdges(k, radius);
-    QPainter painter(&figure);
     painter.setPen(QPen(Qt::black, 1));
     painter.setBrush(QColor(rgbFromBgr(colour)));
     // QPainter's outline covers width + 1 pixels: one less than the edges
     // whose right and bottom lie outside.
     painter.drawEllipse(
         QRect(edges.left(), edges.top(), edges.right() - edges.left() - 1, edges.bottom() - edges.top() - 1));
+}
+
+} // namespace
+
+void paintChakraCircle(QImage &figure, int k, std::int32_t colour, int radius)
+{
+    QPainter painter(&figure);
+    paintCircle(painter, k, colour, radius);
+}
+
+QImage sharpCircleFigure(const QImage &plainFigure, QRect shown, const std::array<std::int32_t, 8> &colours, int radius,
+                         QSize pixels)
+{
+    QImage sharp = plainFigure.copy(shown).scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    if (sharp.isNull())
+        return sharp;
+    QPainter painter(&sharp);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(qreal(pixels.width()) / shown.width(), qreal(pixels.height()) / shown.height());
+    painter.translate(-shown.topLeft());
+    for (int k = 7; k >= 1; --k)
+        paintCircle(painter, k, colours[static_cast<std::size_t>(k)], radius);
+    return sharp;
 }
 
 QImage colourStrip(const QImage &palette, int percent)

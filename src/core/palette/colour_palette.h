@@ -5,6 +5,7 @@
 // questionnaire's colour strip darkened to the slider's percentage.
 #include <QImage>
 #include <QRect>
+#include <array>
 #include <cstdint>
 
 namespace velisto {
@@ -39,6 +40,11 @@ QRect chakraCircleEdges(int k, int radius = kCircleRadius);
 int chakraAtFigureRow(int y, int radius = kCircleRadius);
 // Paints chakra k's circle, outlined black and filled with the colour value.
 void paintChakraCircle(QImage &figure, int k, std::int32_t colour, int radius = kCircleRadius);
+// The part `shown` of the figure with the seven circles in the chakras'
+// colours (0x00BBGGRR), drawn afresh for `pixels` (a screen with more
+// pixels per point): the figure scaled smoothly, the circles smooth over it.
+QImage sharpCircleFigure(const QImage &plainFigure, QRect shown, const std::array<std::int32_t, 8> &colours, int radius,
+                         QSize pixels);
 
 // The questionnaire's colour strip: row 1 of the palette with every colour
 // part scaled to percent / 100 (Round, halves to even); 775 x 1, Format_RGB32.

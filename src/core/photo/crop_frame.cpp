@@ -68,6 +68,19 @@ QRect largestCentredFrame(QSize photo)
     return QRect(QPoint((photo.width() - size.width()) / 2, (photo.height() - size.height()) / 2), size);
 }
 
+QRect borderedWholeFrame(QSize photo)
+{
+    const int units = std::max((photo.width() + kUnitWidth - 1) / kUnitWidth,
+                               (photo.height() + kUnitHeight - 1) / kUnitHeight);
+    const QSize size = unitsSize(units);
+    return QRect(QPoint(-(size.width() - photo.width()) / 2, -(size.height() - photo.height()) / 2), size);
+}
+
+bool tooSmallToPrintWell(QSize part)
+{
+    return part.width() < kGoodPrintPart.width() || part.height() < kGoodPrintPart.height();
+}
+
 QRect startingFrame(QSize photo, const std::optional<QRect> &partBefore)
 {
     if (partBefore && unitsSize(unitsOf(*partBefore)) == partBefore->size() && unitsOf(*partBefore) >= minimumUnits()

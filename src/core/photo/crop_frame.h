@@ -35,6 +35,16 @@ bool holdsMinimumFrame(QSize photo);
 // The largest frame that fits, centred: where a new choice starts.
 QRect largestCentredFrame(QSize photo);
 
+// "Ganzes Bild mit Rand": the smallest frame of 4k x 3k pixels around the
+// whole photograph, centred on it; it reaches over the photograph's edges
+// (by black bars) where the proportions differ.
+QRect borderedWholeFrame(QSize photo);
+
+// The fewest photograph pixels a part has to print well on a page: below
+// them the print shows the photograph's pixels.
+constexpr QSize kGoodPrintPart(800, 600);
+bool tooSmallToPrintWell(QSize part);
+
 // Where a choice starts when a part was taken before: that part, when it is
 // a frame these rules allow (4k x 3k, at least the smallest, inside the
 // photograph); else (the whole photograph of other proportions, or no part

@@ -5,8 +5,28 @@
 #include "pictures/picture_loading.h"
 
 #include <QDir>
+#include <QPainter>
 
 namespace velisto {
+namespace {
+
+// The part of the photograph as a picture of its own; where the part
+// reaches over the photograph's edges, black.
+QImage cutPart(const QImage &whole, const QRect &part)
+{
+    if (whole.rect().contains(part))
+        return whole.copy(part);
+    // In the photograph's own format, so that no second copy of a camera
+    // photograph's size is made.
+    QImage picture(part.size(), whole.format());
+    picture.fill(Qt::black);
+    QPainter painter(&picture);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(-part.topLeft(), whole);
+    return picture;
+}
+
+} // namespace
 
 PhotoSession::PhotoSession(std::array<AuraPointXY, 9> &auraPoint, QObject *parent)
     : QObject(parent), m_auraPoint(auraPoint)
@@ -112,6 +132,12 @@ void PhotoSession::takeWholePhotograph()
         finishChoice(QRect(QPoint(0, 0), m_choice->photoSize));
 }
 
+void PhotoSession::takeWholePhotographWithBorder()
+{
+    if (m_choice)
+        finishChoice(borderedWholeFrame(m_choice->photoSize));
+}
+
 void PhotoSession::cancelChoice()
 {
     if (m_choice)
@@ -159,7 +185,7 @@ void PhotoSession::takePart(const QRect &part)
     // The part taken before goes first, as above.
     m_part = QImage();
     emit pictureChanged();
-    m_part = part == m_whole.rect() ? m_whole : m_whole.copy(part);
+    m_part = part == m_whole.rect() ? m_whole : cutPart(m_whole, part);
 }
 
 void PhotoSession::personFound(const std::optional<PersonSuggestion> &suggestion)

@@ -66,6 +66,9 @@ public:
     void takeFrame();
     // "Ganzes Bild": the whole photograph.
     void takeWholePhotograph();
+    // "Ganzes Bild mit Rand": the whole photograph undistorted in a 4:3
+    // picture, with black bars where its proportions differ.
+    void takeWholePhotographWithBorder();
     // Escape or the close box: the part taken before, or on the first
     // choice the whole photograph.
     void cancelChoice();
@@ -89,7 +92,8 @@ public:
     // What the photo window shows: during the first choice the photograph
     // being chosen from, else the part taken.
     const QImage &shownPicture() const;
-    // The part of the whole photograph the picture is.
+    // The part of the whole photograph the picture is; with a border it
+    // reaches over the photograph's edges.
     std::optional<QRect> partTaken() const { return m_partTaken; }
     // The choice under way, or nullptr.
     const PartChoice *choice() const { return m_choice ? &*m_choice : nullptr; }

@@ -20,9 +20,10 @@ MarkerBox chakraMarkerBox(int k)
     return boxes.at(static_cast<std::size_t>(k));
 }
 
-void paintChakraMarkers(QImage &figure, const std::array<std::int32_t, 8> &chakraColors)
+namespace {
+
+void paintMarkers(QPainter &painter, const std::array<std::int32_t, 8> &chakraColors)
 {
-    QPainter painter(&figure);
     painter.setPen(QPen(Qt::black, 1));
     for (int k = 7; k >= 1; --k) {
         const MarkerBox box = chakraMarkerBox(k);
@@ -31,6 +32,30 @@ void paintChakraMarkers(QImage &figure, const std::array<std::int32_t, 8> &chakr
         // smaller than the box whose right and bottom edges lie outside.
         painter.drawEllipse(QRect(box.left, box.top, box.right - box.left - 1, box.bottom - box.top - 1));
     }
+}
+
+} // namespace
+
+void paintChakraMarkers(QImage &figure, const std::array<std::int32_t, 8> &chakraColors)
+{
+    QPainter painter(&figure);
+    paintMarkers(painter, chakraColors);
+}
+
+QImage sharpChakraFigure(const QImage &plainFigure, const std::array<std::int32_t, 8> &chakraColors, QSize pixels)
+{
+    // Premultiplied, so that the smooth scaling blends no background colour
+    // into the figure's edge.
+    QImage sharp = transparentCopy(plainFigure)
+                       .convertToFormat(QImage::Format_ARGB32_Premultiplied)
+                       .scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    if (sharp.isNull())
+        return sharp;
+    QPainter painter(&sharp);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(qreal(pixels.width()) / plainFigure.width(), qreal(pixels.height()) / plainFigure.height());
+    paintMarkers(painter, chakraColors);
+    return sharp;
 }
 
 QImage transparentCopy(const QImage &picture)

@@ -25,6 +25,11 @@ MarkerBox chakraMarkerBox(int k);
 // with a thin black outline, over whatever was painted there before.
 void paintChakraMarkers(QImage &figure, const std::array<std::int32_t, 8> &chakraColors);
 
+// The figure with its markers drawn afresh for `pixels` (a screen with more
+// pixels per point): the figure scaled smoothly, see-through as
+// transparentCopy makes it, the markers drawn smooth over it at that size.
+QImage sharpChakraFigure(const QImage &plainFigure, const std::array<std::int32_t, 8> &chakraColors, QSize pixels);
+
 // A copy in which every pixel of the bottom-left pixel's colour is fully
 // transparent, so whatever lies below shows through.
 QImage transparentCopy(const QImage &picture);

@@ -14,9 +14,12 @@ constexpr qint64 kScaledCopyAreaRatio = 4;
 
 PictureBox::PictureBox(QWidget *parent) : QWidget(parent) {}
 
-void PictureBox::setPicture(const QImage &picture)
+void PictureBox::setPicture(const QImage &picture) { setPicture(picture, SharperDrawing()); }
+
+void PictureBox::setPicture(const QImage &picture, SharperDrawing sharper)
 {
     m_picture = picture;
+    m_sharper = std::move(sharper);
     m_chart = ChartDrawing();
     m_scaled = QImage();
     m_markers.clear();
@@ -32,7 +35,7 @@ void PictureBox::setChart(const ChartDrawing &chart)
 
 void PictureBox::showCopyOf(const PictureBox &other)
 {
-    setPicture(other.m_picture);
+    setPicture(other.m_picture, other.m_sharper);
     m_chart = other.m_chart;
 }
 
@@ -60,28 +63,30 @@ QPointF PictureBox::shownCentre(AuraPointXY pixel) const
     return QPointF((pixel.X + 0.5) * width() / m_picture.width(), (pixel.Y + 0.5) * height() / m_picture.height());
 }
 
+QSize PictureBox::screenPixels() const { return size() * devicePixelRatio(); }
+
 void PictureBox::paintEvent(QPaintEvent *)
 {
     if (m_picture.isNull() || width() <= 0 || height() <= 0)
         return;
     QPainter painter(this);
-    if (!m_chart.isNull()) {
+    const QSize pixels = screenPixels();
+    const qint64 pictureArea = qint64(m_picture.width()) * m_picture.height();
+    if (!m_chart.isNull() || (m_sharper && devicePixelRatio() != 1)) {
         // Drawn once per size, in the screen's own pixels.
-        const QSize pixels = size() * devicePixelRatio();
         if (m_scaled.size() != pixels) {
-            m_scaled = m_chart.picture(pixels);
+            m_scaled = m_chart.isNull() ? m_sharper(pixels) : m_chart.picture(pixels);
             m_scaled.setDevicePixelRatio(devicePixelRatio());
         }
-        painter.drawImage(0, 0, m_scaled);
-        return;
-    }
-    const qint64 pictureArea = qint64(m_picture.width()) * m_picture.height();
-    if (pictureArea <= kScaledCopyAreaRatio * width() * height()) {
+        painter.drawImage(rect(), m_scaled);
+    } else if (pictureArea <= kScaledCopyAreaRatio * pixels.width() * pixels.height()) {
         // No smoothing: the fast scaling keeps the colour field fluid at 1 ms.
         painter.drawImage(rect(), m_picture);
     } else {
-        if (m_scaled.size() != size())
-            m_scaled = m_picture.scaled(size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        if (m_scaled.size() != pixels) {
+            m_scaled = m_picture.scaled(pixels, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+            m_scaled.setDevicePixelRatio(devicePixelRatio());
+        }
         painter.drawImage(0, 0, m_scaled);
     }
     for (const PositionMarker &marker : m_suggested)

@@ -8,9 +8,11 @@
 #include <QApplication>
 #include <QEvent>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QShortcut>
+#include <QToolButton>
 
 namespace velisto {
 
@@ -106,6 +108,22 @@ void ProgramWindow::toggleFullScreen(QPushButton *button, const QSize &normalOut
         leaveFullScreen(this, normalOuterSize);
         button->setText(fullScreenCaption());
     }
+}
+
+void ProgramWindow::keyPressEvent(QKeyEvent *event)
+{
+    // A focused button ignores Return outside a dialog, so it arrives here;
+    // a text box that takes Return for a line break keeps it.
+    const bool plain = !(event->modifiers() & ~Qt::KeypadModifier);
+    const bool returnKey = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    QAbstractButton *button = qobject_cast<QPushButton *>(focusWidget());
+    if (!button)
+        button = qobject_cast<QToolButton *>(focusWidget());
+    if (plain && returnKey && button && button->isEnabled() && button->isVisible()) {
+        button->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void ProgramWindow::resizeEvent(QResizeEvent *event)

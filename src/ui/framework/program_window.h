@@ -38,6 +38,10 @@ protected:
     ProgramWindow(SharedState &state, Dialogs &dialogs, WindowRegistry &windows, const QSize &designClient);
 
     bool event(QEvent *event) override;
+    // Return presses the focused push or tool button, as Space does (Qt
+    // leaves that to a dialog's default button). A window where Return has
+    // a meaning of its own takes it first.
+    void keyPressEvent(QKeyEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     // FormActivate inside the default error handler.
     void runFormActivate();

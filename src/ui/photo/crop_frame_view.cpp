@@ -63,17 +63,19 @@ void CropFrameView::stepFrame(int steps)
 
 void CropFrameView::placePhotograph()
 {
-    // Scaled once here, so every repaint while dragging only copies pixels.
-    // A camera photograph is first thinned out to twice the size shown,
-    // which keeps the smooth scaling short.
+    // Scaled once here, in the screen's own pixels (more than the view's
+    // size on a screen of more pixels per point), so every repaint while
+    // dragging only copies pixels. A camera photograph is first thinned out
+    // to twice the size shown, which keeps the smooth scaling short.
     m_scaled = QImage();
-    const QRect placed = m_viewport.photoOnScreen();
+    const QSize placed = m_viewport.photoOnScreen().size() * devicePixelRatio();
     if (!placed.isEmpty() && !m_shown.isNull()) {
         QImage source = m_shown;
         if (source.width() > 4 * placed.width() && source.height() > 4 * placed.height())
-            source = source.scaled(placed.size() * 2, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-        m_scaled = source.scaled(placed.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+            source = source.scaled(placed * 2, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        m_scaled = source.scaled(placed, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
                        .convertToFormat(QImage::Format_RGB32);
+        m_scaled.setDevicePixelRatio(devicePixelRatio());
     }
     update();
 }
@@ -93,10 +95,13 @@ void CropFrameView::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.fillRect(rect(), Qt::black);
+    // Moved to a screen of other pixels per point: made again for it.
+    if (!m_scaled.isNull() && m_scaled.devicePixelRatio() != devicePixelRatio())
+        placePhotograph();
     if (m_scaled.isNull())
         return;
     const QRect photo = m_viewport.photoOnScreen();
-    painter.drawImage(photo.topLeft(), m_scaled);
+    painter.drawImage(photo, m_scaled);
     const QRect frame = frameOnScreen();
     // The outside dimmed: above, below, left and right of the frame.
     painter.fillRect(QRect(photo.left(), photo.top(), photo.width(), frame.top() - photo.top()), kDimmed);

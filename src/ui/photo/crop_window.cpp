@@ -5,6 +5,7 @@
 #include "framework/help_window_role.h"
 #include "framework/window_geometry.h"
 #include "framework/window_registry.h"
+#include "photo/crop_frame.h"
 #include "photo/crop_frame_view.h"
 #include "photo/photo_session.h"
 
@@ -51,6 +52,15 @@ QStringList HintCropSuggested()
     return lines + unchanged.mid(unchanged.indexOf(QStringLiteral(" ")));
 }
 
+// Said below the hint while the frame holds too few of the photograph's
+// pixels for a good print.
+QStringList HintTooSmallToPrint(QSize part)
+{
+    return {QStringLiteral(" "), QStringLiteral(" Zu klein für einen"),
+            QStringLiteral(" guten Druck: %1 × %2").arg(part.width()).arg(part.height()),
+            QStringLiteral(" Pixel (gut ab %1 × %2).").arg(kGoodPrintPart.width()).arg(kGoodPrintPart.height())};
+}
+
 } // namespace
 
 CropWindow::CropWindow(SharedState &state, Dialogs &dialogs, WindowRegistry &windows)
@@ -68,18 +78,20 @@ CropWindow::CropWindow(SharedState &state, Dialogs &dialogs, WindowRegistry &win
     Button2 = addButton("Button2", QStringLiteral("Ganzes Bild"), QRect(672, 66, 101, 30), AnchorTop | AnchorRight, 11,
                         true);
     Button5 = addButton("Button5", QStringLiteral("?"), QRect(780, 66, 30, 30), AnchorTop | AnchorRight, 16, true);
-    Button3 = addButton("Button3", QStringLiteral("Anderes Foto …"), QRect(672, 108, 140, 30), AnchorTop | AnchorRight,
+    Button4 = addButton("Button4", QStringLiteral("Ganzes Bild mit Rand"), QRect(672, 108, 140, 30),
+                        AnchorTop | AnchorRight, 11, true);
+    Button3 = addButton("Button3", QStringLiteral("Anderes Foto …"), QRect(672, 150, 140, 30), AnchorTop | AnchorRight,
                         11, true);
     // "Übernehmen" is the default button: Return takes the frame whatever
     // has the focus (the window's keyPressEvent gets it from the others).
     // "?" takes no focus, so that Return after the help does not open it again.
-    for (QPushButton *button : {Button1, Button2, Button5, Button3})
+    for (QPushButton *button : {Button1, Button2, Button5, Button4, Button3})
         button->setAutoDefault(false);
     Button1->setDefault(true);
     Button5->setFocusPolicy(Qt::NoFocus);
-    Memo1 = placeControl(newGuidanceBox(this), "Memo1", QRect(672, 150, 140, 220), AnchorTop | AnchorRight);
+    Memo1 = placeControl(newGuidanceBox(this), "Memo1", QRect(672, 192, 140, 280), AnchorTop | AnchorRight);
     setCentredLines(Memo1, HintCrop(false));
-    setTabOrderChain({Button1, Button2, Button3});
+    setTabOrderChain({Button1, Button2, Button4, Button3});
 
     // The buttons would take the arrow keys to move the focus among
     // themselves: as shortcuts of the window they move the frame instead.
@@ -99,6 +111,7 @@ CropWindow::CropWindow(SharedState &state, Dialogs &dialogs, WindowRegistry &win
     // Both guard themselves: an error shows over the owner.
     connect(Button1, &QPushButton::clicked, this, &CropWindow::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &CropWindow::Button2Click);
+    connect(Button4, &QPushButton::clicked, this, &CropWindow::Button4Click);
     connect(Button5, &QPushButton::clicked, this, command(&CropWindow::Button5Click));
     connect(Button3, &QPushButton::clicked, this, command(&CropWindow::Button3Click));
 }
@@ -127,7 +140,10 @@ void CropWindow::showChoice()
     if (opening)
         open();
     Image1->showChoice(m_session);
-    setCentredLines(Memo1, choice->frameSuggested ? HintCropSuggested() : HintCrop(choice->partBefore.has_value()));
+    QStringList hint = choice->frameSuggested ? HintCropSuggested() : HintCrop(choice->partBefore.has_value());
+    if (tooSmallToPrintWell(choice->frame.size()))
+        hint += HintTooSmallToPrint(choice->frame.size());
+    setCentredLines(Memo1, hint);
     if (opening) {
         showAndActivate();
         Button1->setFocus();
@@ -171,6 +187,8 @@ void CropWindow::cancel() { finish(&PhotoSession::cancelChoice); }
 void CropWindow::Button1Click() { finish(&PhotoSession::takeFrame); }
 
 void CropWindow::Button2Click() { finish(&PhotoSession::takeWholePhotograph); }
+
+void CropWindow::Button4Click() { finish(&PhotoSession::takeWholePhotographWithBorder); }
 
 void CropWindow::Button5Click() { m_windows.FormHilfe->showAndActivate(); }
 

@@ -2,7 +2,8 @@
 // "Bildausschnitt wählen": the user chooses the 4:3 part of a photograph in
 // which the person fills the height, before placing the chakras; the
 // window shows the photo session's choice and passes the input on. Return or
-// "Übernehmen" takes the frame, "Ganzes Bild" the whole photograph; Escape
+// "Übernehmen" takes the frame, "Ganzes Bild" the whole photograph stretched
+// to 4:3, "Ganzes Bild mit Rand" the whole photograph with black bars; Escape
 // or closing the window takes the whole photograph on the first choice and
 // keeps the part taken before on a later one. "Anderes Foto …" asks the
 // photo window for another photograph. A step of the photo window: it
@@ -28,6 +29,7 @@ public:
     QPushButton *Button1;  // "Übernehmen"
     QPushButton *Button2;  // "Ganzes Bild"
     QPushButton *Button5;  // "?"
+    QPushButton *Button4;  // "Ganzes Bild mit Rand"
     QPushButton *Button3;  // "Anderes Foto …"
     QTextEdit *Memo1;      // how to choose
 
@@ -42,6 +44,7 @@ public:
     void Button1Click();
     void Button2Click();
     void Button5Click();
+    void Button4Click();
     void Button3Click();
     // Escape: the part taken before stays; on the first choice, the whole
     // photograph is taken.

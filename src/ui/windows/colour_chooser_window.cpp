@@ -81,7 +81,13 @@ void TForm2::connectCommands()
     connect(Image2, &PictureBox::pressed, this, command(&TForm2::Image2MouseDown));
 }
 
-void TForm2::showFigure() { Image2->setPicture(m_figure.copy(QRect(QPoint(0, 0), kFigureShown))); }
+void TForm2::showFigure()
+{
+    const QRect shown(QPoint(0, 0), kFigureShown);
+    Image2->setPicture(m_figure.copy(shown),
+                       [plain = loadFigurePicture(), shown, colours = m_state.ChakraColor, radius = int(CircleRadius)](
+                           QSize pixels) { return sharpCircleFigure(plain, shown, colours, radius, pixels); });
+}
 
 void TForm2::PaintColors() { Image1->setPicture(velisto::PaintColors()); }
 
@@ -118,8 +124,8 @@ void TForm2::Image2MouseDown(QPoint position)
     const int k = chakraAtFigureRow(position.y(), CircleRadius);
     if (k != 0) {
         paintChakraCircle(m_figure, k, PickedColor, CircleRadius);
-        showFigure();
         m_state.ChakraColor[static_cast<std::size_t>(k)] = PickedColor;
+        showFigure();
     }
     setColour(Label1, QPalette::WindowText, Qt::white);
     setColour(Label2, QPalette::WindowText, QColor(rgbFromBgr(PickedColor)));

@@ -140,7 +140,8 @@ const QImage &TForm6::chart() const { return ImageEval->picture(); }
 void TForm6::Evaluation()
 {
     m_chartDrawing = evaluationDrawing(m_state);
-    ImageEval->setPicture(m_chartDrawing.picture());
+    // Drawn for the screen's pixels; at its own size pixel for pixel.
+    ImageEval->setChart(m_chartDrawing);
 }
 
 void TForm6::showSavedDataSet(const QImage &picture)

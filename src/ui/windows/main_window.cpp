@@ -150,7 +150,10 @@ void TForm1::FormActivate()
 void TForm1::paintMarkers()
 {
     paintChakraMarkers(m_figure, m_state.ChakraColor);
-    Image3->setPicture(transparentCopy(m_figure));
+    Image3->setPicture(transparentCopy(m_figure),
+                       [plain = loadFigurePicture(), colours = m_state.ChakraColor](QSize pixels) {
+                           return sharpChakraFigure(plain, colours, pixels);
+                       });
 }
 
 void TForm1::Button1Click()

@@ -74,6 +74,23 @@ private slots:
         QCOMPARE(velisto::largestCentredFrame(photo), frame);
     }
 
+    void borderedWholeFrame_data()
+    {
+        QTest::addColumn<QSize>("photo");
+        QTest::addColumn<QRect>("frame");
+        QTest::newRow("portrait: bars left and right") << kPortrait << QRect(-600, 0, 2400, 1800);
+        QTest::newRow("16:9: bars above and below") << QSize(1920, 1080) << QRect(0, -180, 1920, 1440);
+        QTest::newRow("4:3: no bars") << QSize(640, 480) << QRect(0, 0, 640, 480);
+        QTest::newRow("a pixel wider than 4:3") << QSize(641, 480) << QRect(-1, -1, 644, 483);
+    }
+    void borderedWholeFrame()
+    {
+        QFETCH(QSize, photo);
+        QFETCH(QRect, frame);
+        QCOMPARE(velisto::borderedWholeFrame(photo), frame);
+        QVERIFY(frame.contains(QRect(QPoint(0, 0), photo)));
+    }
+
     void startingFrame_data()
     {
         QTest::addColumn<QSize>("photo");
@@ -93,6 +110,8 @@ private slots:
             << kPortrait << std::optional<QRect>(QRect(0, 0, 20, 15)) << QRect(0, 450, 1200, 900);
         QTest::newRow("not inside") << kPortrait << std::optional<QRect>(QRect(1000, 500, 400, 300))
                                     << QRect(0, 450, 1200, 900);
+        QTest::newRow("the whole portrait with its border")
+            << kPortrait << std::optional<QRect>(QRect(-600, 0, 2400, 1800)) << QRect(0, 450, 1200, 900);
     }
     void startingFrame()
     {

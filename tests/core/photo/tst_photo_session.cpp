@@ -61,6 +61,20 @@ struct Road {
 
 const QRect kWholePortrait(0, 0, 1200, 1800);
 const QRect kLargestPortraitFrame(0, 450, 1200, 900);
+// "Ganzes Bild mit Rand": the portrait in the middle of a 2400 x 1800 picture.
+const QRect kBorderedPortrait(-600, 0, 2400, 1800);
+
+// The picture of a part that holds the whole photograph with black bars:
+// the photograph undistorted in its middle, black on either side.
+void compareBordered(const QImage &picture, const QImage &whole, const QRect &part)
+{
+    QCOMPARE(picture.size(), part.size());
+    COMPARE_PICTURES(picture.copy(QRect(-part.topLeft(), whole.size())), whole);
+    QImage bar(-part.x(), part.height(), whole.format());
+    bar.fill(Qt::black);
+    COMPARE_PICTURES(picture.copy(QRect(QPoint(0, 0), bar.size())), bar);
+    COMPARE_PICTURES(picture.copy(QRect(QPoint(part.width() - bar.width(), 0), bar.size())), bar);
+}
 
 AuraPointXY inPart(QPoint point, const QRect &part)
 {
@@ -195,9 +209,11 @@ private slots:
         const QRect later(100, 500, 480, 360);
         QTest::newRow("first, Return") << false << "takeFrame" << moved;
         QTest::newRow("first, Ganzes Bild") << false << "takeWholePhotograph" << kWholePortrait;
+        QTest::newRow("first, Ganzes Bild mit Rand") << false << "takeWholePhotographWithBorder" << kBorderedPortrait;
         QTest::newRow("first, Escape") << false << "cancelChoice" << kWholePortrait;
         QTest::newRow("later, Return") << true << "takeFrame" << moved;
         QTest::newRow("later, Ganzes Bild") << true << "takeWholePhotograph" << kWholePortrait;
+        QTest::newRow("later, Ganzes Bild mit Rand") << true << "takeWholePhotographWithBorder" << kBorderedPortrait;
         QTest::newRow("later, Escape keeps the part") << true << "cancelChoice" << later;
     }
     void endingAChoice()
@@ -222,11 +238,15 @@ private slots:
         const std::map<QString, void (PhotoSession::*)()> endings{
             {QStringLiteral("takeFrame"), &PhotoSession::takeFrame},
             {QStringLiteral("takeWholePhotograph"), &PhotoSession::takeWholePhotograph},
+            {QStringLiteral("takeWholePhotographWithBorder"), &PhotoSession::takeWholePhotographWithBorder},
             {QStringLiteral("cancelChoice"), &PhotoSession::cancelChoice}};
         (road.session.*endings.at(ending))();
         QVERIFY(!road.session.choice());
         QCOMPARE(road.session.partTaken(), std::optional(part));
-        COMPARE_PICTURES(road.session.picture(), part == kWholePortrait ? whole : whole.copy(part));
+        if (part == kBorderedPortrait)
+            compareBordered(road.session.picture(), whole, part);
+        else
+            COMPARE_PICTURES(road.session.picture(), part == kWholePortrait ? whole : whole.copy(part));
         COMPARE_PICTURES(road.session.shownPicture(), road.session.picture());
         QVERIFY(road.session.mayChoosePart());
     }
@@ -303,6 +323,24 @@ private slots:
         QCOMPARE(road.session.suggestedChakra6(), std::optional<AuraPointXY>());
         QCOMPARE(road.session.suggestedChakra1(), std::optional<AuraPointXY>());
         QVERIFY(!road.session.suggestionIsNext());
+    }
+
+    // With the border the points lie where the portrait lies in the picture;
+    // a later choice starts inside the photograph and Escape keeps the border.
+    void aBorderedPartKeepsTheSuggestionInPlace()
+    {
+        Road road;
+        road.loadPortrait();
+        road.session.takeWholePhotographWithBorder();
+        QCOMPARE(road.session.suggestedChakra6(), std::optional(inPart(m_portrait->chakra6, kBorderedPortrait)));
+        QCOMPARE(road.session.suggestedChakra1(), std::optional(inPart(m_portrait->chakra1, kBorderedPortrait)));
+
+        QVERIFY(road.session.chooseAgain());
+        QCOMPARE(road.session.choice()->partBefore, std::optional(kBorderedPortrait));
+        QCOMPARE(road.session.choice()->frame, kLargestPortraitFrame);
+        road.session.cancelChoice();
+        QCOMPARE(road.session.partTaken(), std::optional(kBorderedPortrait));
+        compareBordered(road.session.picture(), loadPicture(portraitPath()), kBorderedPortrait);
     }
 
     // "Vorschlag übernehmen" in each step, on the part the finder framed.

@@ -12,31 +12,48 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 #include <memory>
+#include <new>
+#include <stdexcept>
 
 using namespace velisto;
+
+using Throwing = std::function<void()>;
+Q_DECLARE_METATYPE(Throwing)
 
 class TestCommandGuard : public QObject {
     Q_OBJECT
 private slots:
-    void errorStopsTheCommandAndShowsItsMessage()
+    void errorStopsTheCommandAndShowsItsMessage_data()
     {
-        ScriptedDialogs dialogs;
-        bool reachedEnd = false;
-        const bool completed = runCommand(nullptr, dialogs, [&] {
-            throw Error(QStringLiteral("Dateizugriff verweigert"));
-            reachedEnd = true;
-        });
-        QVERIFY(!completed);
-        QVERIFY(!reachedEnd);
-        QCOMPARE(dialogs.errors, QStringList{QStringLiteral("Dateizugriff verweigert")});
+        QTest::addColumn<Throwing>("failingStep");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("the program's error") << Throwing([] { throw Error(QStringLiteral("Dateizugriff verweigert")); })
+                                             << QStringLiteral("Dateizugriff verweigert");
+        QTest::newRow("memory") << Throwing([] { throw std::bad_alloc(); })
+                                << QStringLiteral("Der Arbeitsspeicher reicht für diesen Schritt nicht aus.");
+        QTest::newRow("another exception")
+            << Throwing([] { throw std::runtime_error("boom"); }) << QStringLiteral("Unerwarteter Fehler: boom");
     }
 
-    void otherExceptionsAreShownInGerman()
+    void errorStopsTheCommandAndShowsItsMessage()
     {
+        QFETCH(Throwing, failingStep);
+        QFETCH(QString, message);
         ScriptedDialogs dialogs;
-        QVERIFY(!runCommand(nullptr, dialogs, [] { throw std::runtime_error("boom"); }));
-        QCOMPARE(dialogs.errors, QStringList{QStringLiteral("Unerwarteter Fehler: boom")});
+        // The command's steps before the error run once, none after it, and
+        // the caller goes on after runCommand: no exception leaves it.
+        QStringList steps;
+        const bool completed = runCommand(nullptr, dialogs, [&] {
+            steps << QStringLiteral("before");
+            failingStep();
+            steps << QStringLiteral("after the error");
+        });
+        steps << QStringLiteral("caller");
+        QVERIFY(!completed);
+        QCOMPARE(steps, (QStringList{QStringLiteral("before"), QStringLiteral("caller")}));
+        QCOMPARE(dialogs.errors, QStringList{message});
     }
 
     // A save that waits for another program's save into the same folder

@@ -249,14 +249,16 @@ private slots:
         QTest::addColumn<QString>("before");
         QTest::newRow("Übernehmen focused") << QString();
         QTest::newRow("Ganzes Bild focused") << QStringLiteral("Button2");
+        QTest::newRow("Ganzes Bild mit Rand focused") << QStringLiteral("Button4");
         QTest::newRow("after the help") << QStringLiteral("Button5");
     }
     void returnTakesTheFrameWhateverHasTheFocus()
     {
         QFETCH(QString, before);
-        if (before == QStringLiteral("Button2")) {
-            m_window->Button2->setFocus();
-            QVERIFY(m_window->Button2->hasFocus());
+        if (before == QStringLiteral("Button2") || before == QStringLiteral("Button4")) {
+            auto *button = m_window->findChild<QPushButton *>(before);
+            button->setFocus();
+            QVERIFY(button->hasFocus());
         } else if (before == QStringLiteral("Button5")) {
             m_program->writeHelpPictures();
             QTest::mouseClick(m_window->Button5, Qt::LeftButton);
@@ -296,6 +298,35 @@ private slots:
         m_window->close();
         QCOMPARE(m_taken.size(), 3);
         QCOMPARE(m_taken.at(2), QRect(0, 0, 1200, 1800));
+
+        open();
+        QCOMPARE(m_window->Button4->text(), QStringLiteral("Ganzes Bild mit Rand"));
+        QTest::mouseClick(m_window->Button4, Qt::LeftButton);
+        QCOMPARE(m_taken.size(), 4);
+        QCOMPARE(m_taken.at(3), QRect(-600, 0, 2400, 1800));
+    }
+
+    // Below 800 x 600 photograph pixels the hint says that the part is too
+    // small for a good print, with its size, and follows the frame.
+    void tooSmallPartIsSaid_data()
+    {
+        QTest::addColumn<QRect>("part");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("the largest frame") << QRect(0, 450, 1200, 900) << QString();
+        QTest::newRow("just enough") << QRect(0, 0, 800, 600) << QString();
+        QTest::newRow("a row less") << QRect(0, 0, 796, 597) << QStringLiteral("796 × 597");
+        QTest::newRow("small") << QRect(100, 500, 208, 156) << QStringLiteral("208 × 156");
+    }
+    void tooSmallPartIsSaid()
+    {
+        QFETCH(QRect, part);
+        QFETCH(QString, said);
+        m_session->setFrame(part);
+        const QString hint = m_window->Memo1->toPlainText();
+        QCOMPARE(hint.contains(QStringLiteral("Zu klein für einen")), !said.isEmpty());
+        if (!said.isEmpty())
+            QVERIFY2(hint.contains(QStringLiteral("guten Druck: ") + said), qPrintable(hint));
+        QVERIFY(hint.contains(QStringLiteral("Eingabe: Übernehmen")));
     }
 
     // Chosen again after a part was taken: the frame starts from that part,
@@ -308,6 +339,7 @@ private slots:
         QTest::newRow("Escape") << "Escape" << before;
         QTest::newRow("close box") << "close" << before;
         QTest::newRow("Ganzes Bild") << "Button2" << QRect(0, 0, 1200, 1800);
+        QTest::newRow("Ganzes Bild mit Rand") << "Button4" << QRect(-600, 0, 2400, 1800);
         QTest::newRow("Return, moved") << "Return" << QRect(100, 518, 480, 360);
     }
     void laterChoiceStartsFromThePartTaken()
@@ -322,8 +354,8 @@ private slots:
             QTest::keyClick(m_window->focusWidget(), Qt::Key_Escape);
         else if (action == QStringLiteral("close"))
             m_window->close();
-        else if (action == QStringLiteral("Button2"))
-            QTest::mouseClick(m_window->Button2, Qt::LeftButton);
+        else if (action.startsWith(QStringLiteral("Button")))
+            QTest::mouseClick(m_window->findChild<QPushButton *>(action), Qt::LeftButton);
         else {
             QTest::keyClick(m_window->focusWidget(), Qt::Key_Down);
             QTest::keyClick(m_window->focusWidget(), Qt::Key_Return);

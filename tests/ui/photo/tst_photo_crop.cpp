@@ -141,6 +141,45 @@ private slots:
         QCOMPARE(window.program.dialogs.errors, QStringList());
     }
 
+    // "Ganzes Bild mit Rand": a 3:4 photograph undistorted between black
+    // bars is what the chakras are placed on, the aura rendered into, saved
+    // and printed.
+    void wholePhotographWithBorderIsRendered()
+    {
+        PhotoWindow window;
+        TForm5 &photo = window.photo();
+        QImage standing(600, 800, QImage::Format_RGB888);
+        for (int y = 0; y < standing.height(); ++y)
+            for (int x = 0; x < standing.width(); ++x)
+                standing.setPixelColor(x, y, QColor(x * 255 / 600, y * 255 / 800, 128));
+        const QString path = window.program.dataFile(QStringLiteral("standing.bmp"));
+        savePictureBmp(standing, path);
+        window.load(path);
+        QVERIFY(window.crop().isVisible());
+        QTest::mouseClick(window.crop().Button4, Qt::LeftButton);
+        QVERIFY(!window.crop().isVisible());
+        const QImage bordered = photo.Image0->picture();
+        QCOMPARE(bordered.size(), QSize(1068, 801));
+        QCOMPARE(bordered.pixel(10, 400), qRgb(0, 0, 0));
+        QCOMPARE(bordered.pixel(1060, 400), qRgb(0, 0, 0));
+        COMPARE_PICTURES(bordered.copy(234, 0, 600, 800), loadPicture(path));
+
+        QTest::keyClicks(photo.Edit1, QStringLiteral("Anna"));
+        QTest::mouseClick(photo.Image1, Qt::LeftButton, {}, QPoint(319, 75));
+        QTest::mouseClick(photo.Image1, Qt::LeftButton, {}, QPoint(319, 275));
+        QCOMPARE(window.program.dialogs.informations, QStringList());
+        QCOMPARE(photo.clickState(), std::int16_t(0));
+        SharedState placed = window.program.state;
+        QTest::mouseClick(photo.Button3, Qt::LeftButton);
+        TForm6 &evaluation = window.program.windows().window<TForm6>();
+        QTRY_VERIFY(evaluation.isVisible());
+        const QImage aura = renderAura(bordered, placed);
+        COMPARE_PICTURES(evaluation.Image0->picture(), aura);
+        // The printed page takes the picture shown small beside the chart.
+        COMPARE_PICTURES(evaluation.ImageBild->picture(), aura);
+        QCOMPARE(window.program.dialogs.errors, QStringList());
+    }
+
     void escapeKeepsTheWholePhotograph()
     {
         REQUIRE_TEST_DATA(portraitPath());

@@ -119,7 +119,9 @@ private slots:
         QVERIFY(!photo.Button6->isVisible());
         QCOMPARE(window.hint(), HintAura());
 
-        QTest::mouseClick(photo.Button3, Qt::LeftButton);
+        // "Aura ermitteln", which the hint names, has the focus: Return presses it.
+        QCOMPARE(photo.focusWidget(), photo.Button3);
+        QTest::keyClick(photo.Button3, Qt::Key_Return);
         QTRY_VERIFY(window.program.window<TForm6>().isVisible());
     }
 
