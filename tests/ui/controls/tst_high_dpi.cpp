@@ -188,7 +188,8 @@ private slots:
     }
 
     // Every button's caption and every one-line label fits its control in
-    // every window.
+    // every window. The print dialog's tab, a child of the window that is
+    // laid out only inside the dialog, is not on the window itself.
     void captionsFitTheirControls()
     {
         ProgramFixture program;
@@ -196,15 +197,16 @@ private slots:
         QStringList cut;
         for (ProgramWindow *window : program.windows().created) {
             for (const QPushButton *button : window->findChildren<QPushButton *>())
-                if (button->fontMetrics().horizontalAdvance(button->text()) > button->width() - 4)
+                if (button->isVisibleTo(window)
+                    && button->fontMetrics().horizontalAdvance(button->text()) > button->width() - 4)
                     cut << window->objectName() + QLatin1Char('.') + button->objectName();
             for (const QLabel *label : window->findChildren<QLabel *>())
-                if (!label->wordWrap() && label->pixmap().isNull()
+                if (label->isVisibleTo(window) && !label->wordWrap() && label->pixmap().isNull()
                     && label->fontMetrics().horizontalAdvance(label->text()) > label->contentsRect().width())
                     cut << window->objectName() + QLatin1Char('.') + label->objectName() + QLatin1Char(' ')
                                + label->text();
         }
-        QCOMPARE(cut, QStringList());
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral(", "))));
     }
 };
 
