@@ -2,10 +2,12 @@
 // HistoryWindow "Verlauf – NAME": every visit of one person in a folder, as
 // a line chart of the seven chakra intensities and the overall intensity
 // over the recording dates and as a table, newest first; a visit opens in
-// the evaluation view, the page prints, the table exports as CSV. Opened
-// from the picker of "1 Datensatz laden"; unlike the other protocol windows
-// it can be resized.
+// the evaluation view, the page prints, the table exports as CSV and as an
+// Excel workbook. Everything of the person can be exported as one archive
+// or deleted, each recorded in the protocol. Opened from the picker of
+// "1 Datensatz laden"; unlike the other protocol windows it can be resized.
 #include "data_sets/client_history.h"
+#include "framework/dialogs.h"
 #include "framework/protocol_window.h"
 
 class QLabel;
@@ -31,8 +33,11 @@ public:
     QLabel *valueLabel;     // the value under the mouse
     QLabel *unreadLabel;    // the sets left out, one line each with the reason
     QTableWidget *table;    // one row per visit, newest first
-    QPushButton *csvButton; // "Als CSV speichern …"
+    QPushButton *csvButton;      // "Als CSV speichern …"
+    QPushButton *workbookButton; // "Als Excel-Tabelle speichern …"
     QPushButton *printButton;
+    QPushButton *exportButton; // "Alle Daten exportieren …"
+    QPushButton *deleteButton; // "Alle Daten löschen …"
     QPushButton *closeButton; // "Startseite"
 
     // Reads the person's visits from the folder and opens the window on them.
@@ -45,7 +50,12 @@ public:
     // The value of the nearest visit to the chart point on the series.
     void showValueAt(int series, const QPointF &point);
     void saveCsvClick();
+    void saveWorkbookClick();
     void printClick();
+    // Every file of the person, her pages and her table in one ZIP archive.
+    void exportClick();
+    // Every file of the person deleted, after a confirmation.
+    void deleteClick();
 
 protected:
     void PrepareFreshOpening() override;
@@ -56,7 +66,14 @@ private:
     void showChart();
     void fillTable();
     void openCurrentVisit();
+    // Reads the person's visits afresh and shows them.
+    void readAndShow(const QString &personName);
+    // The history's page or pages, as printed.
+    PrintDocument historyDocument() const;
+    // AuraEval/fileName, as the save dialogs offer it.
+    QString offeredPath(const QString &fileName);
 
+    QString m_folder;
     ClientHistory m_history;
 };
 
