@@ -90,7 +90,7 @@ void ZipWriter::addBytes(const QString &name, const QByteArray &bytes, const QDa
 void ZipWriter::addFile(const QString &name, const QString &path)
 {
     const std::unique_ptr<QFile> file = openRegularFile(path, std::numeric_limits<qint64>::max());
-    startEntry(name, file->size(), QFileInfo(*file).lastModified());
+    startEntry(name, file->size(), QFileInfo(path).lastModified());
     QCryptographicHash hash(QCryptographicHash::Sha256);
     QByteArray piece(kPieceBytes, Qt::Uninitialized);
     qint64 copied = 0;

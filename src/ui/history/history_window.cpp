@@ -118,6 +118,8 @@ void HistoryWindow::createControls()
         font.setBold(true);
         button->setFont(font);
         button->setMinimumHeight(30);
+        // Room around the caption: the bold text fills the style's own hint.
+        button->setMinimumWidth(button->sizeHint().width() + 16);
         row->addWidget(button);
         return button;
     };

@@ -459,6 +459,8 @@ void DataSetPicker::showView(int view)
                                                                  : QStringLiteral("Öffnen"));
     selectRow(m_model->preferredRow());
     selectionChanged();
+    // Typing goes on into the search, whichever way the view was switched.
+    searchField->setFocus();
 }
 
 void DataSetPicker::rescanFolder()
