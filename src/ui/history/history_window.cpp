@@ -6,6 +6,7 @@
 #include "data_sets/client_export.h"
 #include "data_sets/client_history_csv.h"
 #include "data_sets/client_history_workbook.h"
+#include "data_sets/client_name_correction.h"
 #include "data_sets/data_protocol.h"
 #include "files/file_errors.h"
 #include "framework/document_pdf.h"
@@ -131,6 +132,7 @@ void HistoryWindow::createControls()
     // What data-protection law lets a client ask for, apart from the table.
     exportButton = addButton(dataButtons, "exportButton", QStringLiteral("Alle Daten e&xportieren …"));
     deleteButton = addButton(dataButtons, "deleteButton", QStringLiteral("Alle Daten &löschen …"));
+    renameButton = addButton(dataButtons, "renameButton", QStringLiteral("&Namen berichtigen …"));
     dataButtons->addStretch();
     layout->addLayout(buttons);
     layout->addLayout(dataButtons);
@@ -140,9 +142,11 @@ void HistoryWindow::createControls()
     connect(printButton, &QPushButton::clicked, this, command(&HistoryWindow::printClick));
     connect(exportButton, &QPushButton::clicked, this, command(&HistoryWindow::exportClick));
     connect(deleteButton, &QPushButton::clicked, this, command(&HistoryWindow::deleteClick));
+    connect(renameButton, &QPushButton::clicked, this, command(&HistoryWindow::correctNameClick));
     connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
     connect(table, &QTableWidget::cellDoubleClicked, this, command(&HistoryWindow::openCurrentVisit));
-    setTabOrderChain({table, csvButton, workbookButton, printButton, closeButton, exportButton, deleteButton});
+    setTabOrderChain({table, csvButton, workbookButton, printButton, closeButton, exportButton, deleteButton,
+                      renameButton});
 }
 
 void HistoryWindow::showHistory(const QString &folder, const QString &personName)
@@ -173,6 +177,7 @@ void HistoryWindow::readAndShow(const QString &personName)
     const bool anyFile = !picturesOf(m_history).isEmpty();
     exportButton->setEnabled(anyFile);
     deleteButton->setEnabled(anyFile);
+    renameButton->setEnabled(anyFile);
 }
 
 void HistoryWindow::PrepareFreshOpening()
@@ -365,6 +370,22 @@ void HistoryWindow::deleteClick()
     readAndShow(person);
     m_dialogs.information(this, QStringLiteral("Von „%1“ sind %2 gelöscht; diese blieben:\n\n%3")
                                     .arg(person, fileCount(deletion.deleted), left.join(QLatin1Char('\n'))));
+}
+
+void HistoryWindow::correctNameClick()
+{
+    const QString before = m_history.personName;
+    const std::optional<QString> typed =
+        m_dialogs.text(this, QStringLiteral("Namen berichtigen"),
+                       QStringLiteral("Der richtige Name für alle Besuche von „%1“:").arg(before), before);
+    if (!typed)
+        return;
+    const QString name = typed->trimmed();
+    const int files = correctClientName(m_history, name);
+    appendToProtocol(m_folder, QStringLiteral("Name berichtigt: %1 in %2, %3").arg(before, name, fileCount(files)));
+    readAndShow(name);
+    m_dialogs.information(this, QStringLiteral("Der Name „%1“ ist in allen Besuchen zu „%2“ berichtigt: %3.")
+                                    .arg(before, name, fileCount(files)));
 }
 
 } // namespace velisto

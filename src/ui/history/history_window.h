@@ -4,7 +4,8 @@
 // over the recording dates and as a table, newest first; a visit opens in
 // the evaluation view, the page prints, the table exports as CSV and as an
 // Excel workbook. Everything of the person can be exported as one archive
-// or deleted, each recorded in the protocol. Opened from the picker of
+// or deleted, and her name corrected in every visit, each recorded in the
+// protocol. Opened from the picker of
 // "1 Datensatz laden"; unlike the other protocol windows it can be resized.
 #include "data_sets/client_history.h"
 #include "framework/dialogs.h"
@@ -38,6 +39,7 @@ public:
     QPushButton *printButton;
     QPushButton *exportButton; // "Alle Daten exportieren …"
     QPushButton *deleteButton; // "Alle Daten löschen …"
+    QPushButton *renameButton; // "Namen berichtigen …"
     QPushButton *closeButton; // "Startseite"
 
     // Reads the person's visits from the folder and opens the window on them.
@@ -56,6 +58,8 @@ public:
     void exportClick();
     // Every file of the person deleted, after a confirmation.
     void deleteClick();
+    // A corrected name written into every visit of the person.
+    void correctNameClick();
 
 protected:
     void PrepareFreshOpening() override;

@@ -2,6 +2,7 @@
 // clients, the archive of everything of one person (read back here entry by
 // entry, the JSON's values against the companions), its check of a written
 // archive, the deletion of everything of a person with a file that stays,
+// the correction of her name across visits (interrupted after each step),
 // and the protocol's lines.
 #include "base/windows1252.h"
 #include "data_sets/client_deletion.h"
@@ -9,8 +10,11 @@
 #include "data_sets/client_history_csv.h"
 #include "data_sets/client_history_workbook.h"
 #include "data_sets/client_list.h"
+#include "data_sets/client_name_correction.h"
 #include "data_sets/data_protocol.h"
 #include "data_sets/data_set_members.h"
+#include "files/folder_lock.h"
+#include "files/save_recovery.h"
 #include "files/zip_archive.h"
 #include "pictures/thumbnail_cache.h"
 #include "support/data_set_files.h"
@@ -23,6 +27,7 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QTest>
+#include <unistd.h>
 
 using namespace velisto;
 
@@ -64,6 +69,43 @@ QStringList names(const QList<ClientEntry> &clients)
 bool makeImmutable(const QString &path, bool on)
 {
     return QProcess::execute(QStringLiteral("chattr"), {on ? QStringLiteral("+i") : QStringLiteral("-i"), path}) == 0;
+}
+
+// Every file of the folder by name with its content (the lock left out).
+QMap<QString, QByteArray> folderContent(const QString &folder)
+{
+    QMap<QString, QByteArray> content;
+    for (const QString &name : QDir(folder).entryList(QDir::Files | QDir::Hidden)) {
+        if (name != folderLockName())
+            content.insert(name, fileBytes(folder + QLatin1Char('/') + name));
+    }
+    return content;
+}
+
+// The folder's entries as a crash at this moment would leave them: hard
+// links, so that the save going on changes none of them.
+void linkSnapshot(const QString &from, const QString &to)
+{
+    QVERIFY(QDir().mkpath(to));
+    for (const QString &name : QDir(from).entryList(QDir::Files | QDir::Hidden))
+        if (name != folderLockName())
+            QCOMPARE(::link(QFile::encodeName(from + QLatin1Char('/') + name).constData(),
+                            QFile::encodeName(to + QLatin1Char('/') + name).constData()),
+                     0);
+}
+
+// Three visits of "Anna-Lena Müler" in two spellings, one with a note, one
+// without its companion; and a set of another person.
+void writeMisspeltVisits(const QString &folder)
+{
+    writeVisit(folder, QStringLiteral("Anna-Lena Müler151220261405.bmp"), QStringLiteral("Anna-Lena Müler"),
+               "15.12.2026", 1);
+    writeFile(folder + QStringLiteral("/Anna-Lena Müler151220261405.txt"), "Notiz");
+    writeVisit(folder, QStringLiteral("anna-lena mueler010120261000.bmp"), QStringLiteral("anna-lena mueler"),
+               "01.01.2026", 2);
+    writePicture(folder + QStringLiteral("/Anna-Lena Müler020220260900.bmp"), QSize(4, 4));
+    writeVisit(folder, QStringLiteral("Anna-Lena Müller-Schmidt.bmp"), QStringLiteral("Anna-Lena Müller-Schmidt"),
+               "03.03.2026", 3);
 }
 
 } // namespace
@@ -326,6 +368,121 @@ private slots:
         QVERIFY(QFileInfo::exists(normalThumbnailPath(thumbnails, other)));
         QVERIFY(!QFileInfo::exists(normalThumbnailPath(thumbnails, first)));
         QCOMPARE(QFileInfo::exists(normalThumbnailPath(thumbnails, second)), staying == second);
+    }
+
+    void correctedFileNames_data()
+    {
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<QString>("pictureBase");
+        QTest::addColumn<QString>("corrected");
+        QTest::newRow("the picture") << "Anna Müler151220261405.bmp"
+                                     << "Anna Müler151220261405"
+                                     << "Anna Müller151220261405.bmp";
+        QTest::newRow("its companion") << "Anna Müler151220261405.dat"
+                                       << "Anna Müler151220261405"
+                                       << "Anna Müller151220261405.dat";
+        QTest::newRow("a JPEG's companion") << "Anna1.jdat"
+                                            << "Anna1"
+                                            << "Anna Müller1.jdat";
+        QTest::newRow("without digits") << "anna.txt"
+                                        << "anna"
+                                        << "Anna Müller.txt";
+    }
+    void correctedFileNames()
+    {
+        QFETCH(QString, fileName);
+        QFETCH(QString, pictureBase);
+        QFETCH(QString, corrected);
+        QCOMPARE(correctedFileName(fileName, pictureBase, QStringLiteral(" Anna Müller ")), corrected);
+        QCOMPARE(correctedFileName(QStringLiteral("x1.bmp"), QStringLiteral("x1"), QStringLiteral("A/B\\C")),
+                 QStringLiteral("A-B-C1.bmp"));
+    }
+
+    // Every visit under the corrected name: the companions' name line and
+    // the file names, every other byte as it was; her history is whole.
+    void correctsTheNameInEveryVisit()
+    {
+        QTemporaryDir dir;
+        writeMisspeltVisits(dir.path());
+        const QMap<QString, QByteArray> before = folderContent(dir.path());
+        const ClientHistory history = readClientHistory(dir.path(), QStringLiteral("Anna-Lena Müler"));
+        QCOMPARE(correctClientName(history, QStringLiteral(" Anna-Lena Müller ")), 6);
+
+        const QMap<QString, QByteArray> after = folderContent(dir.path());
+        QCOMPARE(after.keys(), (QStringList{"Anna-Lena Müller-Schmidt.bmp", "Anna-Lena Müller-Schmidt.dat",
+                                            "Anna-Lena Müller010120261000.bmp", "Anna-Lena Müller010120261000.dat",
+                                            "Anna-Lena Müller020220260900.bmp", "Anna-Lena Müller151220261405.bmp",
+                                            "Anna-Lena Müller151220261405.dat", "Anna-Lena Müller151220261405.txt"}));
+        QCOMPARE(after.value("Anna-Lena Müller151220261405.bmp"), before.value("Anna-Lena Müler151220261405.bmp"));
+        QCOMPARE(after.value("Anna-Lena Müller151220261405.txt"), QByteArray("Notiz"));
+        const QByteArray oldCompanion = before.value("anna-lena mueler010120261000.dat");
+        const QByteArray newCompanion = after.value("Anna-Lena Müller010120261000.dat");
+        QCOMPARE(newCompanion, "Anna-Lena M\xFCller" + oldCompanion.mid(oldCompanion.indexOf("\r\n")));
+        const ClientHistory corrected = readClientHistory(dir.path(), QStringLiteral("Anna-Lena Müller"));
+        QCOMPARE(corrected.visits.size(), 2);
+        QCOMPARE(corrected.unread.size(), 1);
+        QVERIFY(readClientHistory(dir.path(), QStringLiteral("Anna-Lena Müler")).visits.isEmpty());
+    }
+
+    // Refused before anything changes.
+    void correctionsThatCannotBeStoredChangeNothing_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("taken");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("a character Windows-1252 lacks") << "Anna-Lena Müller ☺" << QString()
+                                                         << "enthält Zeichen, die die Datendatei nicht speichern kann";
+        QTest::newRow("an empty name") << "  " << QString() << "Bitte geben Sie den berichtigten Namen ein.";
+        QTest::newRow("a new file name taken") << "Anna-Lena Müller"
+                                               << "Anna-Lena Müller010120261000.txt"
+                                               << "Anna-Lena Müller010120261000.txt gibt es schon";
+    }
+    void correctionsThatCannotBeStoredChangeNothing()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, taken);
+        QFETCH(QString, message);
+        QTemporaryDir dir;
+        writeMisspeltVisits(dir.path());
+        if (!taken.isEmpty()) {
+            writeFile(dir.filePath(QStringLiteral("anna-lena mueler010120261000.txt")), "ihre Notiz");
+            writeFile(dir.filePath(taken), "eine andere Datei");
+        }
+        const QMap<QString, QByteArray> before = folderContent(dir.path());
+        const ClientHistory history = readClientHistory(dir.path(), QStringLiteral("Anna-Lena Müler"));
+        const QString error = errorOf([&] { correctClientName(history, name); });
+        QVERIFY2(error.contains(message), qPrintable(error));
+        QCOMPARE(folderContent(dir.path()), before);
+    }
+
+    // A correction interrupted after each of its steps (the journal's seam)
+    // leaves, once recovered, every visit under the old or under the new
+    // name, never a set split between them.
+    void interruptedCorrectionLeavesOldOrNew()
+    {
+        QTemporaryDir root;
+        const QString folder = root.filePath(QStringLiteral("AuraEval"));
+        QDir().mkpath(folder);
+        writeMisspeltVisits(folder);
+        const QMap<QString, QByteArray> before = folderContent(folder);
+        QStringList steps;
+        correctClientName(readClientHistory(folder, QStringLiteral("Anna-Lena Müler")),
+                          QStringLiteral("Anna-Lena Müller"), [&](const QString &step) {
+                              steps << step;
+                              linkSnapshot(folder, root.filePath(QStringLiteral("nach-%1").arg(steps.size())));
+                          });
+        const QMap<QString, QByteArray> after = folderContent(folder);
+        QVERIFY(steps.size() > 10);
+        bool committed = false;
+        bool sawHalfway = false;
+        for (int i = 0; i < steps.size(); ++i) {
+            const QString snapshot = root.filePath(QStringLiteral("nach-%1").arg(i + 1));
+            sawHalfway = sawHalfway || (folderContent(snapshot) != before && folderContent(snapshot) != after);
+            committed = committed || steps[i] == QLatin1String("abgeschlossen");
+            recoverInterruptedSaves(snapshot);
+            QVERIFY2(folderContent(snapshot) == (committed ? after : before), qPrintable(steps[i]));
+        }
+        QVERIFY(committed && sawHalfway);
     }
 
     void protocolLinesAreAppended()

@@ -3,7 +3,8 @@
 // table recomputed here from the companion files, the sets left out, a
 // visit handed to the evaluation view, Escape, the printed page (its PDF
 // read with pdftotext), the CSV and workbook export, and everything of the
-// person exported into one archive or deleted, each in the protocol.
+// person exported into one archive, deleted, or her name corrected, each in
+// the protocol.
 #include "base/colour_value.h"
 #include "base/data_root.h"
 #include "base/windows1252.h"
@@ -282,6 +283,44 @@ private slots:
         QCOMPARE(program.dialogs.fileDialogInitialPaths.last(), folder + QStringLiteral("/Jürgen Weiß Verlauf.xlsx"));
         QVERIFY(zipEntries(workbook).contains(QStringLiteral("xl/worksheets/sheet1.xml")));
         QVERIFY(program.dialogs.errors.isEmpty());
+    }
+
+    // "Namen berichtigen …": offered the name, cancelled nothing changes;
+    // confirmed, every visit carries the new name in its data file and its
+    // file names, the window shows her under it, and the protocol says so.
+    void correctsTheNameInEveryVisit()
+    {
+        Program program;
+        HistoryWindow &window = program.history;
+        QTRY_VERIFY(window.isVisible());
+        const QString folder = auraEvalFolder(program.root.path());
+        QCOMPARE(window.renameButton->shortcut(), QKeySequence(QStringLiteral("Alt+N")));
+        QTest::mouseClick(window.renameButton, Qt::LeftButton);
+        QCOMPARE(program.dialogs.textLabels,
+                 QStringList{QStringLiteral("Der richtige Name für alle Besuche von „Jürgen Weiß“:|Jürgen Weiß")});
+        QVERIFY(QFileInfo::exists(program.pictures[0]));
+
+        program.dialogs.textAnswers.enqueue(QStringLiteral("Jürgen Weiß-Berg"));
+        QTest::mouseClick(window.renameButton, Qt::LeftButton);
+        QVERIFY2(program.dialogs.errors.isEmpty(), qPrintable(program.dialogs.errors.join('\n')));
+        QCOMPARE(window.windowTitle(), QStringLiteral("Verlauf – Jürgen Weiß-Berg"));
+        QCOMPARE(window.table->rowCount(), 10);
+        for (int visit = 0; visit < 10; ++visit) {
+            QVERIFY(!QFileInfo::exists(program.pictures[visit]));
+            SharedState loaded;
+            QVERIFY(EvalLaden(folder + QStringLiteral("/Jürgen Weiß-Berg%1.bmp").arg(visit), loaded));
+            QCOMPARE(loaded.PersonName, toWindows1252(QStringLiteral("Jürgen Weiß-Berg")));
+        }
+        QVERIFY(QFileInfo::exists(folder + QStringLiteral("/Jürgen Weiß-Berg200120261100.bmp")));
+        QVERIFY(QFileInfo::exists(folder + QStringLiteral("/weissmann.bmp")));
+        QCOMPARE(program.dialogs.informations.last(),
+                 QStringLiteral("Der Name „Jürgen Weiß“ ist in allen Besuchen zu „Jürgen Weiß-Berg“ berichtigt: "
+                                "21 Dateien."));
+        const QList<QByteArray> protocol = readTextLines(protocolPath(folder));
+        QCOMPARE(protocol.size(), 1);
+        QVERIFY2(fromWindows1252(protocol[0])
+                     .endsWith(QStringLiteral("Uhr: Name berichtigt: Jürgen Weiß in Jürgen Weiß-Berg, 21 Dateien")),
+                 protocol[0].constData());
     }
 
     // "Alle Daten exportieren …" and "Alle Daten löschen …": every file of
