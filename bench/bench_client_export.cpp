@@ -83,12 +83,12 @@ void BM_ExportOnePersonWith50Visits(benchmark::State &state)
     for (auto _ : state) {
         const PeakAboveStart memory;
         const velisto::ClientHistory history = velisto::readClientHistory(data.folder, kPerson);
-        const QByteArray page = velisto::documentPdf(
-            {.name = kPerson,
-             .orientation = QPageLayout::Landscape,
-             .pages = {[&](QPainter &painter, int width, int height) {
-                 velisto::paintHistoryPage(painter, width, height, history, kColours);
-             }}});
+        const QByteArray page = velisto::documentPdf({.name = kPerson,
+                                                      .orientation = QPageLayout::Landscape,
+                                                      .pages = {[&](QPainter &painter, int width, int height) {
+                                                          velisto::paintHistoryPage(painter, width, height, history,
+                                                                                    kColours);
+                                                      }}});
         files = velisto::exportClientData(archive, history, kColours,
                                           {{QString::fromLatin1(velisto::kHistoryPageEntry), page}})
                     .files;

@@ -10,11 +10,10 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
-#include <QInputDialog>
-#include <algorithm>
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QHeaderView>
+#include <QInputDialog>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
@@ -26,6 +25,7 @@
 #include <QStyledItemDelegate>
 #include <QTreeView>
 #include <QWidget>
+#include <algorithm>
 
 namespace velisto {
 namespace {

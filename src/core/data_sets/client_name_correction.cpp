@@ -26,10 +26,7 @@ QByteArray withNameLine(const QByteArray &companion, const QByteArray &name)
     return name + (crlf ? "\r\n" : "\n") + companion.mid(end + 1);
 }
 
-QString pictureBase(const QString &picturePath)
-{
-    return QFileInfo(dataSetNoteName(picturePath)).completeBaseName();
-}
+QString pictureBase(const QString &picturePath) { return QFileInfo(dataSetNoteName(picturePath)).completeBaseName(); }
 
 } // namespace
 
@@ -76,9 +73,10 @@ int correctClientName(const ClientHistory &history, const QString &newName, cons
                 renames.append({file, renamed});
             }
             if (file == companion) {
-                const QByteArray content =
-                    withNameLine(readRegularFile(file, std::numeric_limits<qint64>::max()), nameLine);
-                companions.append({renamed, [content](QIODevice &out) { return out.write(content) == content.size(); }});
+                const QByteArray content = withNameLine(readRegularFile(file, std::numeric_limits<qint64>::max()),
+                                                        nameLine);
+                companions.append(
+                    {renamed, [content](QIODevice &out) { return out.write(content) == content.size(); }});
             }
             if (renamed != file || file == companion)
                 ++changed;

@@ -15,7 +15,10 @@ constexpr qint64 kMostProtocolBytes = qint64(64) << 20;
 
 } // namespace
 
-QString protocolPath(const QString &dataSetFolder) { return QDir(dataSetFolder).filePath(QStringLiteral("Protokoll.txt")); }
+QString protocolPath(const QString &dataSetFolder)
+{
+    return QDir(dataSetFolder).filePath(QStringLiteral("Protokoll.txt"));
+}
 
 QString protocolLine(const QDateTime &when, const QString &what)
 {

@@ -123,8 +123,8 @@ ZipChecksums readZipChecksums(const QString &archivePath)
     const std::unique_ptr<struct archive, decltype(&archive_read_free)> reader(archive_read_new(), &archive_read_free);
     const QString shown = QDir::toNativeSeparators(archivePath);
     const auto unreadable = [&] {
-        return Error(QStringLiteral("Das ZIP-Archiv %1 lässt sich nicht lesen (%2).")
-                         .arg(shown, archiveError(reader.get())));
+        return Error(
+            QStringLiteral("Das ZIP-Archiv %1 lässt sich nicht lesen (%2).").arg(shown, archiveError(reader.get())));
     };
     archive_read_support_format_zip(reader.get());
     if (archive_read_open_filename(reader.get(), QFile::encodeName(archivePath).constData(), size_t(kPieceBytes))

@@ -57,7 +57,7 @@ bool ActivationReturningDialogs::question(QWidget *parent, const QString &text)
 }
 
 std::optional<QString> ActivationReturningDialogs::text(QWidget *parent, const QString &caption, const QString &label,
-                                                       const QString &initial)
+                                                        const QString &initial)
 {
     const ActivationReturn back(parent, m_windows);
     return m_asked.text(parent, caption, label, initial);

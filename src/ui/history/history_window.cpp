@@ -145,8 +145,8 @@ void HistoryWindow::createControls()
     connect(renameButton, &QPushButton::clicked, this, command(&HistoryWindow::correctNameClick));
     connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
     connect(table, &QTableWidget::cellDoubleClicked, this, command(&HistoryWindow::openCurrentVisit));
-    setTabOrderChain({table, csvButton, workbookButton, printButton, closeButton, exportButton, deleteButton,
-                      renameButton});
+    setTabOrderChain(
+        {table, csvButton, workbookButton, printButton, closeButton, exportButton, deleteButton, renameButton});
 }
 
 void HistoryWindow::showHistory(const QString &folder, const QString &personName)
@@ -329,9 +329,9 @@ void HistoryWindow::exportClick()
                                                 QStringLiteral("ZIP-Archive (*.zip)"), QStringLiteral("zip"));
     if (path.isEmpty())
         return;
-    const ClientExportCount count =
-        exportClientData(path, m_history, m_state.ChakraColor,
-                         {{QString::fromLatin1(kHistoryPageEntry), documentPdf(historyDocument())}});
+    const ClientExportCount count = exportClientData(path, m_history, m_state.ChakraColor,
+                                                     {{QString::fromLatin1(kHistoryPageEntry),
+                                                       documentPdf(historyDocument())}});
     appendToProtocol(m_folder, QStringLiteral("Alle Daten exportiert: %1, %2 nach %3")
                                    .arg(m_history.personName, fileCount(count.files), QDir::toNativeSeparators(path)));
     m_dialogs.information(this, QStringLiteral("Alle Daten von „%1“ stehen in %2: %3, jede nach dem Schreiben "
@@ -346,12 +346,12 @@ void HistoryWindow::deleteClick()
     if (sets == 0)
         return;
     const QString person = m_history.personName;
-    if (!m_dialogs.question(this, QStringLiteral("Sollen alle Daten von „%1“ endgültig gelöscht werden?\n\n"
-                                                 "%2 mit %3 werden gelöscht, nicht in den Papierkorb verschoben; "
-                                                 "das lässt sich nicht rückgängig machen.")
-                                      .arg(person, sets == 1 ? QStringLiteral("1 Besuch")
-                                                             : QStringLiteral("%1 Besuche").arg(sets),
-                                           fileCount(files))))
+    if (!m_dialogs.question(
+            this, QStringLiteral("Sollen alle Daten von „%1“ endgültig gelöscht werden?\n\n"
+                                 "%2 mit %3 werden gelöscht, nicht in den Papierkorb verschoben; "
+                                 "das lässt sich nicht rückgängig machen.")
+                      .arg(person, sets == 1 ? QStringLiteral("1 Besuch") : QStringLiteral("%1 Besuche").arg(sets),
+                           fileCount(files))))
         return;
     const ClientDeletion deletion = deleteClientData(m_history, desktopThumbnailFolder());
     QString record = QStringLiteral("Alle Daten einer Person gelöscht: ") + fileCount(deletion.deleted);
@@ -359,8 +359,8 @@ void HistoryWindow::deleteClick()
         record += QStringLiteral(", %1 nicht").arg(fileCount(int(deletion.left.size())));
     appendToProtocol(m_folder, record);
     if (deletion.left.isEmpty()) {
-        m_dialogs.information(this, QStringLiteral("Alle Daten von „%1“ sind gelöscht: %2.")
-                                        .arg(person, fileCount(deletion.deleted)));
+        m_dialogs.information(
+            this, QStringLiteral("Alle Daten von „%1“ sind gelöscht: %2.").arg(person, fileCount(deletion.deleted)));
         close();
         return;
     }
@@ -375,9 +375,9 @@ void HistoryWindow::deleteClick()
 void HistoryWindow::correctNameClick()
 {
     const QString before = m_history.personName;
-    const std::optional<QString> typed =
-        m_dialogs.text(this, QStringLiteral("Namen berichtigen"),
-                       QStringLiteral("Der richtige Name für alle Besuche von „%1“:").arg(before), before);
+    const std::optional<QString> typed = m_dialogs.text(
+        this, QStringLiteral("Namen berichtigen"),
+        QStringLiteral("Der richtige Name für alle Besuche von „%1“:").arg(before), before);
     if (!typed)
         return;
     const QString name = typed->trimmed();

@@ -29,18 +29,18 @@ public:
     HistoryWindow(SharedState &state, Dialogs &dialogs, WindowRegistry &windows);
     ~HistoryWindow() override;
 
-    QLabel *titleLabel;     // name, period and number of visits
-    QChartView *chartView;  // the line chart, drawn for its size
-    QLabel *valueLabel;     // the value under the mouse
-    QLabel *unreadLabel;    // the sets left out, one line each with the reason
-    QTableWidget *table;    // one row per visit, newest first
+    QLabel *titleLabel;          // name, period and number of visits
+    QChartView *chartView;       // the line chart, drawn for its size
+    QLabel *valueLabel;          // the value under the mouse
+    QLabel *unreadLabel;         // the sets left out, one line each with the reason
+    QTableWidget *table;         // one row per visit, newest first
     QPushButton *csvButton;      // "Als CSV speichern …"
     QPushButton *workbookButton; // "Als Excel-Tabelle speichern …"
     QPushButton *printButton;
     QPushButton *exportButton; // "Alle Daten exportieren …"
     QPushButton *deleteButton; // "Alle Daten löschen …"
     QPushButton *renameButton; // "Namen berichtigen …"
-    QPushButton *closeButton; // "Startseite"
+    QPushButton *closeButton;  // "Startseite"
 
     // Reads the person's visits from the folder and opens the window on them.
     void showHistory(const QString &folder, const QString &personName);

@@ -447,7 +447,7 @@ void DataSetPicker::showHistory()
         return;
     // The picker closes first; its caller opens the history window.
     m_historyPerson = m_model->view() == DataSetTileModel::View::Persons ? m_model->client(row).name
-                                                                          : personOf(m_model->summary(row));
+                                                                         : personOf(m_model->summary(row));
     reject();
 }
 

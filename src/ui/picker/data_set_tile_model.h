@@ -82,7 +82,7 @@ private:
     const DataSetChoice m_choice;
     // The first set's questions as summaries keep them, to compare with theirs.
     std::optional<std::array<QByteArray, kChakraCount + 1>> m_firstQuestions;
-    QList<DataSetSummary> m_all; // newest first
+    QList<DataSetSummary> m_all;  // newest first
     QList<ClientEntry> m_clients; // the persons among m_all, newest first
     View m_view = View::DataSets;
     bool m_hasInvalidFileNames = false;

@@ -13,12 +13,12 @@
 #include "data_sets/client_name_correction.h"
 #include "data_sets/data_protocol.h"
 #include "data_sets/data_set_members.h"
-#include "files/folder_lock.h"
 #include "files/save_recovery.h"
 #include "files/zip_archive.h"
 #include "pictures/thumbnail_cache.h"
 #include "support/data_set_files.h"
 #include "support/error_of.h"
+#include "support/folder_snapshot.h"
 #include "support/zip_entries.h"
 
 #include <QCryptographicHash>
@@ -27,7 +27,6 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QTest>
-#include <unistd.h>
 
 using namespace velisto;
 
@@ -71,29 +70,6 @@ bool makeImmutable(const QString &path, bool on)
     return QProcess::execute(QStringLiteral("chattr"), {on ? QStringLiteral("+i") : QStringLiteral("-i"), path}) == 0;
 }
 
-// Every file of the folder by name with its content (the lock left out).
-QMap<QString, QByteArray> folderContent(const QString &folder)
-{
-    QMap<QString, QByteArray> content;
-    for (const QString &name : QDir(folder).entryList(QDir::Files | QDir::Hidden)) {
-        if (name != folderLockName())
-            content.insert(name, fileBytes(folder + QLatin1Char('/') + name));
-    }
-    return content;
-}
-
-// The folder's entries as a crash at this moment would leave them: hard
-// links, so that the save going on changes none of them.
-void linkSnapshot(const QString &from, const QString &to)
-{
-    QVERIFY(QDir().mkpath(to));
-    for (const QString &name : QDir(from).entryList(QDir::Files | QDir::Hidden))
-        if (name != folderLockName())
-            QCOMPARE(::link(QFile::encodeName(from + QLatin1Char('/') + name).constData(),
-                            QFile::encodeName(to + QLatin1Char('/') + name).constData()),
-                     0);
-}
-
 // Three visits of "Anna-Lena Müler" in two spellings, one with a note, one
 // without its companion; and a set of another person.
 void writeMisspeltVisits(const QString &folder)
@@ -118,18 +94,16 @@ private slots:
         QTest::addColumn<QString>("picture");
         QTest::addColumn<QStringList>("present");
         QTest::addColumn<QStringList>("expected");
-        QTest::newRow("picture, companion and note") << "Anna151220261405.bmp"
-                                                     << QStringList{"Anna151220261405.dat", "Anna151220261405.txt"}
-                                                     << QStringList{"Anna151220261405.bmp", "Anna151220261405.dat",
-                                                                    "Anna151220261405.txt"};
-        QTest::newRow("without a note") << "Anna.bmp" << QStringList{"Anna.dat"}
-                                        << QStringList{"Anna.bmp", "Anna.dat"};
+        QTest::newRow("picture, companion and note")
+            << "Anna151220261405.bmp" << QStringList{"Anna151220261405.dat", "Anna151220261405.txt"}
+            << QStringList{"Anna151220261405.bmp", "Anna151220261405.dat", "Anna151220261405.txt"};
+        QTest::newRow("without a note") << "Anna.bmp" << QStringList{"Anna.dat"} << QStringList{"Anna.bmp", "Anna.dat"};
         QTest::newRow("a picture alone") << "Anna.bmp" << QStringList{} << QStringList{"Anna.bmp"};
         QTest::newRow("a PNG written by the batch renderer")
             << "Dr. Anna.png" << QStringList{"Dr. Anna.dat", "Dr. Anna.txt"}
             << QStringList{"Dr. Anna.png", "Dr. Anna.dat", "Dr. Anna.txt"};
-        QTest::newRow("a note of another set beside it") << "Anna.bmp" << QStringList{"Anna.dat", "Anna.bmp.txt"}
-                                                         << QStringList{"Anna.bmp", "Anna.dat"};
+        QTest::newRow("a note of another set beside it")
+            << "Anna.bmp" << QStringList{"Anna.dat", "Anna.bmp.txt"} << QStringList{"Anna.bmp", "Anna.dat"};
     }
     void filesOfADataSet()
     {
@@ -186,8 +160,8 @@ private slots:
                        "10.03.2026", 2),
         };
         writeFile(dataSetNoteName(pictures[1]), "Notiz: ruhiger als beim letzten Mal.\n");
-        const QString withoutCompanion =
-            writePicture(folder + QStringLiteral("/Anna Müller200220260900.bmp"), QSize(8, 6));
+        const QString withoutCompanion = writePicture(folder + QStringLiteral("/Anna Müller200220260900.bmp"),
+                                                      QSize(8, 6));
         writeVisit(folder, QStringLiteral("Anna Müller-Schmidt.bmp"), QStringLiteral("Anna Müller-Schmidt"),
                    "11.03.2026", 3);
         const ClientHistory history = readClientHistory(folder, QStringLiteral("Anna Müller"));
@@ -196,9 +170,9 @@ private slots:
         const QString archive = folder + QStringLiteral("/export/Anna Müller Daten.zip");
         QDir().mkpath(QFileInfo(archive).path());
         const QDateTime made(QDate(2027, 1, 4), QTime(5, 30));
-        const ClientExportCount count =
-            exportClientData(archive, history, {0, 0xFF, 0xFF00, 0xFF0000, 0xFF, 0xFF00, 0xFF0000, 0xFF},
-                             {{QStringLiteral("Verlauf.pdf"), "%PDF-Verlauf"}}, made);
+        const ClientExportCount count = exportClientData(archive, history,
+                                                         {0, 0xFF, 0xFF00, 0xFF0000, 0xFF, 0xFF00, 0xFF0000, 0xFF},
+                                                         {{QStringLiteral("Verlauf.pdf"), "%PDF-Verlauf"}}, made);
 
         const QMap<QString, QByteArray> entries = zipEntries(archive);
         const QStringList expectedNames{
@@ -268,8 +242,10 @@ private slots:
     {
         ClientHistory history;
         history.personName = QStringLiteral("Jürgen Weiß");
-        history.visits.append({QStringLiteral("b.bmp"), QDateTime(QDate(2026, 12, 15), QTime(14, 5)),
-                               {0, 10, 20, 30, 40, 50, 60, 170}, 54});
+        history.visits.append({QStringLiteral("b.bmp"),
+                               QDateTime(QDate(2026, 12, 15), QTime(14, 5)),
+                               {0, 10, 20, 30, 40, 50, 60, 170},
+                               54});
         const QMap<QString, QByteArray> parts = [&] {
             QTemporaryDir dir;
             const QString path = dir.filePath(QStringLiteral("verlauf.xlsx"));
@@ -329,8 +305,7 @@ private slots:
         const QString folder = dir.filePath(QStringLiteral("AuraEval"));
         QDir().mkpath(folder);
         const QString first = writeVisit(folder, QStringLiteral("Carl1.bmp"), QStringLiteral("Carl"), "01.01.2026", 1);
-        const QString second =
-            writeVisit(folder, QStringLiteral("Carl2.bmp"), QStringLiteral("carl"), "01.02.2026", 2);
+        const QString second = writeVisit(folder, QStringLiteral("Carl2.bmp"), QStringLiteral("carl"), "01.02.2026", 2);
         writeFile(dataSetNoteName(first), "Notiz");
         const QString other = writeVisit(folder, QStringLiteral("Carla.bmp"), QStringLiteral("Carla"), "01.03.2026", 3);
         const QString thumbnails = dir.filePath(QStringLiteral("thumbnails"));
@@ -404,11 +379,11 @@ private slots:
     {
         QTemporaryDir dir;
         writeMisspeltVisits(dir.path());
-        const QMap<QString, QByteArray> before = folderContent(dir.path());
+        const Folder before = folderContent(dir.path());
         const ClientHistory history = readClientHistory(dir.path(), QStringLiteral("Anna-Lena Müler"));
         QCOMPARE(correctClientName(history, QStringLiteral(" Anna-Lena Müller ")), 6);
 
-        const QMap<QString, QByteArray> after = folderContent(dir.path());
+        const Folder after = folderContent(dir.path());
         QCOMPARE(after.keys(), (QStringList{"Anna-Lena Müller-Schmidt.bmp", "Anna-Lena Müller-Schmidt.dat",
                                             "Anna-Lena Müller010120261000.bmp", "Anna-Lena Müller010120261000.dat",
                                             "Anna-Lena Müller020220260900.bmp", "Anna-Lena Müller151220261405.bmp",
@@ -430,8 +405,8 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("taken");
         QTest::addColumn<QString>("message");
-        QTest::newRow("a character Windows-1252 lacks") << "Anna-Lena Müller ☺" << QString()
-                                                         << "enthält Zeichen, die die Datendatei nicht speichern kann";
+        QTest::newRow("a character Windows-1252 lacks")
+            << "Anna-Lena Müller ☺" << QString() << "enthält Zeichen, die die Datendatei nicht speichern kann";
         QTest::newRow("an empty name") << "  " << QString() << "Bitte geben Sie den berichtigten Namen ein.";
         QTest::newRow("a new file name taken") << "Anna-Lena Müller"
                                                << "Anna-Lena Müller010120261000.txt"
@@ -448,7 +423,7 @@ private slots:
             writeFile(dir.filePath(QStringLiteral("anna-lena mueler010120261000.txt")), "ihre Notiz");
             writeFile(dir.filePath(taken), "eine andere Datei");
         }
-        const QMap<QString, QByteArray> before = folderContent(dir.path());
+        const Folder before = folderContent(dir.path());
         const ClientHistory history = readClientHistory(dir.path(), QStringLiteral("Anna-Lena Müler"));
         const QString error = errorOf([&] { correctClientName(history, name); });
         QVERIFY2(error.contains(message), qPrintable(error));
@@ -464,14 +439,14 @@ private slots:
         const QString folder = root.filePath(QStringLiteral("AuraEval"));
         QDir().mkpath(folder);
         writeMisspeltVisits(folder);
-        const QMap<QString, QByteArray> before = folderContent(folder);
+        const Folder before = folderContent(folder);
         QStringList steps;
         correctClientName(readClientHistory(folder, QStringLiteral("Anna-Lena Müler")),
                           QStringLiteral("Anna-Lena Müller"), [&](const QString &step) {
                               steps << step;
                               linkSnapshot(folder, root.filePath(QStringLiteral("nach-%1").arg(steps.size())));
                           });
-        const QMap<QString, QByteArray> after = folderContent(folder);
+        const Folder after = folderContent(folder);
         QVERIFY(steps.size() > 10);
         bool committed = false;
         bool sawHalfway = false;

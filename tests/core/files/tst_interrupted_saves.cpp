@@ -11,6 +11,7 @@
 #include "files/save_journal.h"
 #include "files/save_recovery.h"
 #include "pictures/picture_io.h"
+#include "support/folder_snapshot.h"
 #include "support/interrupted_save.h"
 
 #include <QDir>
@@ -24,20 +25,6 @@ using namespace velisto;
 
 namespace {
 
-using Folder = QMap<QString, QByteArray>; // file name -> content, hidden files included
-
-Folder folderContent(const QString &path)
-{
-    Folder content;
-    const QDir folder(path);
-    for (const QString &name : folder.entryList(QDir::Files | QDir::Hidden)) {
-        QFile file(folder.filePath(name));
-        if (file.open(QIODevice::ReadOnly))
-            content[name] = file.readAll();
-    }
-    return content;
-}
-
 void writeFolder(const QString &path, const Folder &content)
 {
     for (auto file = content.cbegin(); file != content.cend(); ++file) {
@@ -45,18 +32,6 @@ void writeFolder(const QString &path, const Folder &content)
         QVERIFY(out.open(QIODevice::WriteOnly));
         out.write(file.value());
     }
-}
-
-// The folder's entries as a crash at this moment would leave them. The lock
-// file is left out: a dead process's lock is taken over anyway.
-void linkSnapshot(const QString &from, const QString &to)
-{
-    QVERIFY(QDir().mkpath(to));
-    for (const QString &name : QDir(from).entryList(QDir::Files | QDir::Hidden))
-        if (name != folderLockName())
-            QCOMPARE(::link(QFile::encodeName(from + QLatin1Char('/') + name).constData(),
-                            QFile::encodeName(to + QLatin1Char('/') + name).constData()),
-                     0);
 }
 
 // A journal entry whose proofs are taken from files: "folder/NAME" or

@@ -8,11 +8,11 @@
 #include "base/colour_value.h"
 #include "base/data_root.h"
 #include "base/windows1252.h"
-#include "files/text_file.h"
 #include "data_sets/client_history_csv.h"
 #include "data_sets/data_protocol.h"
 #include "data_sets/data_set_members.h"
 #include "files/file_errors.h"
+#include "files/text_file.h"
 #include "history/history_page.h"
 #include "history/history_window.h"
 #include "picker/data_set_picker.h"
@@ -379,8 +379,8 @@ private slots:
 
         const QList<QByteArray> protocol = readTextLines(protocolPath(folder));
         QCOMPARE(protocol.size(), 2);
-        QVERIFY2(fromWindows1252(protocol[0]).endsWith(
-                     QStringLiteral("Uhr: Alle Daten exportiert: Jürgen Weiß, 37 Dateien nach ") + archive),
+        QVERIFY2(fromWindows1252(protocol[0])
+                     .endsWith(QStringLiteral("Uhr: Alle Daten exportiert: Jürgen Weiß, 37 Dateien nach ") + archive),
                  protocol[0].constData());
         QVERIFY(protocol[1].endsWith("Uhr: Alle Daten einer Person gel\xF6scht: 22 Dateien"));
         QVERIFY(!protocol[1].contains("rgen"));

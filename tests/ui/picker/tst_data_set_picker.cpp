@@ -453,8 +453,8 @@ private slots:
         QTest::keyClick(&picker, Qt::Key_P, Qt::AltModifier);
         // A mnemonic clicks its button a moment later, as a click looks.
         QTRY_VERIFY(picker.personsViewButton->isChecked());
-        QCOMPARE(shownNames(), QStringList({"Anna Müller", "Berta Bär", "Carl", "Ohne Daten", "Kaputt",
-                                            "Anna Müller-Schmidt"}));
+        QCOMPARE(shownNames(),
+                 QStringList({"Anna Müller", "Berta Bär", "Carl", "Ohne Daten", "Kaputt", "Anna Müller-Schmidt"}));
         QCOMPARE(m_picker->tileModel().index(0).data(DataSetTileModel::MomentRole).toString(),
                  QStringLiteral("2 Besuche, zuletzt 15.12.2026"));
         QCOMPARE(m_picker->tileModel().summary(0).picturePath, m_anna);
