@@ -29,7 +29,7 @@ QByteArray readme(const ClientHistory &history, const QDateTime &made, int files
             "Alle gespeicherten Daten von %1\r\n"
             "Zusammengestellt am %2 um %3 Uhr mit Velisto-Fotografie.\r\n"
             "\r\n"
-            "%4 Besuche, %5 Dateien (mit dieser).\r\n"
+            "%4, %5 Dateien (mit dieser).\r\n"
             "\r\n"
             "Inhalt:\r\n"
             "- Daten/: jede Datei jedes Besuchs, so wie sie gespeichert ist: das Aura-Bild (.bmp), die "
@@ -44,7 +44,8 @@ QByteArray readme(const ClientHistory &history, const QDateTime &made, int files
             "Daten/).\r\n")
             .arg(history.personName, made.toString(QStringLiteral("dd.MM.yyyy")),
                  made.toString(QStringLiteral("hh:mm")))
-            .arg(history.visits.size())
+            .arg(history.visits.size() == 1 ? QStringLiteral("1 Besuch")
+                                            : QStringLiteral("%1 Besuche").arg(history.visits.size()))
             .arg(files);
     return QByteArray("\xEF\xBB\xBF") + text.toUtf8();
 }

@@ -46,7 +46,7 @@ ZipWriter::ZipWriter(QIODevice &device) : m_device(device), m_archive(archive_wr
         || archive_write_set_format_option(m_archive, "zip", "hdrcharset", "UTF-8") != ARCHIVE_OK
         || archive_write_set_bytes_in_last_block(m_archive, 1) != ARCHIVE_OK
         || archive_write_open(m_archive, this, nullptr, &ZipWriterCallbacks::write, nullptr) != ARCHIVE_OK)
-        fail(QStringLiteral("anlegen"));
+        fail(QStringLiteral("angelegt"));
 }
 
 ZipWriter::~ZipWriter()

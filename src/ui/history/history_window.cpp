@@ -329,6 +329,7 @@ void HistoryWindow::exportClick()
                                                 QStringLiteral("ZIP-Archive (*.zip)"), QStringLiteral("zip"));
     if (path.isEmpty())
         return;
+    readAndShow(m_history.personName);
     const ClientExportCount count = exportClientData(path, m_history, m_state.ChakraColor,
                                                      {{QString::fromLatin1(kHistoryPageEntry),
                                                        documentPdf(historyDocument())}});
@@ -341,6 +342,8 @@ void HistoryWindow::exportClick()
 
 void HistoryWindow::deleteClick()
 {
+    // Every file of hers as the folder holds it now, not as it did at opening.
+    readAndShow(m_history.personName);
     const int sets = int(picturesOf(m_history).size());
     const int files = int(filesOfClient(m_history).size());
     if (sets == 0)
@@ -380,6 +383,7 @@ void HistoryWindow::correctNameClick()
         QStringLiteral("Der richtige Name für alle Besuche von „%1“:").arg(before), before);
     if (!typed)
         return;
+    readAndShow(before);
     const QString name = typed->trimmed();
     const int files = correctClientName(m_history, name);
     appendToProtocol(m_folder, QStringLiteral("Name berichtigt: %1 in %2, %3").arg(before, name, fileCount(files)));
