@@ -2,6 +2,7 @@
 
 #include "base/windows1252.h"
 #include "files/file_reading.h"
+#include "files/folder_lock.h"
 #include "files/save_file.h"
 
 #include <QDir>
@@ -37,7 +38,10 @@ void appendToProtocol(const QString &dataSetFolder, const QString &what, const Q
     if (!content.isEmpty() && !content.endsWith('\n'))
         content += "\r\n";
     content += toWindows1252Line(protocolLine(when, what)) + "\r\n";
-    saveThroughTemporary(path, [&content](QIODevice &file) { return file.write(content) == content.size(); });
+    // A name the program gives itself: never written through a link.
+    const FolderLock lock(dataSetFolder, FolderLock::Wait::ForOtherSaves);
+    writeFileWhole(
+        path, [&content](QIODevice &file) { return file.write(content) == content.size(); }, LinkAtTarget::Refused);
 }
 
 QString fileCount(int files)
