@@ -31,6 +31,10 @@ public:
     void information(QWidget *, const QString &) override {}
     void error(QWidget *, const QString &text) override { qFatal("%s", qPrintable(text)); }
     bool question(QWidget *, const QString &) override { return true; }
+    std::optional<QString> text(QWidget *, const QString &, const QString &, const QString &) override
+    {
+        return std::nullopt;
+    }
     QString openFileName(QWidget *, const QString &, const QString &, const QString &) override { return path; }
     QString saveFileName(QWidget *, const QString &, const QString &, const QString &, const QString &) override
     {

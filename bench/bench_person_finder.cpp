@@ -93,6 +93,10 @@ public:
     void information(QWidget *, const QString &) override {}
     void error(QWidget *, const QString &) override {}
     bool question(QWidget *, const QString &) override { return false; }
+    std::optional<QString> text(QWidget *, const QString &, const QString &, const QString &) override
+    {
+        return std::nullopt;
+    }
     QString openFileName(QWidget *, const QString &, const QString &, const QString &) override { return photo; }
     QString saveFileName(QWidget *, const QString &, const QString &, const QString &, const QString &) override
     {

@@ -13,6 +13,7 @@
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QHeaderView>
+#include <QInputDialog>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
@@ -24,6 +25,7 @@
 #include <QStyledItemDelegate>
 #include <QTreeView>
 #include <QWidget>
+#include <algorithm>
 
 namespace velisto {
 namespace {
@@ -146,6 +148,22 @@ QString QtDialogs::openFileName(QWidget *parent, const QString &caption, const Q
     prepareFileDialog(dialog);
     const bool chosen = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
     return chosen ? dialog.selectedFiles().constFirst() : QString();
+}
+
+std::optional<QString> QtDialogs::text(QWidget *parent, const QString &caption, const QString &label,
+                                       const QString &initial)
+{
+    // The program's own button texts, whatever translations are installed.
+    QInputDialog dialog(parent);
+    dialog.setWindowTitle(caption);
+    dialog.setLabelText(label);
+    dialog.setTextValue(initial);
+    dialog.setOkButtonText(QStringLiteral("OK"));
+    dialog.setCancelButtonText(QStringLiteral("Abbrechen"));
+    dialog.resize(std::max(dialog.sizeHint().width(), 420), dialog.sizeHint().height());
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.textValue();
 }
 
 QString QtDialogs::saveFileName(QWidget *parent, const QString &caption, const QString &initialPath,

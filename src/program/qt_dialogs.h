@@ -15,6 +15,8 @@ public:
     void information(QWidget *parent, const QString &text) override;
     void error(QWidget *parent, const QString &text) override;
     bool question(QWidget *parent, const QString &text) override;
+    std::optional<QString> text(QWidget *parent, const QString &caption, const QString &label,
+                                const QString &initial) override;
     QString openFileName(QWidget *parent, const QString &caption, const QString &initialPath,
                          const QString &filter) override;
     QString saveFileName(QWidget *parent, const QString &caption, const QString &initialPath, const QString &filter,

@@ -23,6 +23,8 @@ public:
     QStringList errors;
     QQueue<bool> questionAnswers;
     QQueue<QString> fileAnswers; // an empty text cancels the dialog
+    QQueue<QString> textAnswers; // none left: the text dialog is cancelled
+    QStringList textLabels;      // what each text dialog asked, with the text it offered after a "|"
     QStringList fileDialogInitialPaths;
     QList<DataSetChoice> dataSetChoices; // what each data-set picker was asked
     QString historyAnswer;     // not empty: the next picker that offers it answers "Verlauf …" for this person
@@ -57,6 +59,14 @@ public:
         open();
         informations << text;
         return questionAnswers.isEmpty() ? false : questionAnswers.dequeue();
+    }
+    std::optional<QString> text(QWidget *, const QString &, const QString &label, const QString &initial) override
+    {
+        open();
+        textLabels << label + QLatin1Char('|') + initial;
+        if (textAnswers.isEmpty())
+            return std::nullopt;
+        return textAnswers.dequeue();
     }
     QString openFileName(QWidget *, const QString &, const QString &initialPath, const QString &) override
     {

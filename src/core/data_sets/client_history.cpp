@@ -30,11 +30,11 @@ ClientHistory clientHistory(const QList<DataSetSummary> &dataSets, const QString
         const QString fileName = set.invalidFileName.isEmpty() ? QFileInfo(set.picturePath).fileName()
                                                                : set.invalidFileName;
         if (!set.invalidFileName.isEmpty()) {
-            history.unread.append({fileName, QStringLiteral("Dateiname ist kein gültiges UTF-8")});
+            history.unread.append({fileName, QStringLiteral("Dateiname ist kein gültiges UTF-8"), QString()});
         } else if (set.companion == DataSetSummary::Companion::Missing) {
-            history.unread.append({fileName, QStringLiteral("Datendatei fehlt")});
+            history.unread.append({fileName, QStringLiteral("Datendatei fehlt"), set.picturePath});
         } else if (set.companion == DataSetSummary::Companion::Damaged) {
-            history.unread.append({fileName, set.damage});
+            history.unread.append({fileName, set.damage, set.picturePath});
         } else {
             history.visits.append(
                 {set.picturePath, set.sortMoment, set.intensities, overallIntensity(set.intensities)});
@@ -51,6 +51,18 @@ ClientHistory clientHistory(const QList<DataSetSummary> &dataSets, const QString
 ClientHistory readClientHistory(const QString &folder, const QString &personName)
 {
     return clientHistory(recoverAndListDataSets(folder), personName);
+}
+
+QStringList picturesOf(const ClientHistory &history)
+{
+    QStringList pictures;
+    for (const ClientVisit &visit : history.visits)
+        pictures << visit.picturePath;
+    for (const UnreadVisit &set : history.unread) {
+        if (!set.picturePath.isEmpty())
+            pictures << set.picturePath;
+    }
+    return pictures;
 }
 
 QString historyPeriod(const ClientHistory &history)

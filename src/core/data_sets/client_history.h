@@ -8,6 +8,7 @@
 #include <QDateTime>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <cstdint>
 
@@ -26,8 +27,9 @@ struct ClientVisit {
 };
 
 struct UnreadVisit {
-    QString fileName; // the picture's file name
-    QString reason;   // "Datendatei fehlt" or the read error's message
+    QString fileName;    // the picture's file name
+    QString reason;      // "Datendatei fehlt" or the read error's message
+    QString picturePath; // empty where Qt cannot name the file (not valid UTF-8)
 };
 
 struct ClientHistory {
@@ -49,6 +51,11 @@ ClientHistory clientHistory(const QList<DataSetSummary> &dataSets, const QString
 
 // The same for the data sets of a folder, read afresh.
 ClientHistory readClientHistory(const QString &folder, const QString &personName);
+
+// The pictures of every data set of the person whose files can be named:
+// the visits', newest first, then the unread sets'. Each set's files are
+// filesOfDataSet of its picture.
+QStringList picturesOf(const ClientHistory &history);
 
 // The first and the last visit's date, "12.01.2026 bis 15.12.2026" (one
 // date for one day); empty without visits.

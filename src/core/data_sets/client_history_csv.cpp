@@ -39,9 +39,9 @@ QStringList historyColumnTitles()
 QByteArray historyCsv(const ClientHistory &history)
 {
     QByteArray csv("\xEF\xBB\xBF"); // the byte order mark tells the spreadsheet UTF-8
-    csv += csvLine(historyColumnTitles());
+    csv += csvLine(QStringList{QStringLiteral("Name")} + historyColumnTitles());
     for (const ClientVisit &visit : history.visits) {
-        QStringList fields{visit.date(), visit.time()};
+        QStringList fields{history.personName, visit.date(), visit.time()};
         for (int k = 1; k <= kChakraCount; ++k)
             fields << QString::number(visit.intensities[k]);
         fields << QString::number(visit.overall);

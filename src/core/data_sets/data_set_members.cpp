@@ -1,6 +1,7 @@
 #include "data_sets/data_set_members.h"
 
-#include <QDir>
+#include "data_sets/data_set_file.h"
+
 #include <QFileInfo>
 
 namespace velisto {
@@ -12,6 +13,18 @@ QString dataSetNoteName(const QString &picturePath)
     const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
     const QString base = dot > 0 ? name.left(dot) : name;
     return picture.dir().filePath(base + QStringLiteral(".txt"));
+}
+
+QStringList filesOfDataSet(const QString &picturePath)
+{
+    QStringList files{picturePath};
+    // A symbolic link counts as the set's file too: it is what the folder holds.
+    for (const QString &member : {companionName(picturePath), dataSetNoteName(picturePath)}) {
+        const QFileInfo info(member);
+        if (member != picturePath && (info.exists() || info.isSymLink()))
+            files << member;
+    }
+    return files;
 }
 
 } // namespace velisto

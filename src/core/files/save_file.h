@@ -26,6 +26,11 @@ enum class LinkAtTarget {
     Refused
 };
 
+// Reads a written file back before it takes its name (the temporary's path);
+// throws Error when it is not what was meant to be written, and the save
+// then stops with the old file whole.
+using WrittenFileCheck = std::function<void(const QString &writtenPath)>;
+
 struct FileToSave {
     QString path;
     ContentWriter write;
@@ -39,11 +44,13 @@ struct FileToSave {
 // as it was. Called by itself for files in a cache folder that no recovery
 // touches: threads writing many small files into one folder do not wait for
 // each other.
-void writeFileWhole(const QString &path, const ContentWriter &write, LinkAtTarget link = LinkAtTarget::Followed);
+// A check, where given, reads the flushed temporary back before the rename.
+void writeFileWhole(const QString &path, const ContentWriter &write, LinkAtTarget link = LinkAtTarget::Followed,
+                    const WrittenFileCheck &check = {});
 
 // writeFileWhole holding the folder's lock (see folder_lock.h), so that a
 // recovery in that folder never takes this save for an interrupted one.
-void saveThroughTemporary(const QString &path, const ContentWriter &write);
+void saveThroughTemporary(const QString &path, const ContentWriter &write, const WrittenFileCheck &check = {});
 
 // Called after each step of saveTogether with the step's name, so that a
 // test can see the folder as a crash at that moment would leave it.

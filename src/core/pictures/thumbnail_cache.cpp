@@ -103,6 +103,13 @@ QString normalThumbnailPath(const QString &thumbnailFolder, const QString &pictu
     return normalThumbnailPathOf(thumbnailFolder, thumbnailUri(picturePath));
 }
 
+void removeThumbnails(const QString &thumbnailFolder, const QString &picturePath)
+{
+    const QString name = QFileInfo(normalThumbnailPath(thumbnailFolder, picturePath)).fileName();
+    for (const char *size : {"normal", "large", "x-large", "xx-large"})
+        QFile::remove(thumbnailFolder + QLatin1Char('/') + QLatin1String(size) + QLatin1Char('/') + name);
+}
+
 QSize thumbnailSize(QSize picture)
 {
     if (picture.width() <= kNormalThumbnailSide && picture.height() <= kNormalThumbnailSide)

@@ -28,6 +28,12 @@ QByteArray thumbnailUri(const QString &picturePath);
 // Where the normal-size thumbnail of the picture lies below thumbnailFolder.
 QString normalThumbnailPath(const QString &thumbnailFolder, const QString &picturePath);
 
+// Removes the picture's thumbnails of every size the standard knows
+// (normal, large, x-large, xx-large) from below thumbnailFolder, as a
+// deleted picture's thumbnails must go with it. What cannot be removed is
+// passed over.
+void removeThumbnails(const QString &thumbnailFolder, const QString &picturePath);
+
 // The size of the thumbnail of a picture of that size: fitting into
 // 128 x 128 in proportion, at least one pixel a side (a smaller one stays as
 // it is).

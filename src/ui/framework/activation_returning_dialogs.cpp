@@ -56,6 +56,13 @@ bool ActivationReturningDialogs::question(QWidget *parent, const QString &text)
     return m_asked.question(parent, text);
 }
 
+std::optional<QString> ActivationReturningDialogs::text(QWidget *parent, const QString &caption, const QString &label,
+                                                        const QString &initial)
+{
+    const ActivationReturn back(parent, m_windows);
+    return m_asked.text(parent, caption, label, initial);
+}
+
 QString ActivationReturningDialogs::openFileName(QWidget *parent, const QString &caption, const QString &initialPath,
                                                  const QString &filter)
 {

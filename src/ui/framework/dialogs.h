@@ -10,6 +10,7 @@
 #include <QPageLayout>
 #include <QString>
 #include <functional>
+#include <optional>
 
 class QPainter;
 class QWidget;
@@ -47,6 +48,10 @@ public:
     // The confirmation box "Bestätigung" with "&Ja" and "&Nein"; true for
     // Yes, any other answer (closing it) counts as No.
     virtual bool question(QWidget *parent, const QString &text) = 0;
+    // A line of text to type, offered as `initial`: the text confirmed with
+    // OK (it may be empty), or nothing when cancelled.
+    virtual std::optional<QString> text(QWidget *parent, const QString &caption, const QString &label,
+                                        const QString &initial) = 0;
     // File dialogs: the chosen path, or an empty text when cancelled.
     virtual QString openFileName(QWidget *parent, const QString &caption, const QString &initialPath,
                                  const QString &filter) = 0;

@@ -2,10 +2,15 @@
 
 #include "base/data_root.h"
 #include "base/shared_state.h"
+#include "data_sets/client_deletion.h"
+#include "data_sets/client_export.h"
 #include "data_sets/client_history_csv.h"
+#include "data_sets/client_history_workbook.h"
+#include "data_sets/client_name_correction.h"
+#include "data_sets/data_protocol.h"
 #include "data_sets/visit_note.h"
 #include "files/file_errors.h"
-#include "framework/dialogs.h"
+#include "framework/document_pdf.h"
 #include "framework/program_font.h"
 #include "framework/window_opening.h"
 #include "framework/window_registry.h"
@@ -14,6 +19,7 @@
 #include "history/history_chart.h"
 #include "history/history_page.h"
 #include "picker/data_set_commands.h"
+#include "pictures/thumbnail_cache.h"
 #include "windows/evaluation_window.h"
 
 #include <QChart>
@@ -132,7 +138,8 @@ void HistoryWindow::createControls()
     layout->addLayout(noteRow);
 
     auto *buttons = new QHBoxLayout;
-    auto addButton = [this, buttons](const char *name, const QString &caption) {
+    auto *dataButtons = new QHBoxLayout;
+    auto addButton = [this](QHBoxLayout *row, const char *name, const QString &caption) {
         auto *button = new QPushButton(caption, this);
         button->setObjectName(QLatin1String(name));
         QFont font = programFont();
@@ -140,27 +147,49 @@ void HistoryWindow::createControls()
         font.setBold(true);
         button->setFont(font);
         button->setMinimumHeight(30);
-        buttons->addWidget(button);
+        // Room around the caption: the bold text fills the style's own hint.
+        button->setMinimumWidth(button->sizeHint().width() + 16);
+        row->addWidget(button);
         return button;
     };
-    csvButton = addButton("csvButton", QStringLiteral("Als &CSV speichern …"));
-    printButton = addButton("printButton", QStringLiteral("&Drucken …"));
+    csvButton = addButton(buttons, "csvButton", QStringLiteral("Als &CSV speichern …"));
+    workbookButton = addButton(buttons, "workbookButton", QStringLiteral("Als &Excel-Tabelle speichern …"));
+    printButton = addButton(buttons, "printButton", QStringLiteral("&Drucken …"));
     buttons->addStretch();
-    closeButton = addButton("closeButton", QStringLiteral("Startseite"));
+    closeButton = addButton(buttons, "closeButton", QStringLiteral("Startseite"));
+    // What data-protection law lets a client ask for, apart from the table.
+    exportButton = addButton(dataButtons, "exportButton", QStringLiteral("Alle Daten e&xportieren …"));
+    deleteButton = addButton(dataButtons, "deleteButton", QStringLiteral("Alle Daten &löschen …"));
+    renameButton = addButton(dataButtons, "renameButton", QStringLiteral("&Namen berichtigen …"));
+    dataButtons->addStretch();
     layout->addLayout(buttons);
+    layout->addLayout(dataButtons);
 
     connect(csvButton, &QPushButton::clicked, this, command(&HistoryWindow::saveCsvClick));
+    connect(workbookButton, &QPushButton::clicked, this, command(&HistoryWindow::saveWorkbookClick));
     connect(printButton, &QPushButton::clicked, this, command(&HistoryWindow::printClick));
+    connect(exportButton, &QPushButton::clicked, this, command(&HistoryWindow::exportClick));
+    connect(deleteButton, &QPushButton::clicked, this, command(&HistoryWindow::deleteClick));
+    connect(renameButton, &QPushButton::clicked, this, command(&HistoryWindow::correctNameClick));
     connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
     connect(table, &QTableWidget::cellDoubleClicked, this, command(&HistoryWindow::openCurrentVisit));
     connect(table, &QTableWidget::currentCellChanged, this, command(&HistoryWindow::showCurrentNote));
     connect(noteSaveButton, &QPushButton::clicked, this, command(&HistoryWindow::saveNoteClick));
-    setTabOrderChain({table, noteField, noteSaveButton, csvButton, printButton, closeButton});
+    setTabOrderChain({table, noteField, noteSaveButton, csvButton, workbookButton, printButton, closeButton,
+                      exportButton, deleteButton, renameButton});
 }
 
 void HistoryWindow::showHistory(const QString &folder, const QString &personName)
 {
-    m_history = readClientHistory(folder, personName);
+    m_folder = folder;
+    readAndShow(personName);
+    resize(kStartSize);
+    openWindow(m_state, m_windows, *this, 6, QStringLiteral("Hilfe zu Velisto-Foto und Auswertung"));
+}
+
+void HistoryWindow::readAndShow(const QString &personName)
+{
+    m_history = readClientHistory(m_folder, personName);
     setWindowTitle(QStringLiteral("Verlauf – ") + m_history.personName);
     QString title = QStringLiteral("Verlauf – ") + m_history.personName;
     if (!m_history.visits.isEmpty())
@@ -175,8 +204,10 @@ void HistoryWindow::showHistory(const QString &folder, const QString &personName
     valueLabel->setText(QStringLiteral("Zeigen Sie auf eine Linie, um den Wert zu sehen."));
     showChart();
     fillTable();
-    resize(kStartSize);
-    openWindow(m_state, m_windows, *this, 6, QStringLiteral("Hilfe zu Velisto-Foto und Auswertung"));
+    const bool anyFile = !picturesOf(m_history).isEmpty();
+    exportButton->setEnabled(anyFile);
+    deleteButton->setEnabled(anyFile);
+    renameButton->setEnabled(anyFile);
 }
 
 void HistoryWindow::PrepareFreshOpening()
@@ -299,49 +330,131 @@ void HistoryWindow::openVisit(int row)
     m_windows.window<TForm6>().showSavedDataSet(picture);
 }
 
-namespace {
-
-// The client's file in AuraEval, cut to a name the file system holds; a cut
-// is said before the dialog, which could not save under the whole name.
-QString offeredFile(QWidget *window, Dialogs &dialogs, const QString &folder, const QString &name)
+QString HistoryWindow::offeredPath(const QString &fileName)
 {
-    const QString whole = QDir(folder).filePath(name);
+    // Cut to a name the file system holds; a cut is said before the dialog,
+    // which could not save under the whole name.
+    const QString whole = QDir(auraEvalFolder(m_state.AppDir)).filePath(fileName);
     const QString offered = fittingFileName(whole);
     if (offered != whole)
-        dialogs.information(window, nameTooLongMessage());
+        m_dialogs.information(this, nameTooLongMessage());
     return offered;
 }
 
-} // namespace
-
 void HistoryWindow::saveCsvClick()
 {
-    const QString offered = offeredFile(this, m_dialogs, auraEvalFolder(m_state.AppDir),
-                                        historyFileBaseName(m_history.personName) + QStringLiteral(".csv"));
-    const QString path = m_dialogs.saveFileName(this, QStringLiteral("Als CSV speichern"), offered,
+    const QString path = m_dialogs.saveFileName(this, QStringLiteral("Als CSV speichern"),
+                                                offeredPath(historyFileBaseName(m_history.personName) + ".csv"),
                                                 QStringLiteral("CSV-Dateien (*.csv)"), QStringLiteral("csv"));
     if (!path.isEmpty())
         saveHistoryCsv(path, m_history);
 }
 
+void HistoryWindow::saveWorkbookClick()
+{
+    const QString path = m_dialogs.saveFileName(this, QStringLiteral("Als Excel-Tabelle speichern"),
+                                                offeredPath(historyFileBaseName(m_history.personName) + ".xlsx"),
+                                                QStringLiteral("Excel-Tabellen (*.xlsx)"), QStringLiteral("xlsx"));
+    if (!path.isEmpty())
+        saveHistoryWorkbook(path, m_history);
+}
+
+PrintDocument HistoryWindow::historyDocument() const
+{
+    return {.name = historyFileBaseName(m_history.personName),
+            .orientation = QPageLayout::Landscape,
+            .pages = {[this](QPainter &painter, int pageWidth, int pageHeight) {
+                paintHistoryPage(painter, pageWidth, pageHeight, m_history, m_state.ChakraColor);
+            }}};
+}
+
 void HistoryWindow::printClick()
 {
-    const QString offered = offeredFile(this, m_dialogs, auraEvalFolder(m_state.AppDir),
-                                        historyFileBaseName(m_history.personName) + QStringLiteral(".pdf"));
+    PrintDocument document = historyDocument();
+    document.offeredPdf = offeredPath(historyFileBaseName(m_history.personName) + ".pdf");
     practiceTab->prepare(QString());
-    auto pages = [this](const Letterhead &letterhead) {
-        const PagePainter page = [this](QPainter &painter, int pageWidth, int pageHeight) {
-            paintHistoryPage(painter, pageWidth, pageHeight, m_history, m_state.ChakraColor);
-        };
-        return withLetterhead({belowLetterhead(page, letterhead)}, letterhead);
+    const QList<PagePainter> plainPages = document.pages;
+    auto pages = [plainPages](const Letterhead &letterhead) {
+        QList<PagePainter> below;
+        for (const PagePainter &page : plainPages)
+            below << belowLetterhead(page, letterhead);
+        return withLetterhead(below, letterhead);
     };
-    m_dialogs.print(this, {.name = historyFileBaseName(m_history.personName),
-                           .orientation = QPageLayout::Landscape,
-                           .pages = pages(Letterhead()),
-                           .offeredPdf = offered,
-                           .optionsTab = practiceTab,
-                           .chosenPages = [this, pages] { return pages(practiceTab->letterhead()); }});
+    document.pages = pages(Letterhead());
+    document.optionsTab = practiceTab;
+    document.chosenPages = [this, pages] { return pages(practiceTab->letterhead()); };
+    m_dialogs.print(this, document);
     practiceTab->keepDetails();
+}
+
+void HistoryWindow::exportClick()
+{
+    const QString path = m_dialogs.saveFileName(this, QStringLiteral("Alle Daten exportieren"),
+                                                offeredPath(clientArchiveBaseName(m_history.personName) + ".zip"),
+                                                QStringLiteral("ZIP-Archive (*.zip)"), QStringLiteral("zip"));
+    if (path.isEmpty())
+        return;
+    readAndShow(m_history.personName);
+    const ClientExportCount count = exportClientData(path, m_history, m_state.ChakraColor,
+                                                     {{QString::fromLatin1(kHistoryPageEntry),
+                                                       documentPdf(historyDocument())}});
+    appendToProtocol(m_folder, QStringLiteral("Alle Daten exportiert: %1, %2 nach %3")
+                                   .arg(m_history.personName, fileCount(count.files), QDir::toNativeSeparators(path)));
+    m_dialogs.information(this, QStringLiteral("Alle Daten von „%1“ stehen in %2: %3, jede nach dem Schreiben "
+                                               "geprüft.")
+                                    .arg(m_history.personName, QDir::toNativeSeparators(path), fileCount(count.files)));
+}
+
+void HistoryWindow::deleteClick()
+{
+    // Every file of hers as the folder holds it now, not as it did at opening.
+    readAndShow(m_history.personName);
+    const int sets = int(picturesOf(m_history).size());
+    const int files = int(filesOfClient(m_history).size());
+    if (sets == 0)
+        return;
+    const QString person = m_history.personName;
+    if (!m_dialogs.question(
+            this, QStringLiteral("Sollen alle Daten von „%1“ endgültig gelöscht werden?\n\n"
+                                 "%2 mit %3 werden gelöscht, nicht in den Papierkorb verschoben; "
+                                 "das lässt sich nicht rückgängig machen.")
+                      .arg(person, sets == 1 ? QStringLiteral("1 Besuch") : QStringLiteral("%1 Besuche").arg(sets),
+                           fileCount(files))))
+        return;
+    const ClientDeletion deletion = deleteClientData(m_history, desktopThumbnailFolder());
+    QString record = QStringLiteral("Alle Daten einer Person gelöscht: ") + fileCount(deletion.deleted);
+    if (!deletion.left.isEmpty())
+        record += QStringLiteral(", %1 nicht").arg(fileCount(int(deletion.left.size())));
+    appendToProtocol(m_folder, record);
+    if (deletion.left.isEmpty()) {
+        m_dialogs.information(
+            this, QStringLiteral("Alle Daten von „%1“ sind gelöscht: %2.").arg(person, fileCount(deletion.deleted)));
+        close();
+        return;
+    }
+    QStringList left;
+    for (const FileLeft &file : deletion.left)
+        left << file.reason;
+    readAndShow(person);
+    m_dialogs.information(this, QStringLiteral("Von „%1“ sind %2 gelöscht; diese blieben:\n\n%3")
+                                    .arg(person, fileCount(deletion.deleted), left.join(QLatin1Char('\n'))));
+}
+
+void HistoryWindow::correctNameClick()
+{
+    const QString before = m_history.personName;
+    const std::optional<QString> typed = m_dialogs.text(
+        this, QStringLiteral("Namen berichtigen"),
+        QStringLiteral("Der richtige Name für alle Besuche von „%1“:").arg(before), before);
+    if (!typed)
+        return;
+    readAndShow(before);
+    const QString name = typed->trimmed();
+    const int files = correctClientName(m_history, name);
+    appendToProtocol(m_folder, QStringLiteral("Name berichtigt: %1 in %2, %3").arg(before, name, fileCount(files)));
+    readAndShow(name);
+    m_dialogs.information(this, QStringLiteral("Der Name „%1“ ist in allen Besuchen zu „%2“ berichtigt: %3.")
+                                    .arg(before, name, fileCount(files)));
 }
 
 } // namespace velisto

@@ -2,11 +2,14 @@
 // HistoryWindow "Verlauf – NAME": every visit of one person in a folder, as
 // a line chart of the seven chakra intensities and the overall intensity
 // over the recording dates and as a table, newest first, with the note on
-// each visit, which is written there too; a visit opens in
-// the evaluation view, the page prints, the table exports as CSV. Opened
+// each visit, which is written there too; a visit opens in the evaluation
+// view, the page prints, the table exports as CSV and as an Excel workbook.
+// Everything of the person can be exported as one archive or deleted, and
+// her name corrected in every visit, each recorded in the protocol. Opened
 // from the picker of "1 Datensatz laden"; unlike the other protocol windows
 // it can be resized.
 #include "data_sets/client_history.h"
+#include "framework/dialogs.h"
 #include "framework/protocol_window.h"
 
 class QLabel;
@@ -30,14 +33,18 @@ public:
     HistoryWindow(SharedState &state, Dialogs &dialogs, WindowRegistry &windows);
     ~HistoryWindow() override;
 
-    QLabel *titleLabel;     // name, period and number of visits
-    QChartView *chartView;  // the line chart, drawn for its size
-    QLabel *valueLabel;     // the value under the mouse
-    QLabel *unreadLabel;    // the sets left out, one line each with the reason
-    QTableWidget *table;    // one row per visit, newest first, its note last
-    QPushButton *csvButton; // "Als CSV speichern …"
+    QLabel *titleLabel;          // name, period and number of visits
+    QChartView *chartView;       // the line chart, drawn for its size
+    QLabel *valueLabel;          // the value under the mouse
+    QLabel *unreadLabel;         // the sets left out, one line each with the reason
+    QTableWidget *table;         // one row per visit, newest first, its note last
+    QPushButton *csvButton;      // "Als CSV speichern …"
+    QPushButton *workbookButton; // "Als Excel-Tabelle speichern …"
     QPushButton *printButton;
-    QPushButton *closeButton; // "Startseite"
+    QPushButton *exportButton; // "Alle Daten exportieren …"
+    QPushButton *deleteButton; // "Alle Daten löschen …"
+    QPushButton *renameButton; // "Namen berichtigen …"
+    QPushButton *closeButton;  // "Startseite"
 
     QPlainTextEdit *noteField;   // the note of the visit selected in the table
     QPushButton *noteSaveButton; // "Notiz speichern"
@@ -53,9 +60,16 @@ public:
     // The value of the nearest visit to the chart point on the series.
     void showValueAt(int series, const QPointF &point);
     void saveCsvClick();
+    void saveWorkbookClick();
     void printClick();
     // Saves the note field as the selected visit's note (BASE.txt).
     void saveNoteClick();
+    // Every file of the person, her pages and her table in one ZIP archive.
+    void exportClick();
+    // Every file of the person deleted, after a confirmation.
+    void deleteClick();
+    // A corrected name written into every visit of the person.
+    void correctNameClick();
 
 protected:
     void PrepareFreshOpening() override;
@@ -67,7 +81,14 @@ private:
     void fillTable();
     void openCurrentVisit();
     void showCurrentNote();
+    // Reads the person's visits afresh and shows them.
+    void readAndShow(const QString &personName);
+    // The history's page or pages, as printed.
+    PrintDocument historyDocument() const;
+    // AuraEval/fileName, as the save dialogs offer it.
+    QString offeredPath(const QString &fileName);
 
+    QString m_folder;
     ClientHistory m_history;
 };
 

@@ -55,6 +55,17 @@ bool typesText(const QKeyEvent *key)
     return key->key() == Qt::Key_Backspace || (!key->text().isEmpty() && key->text().at(0).isPrint());
 }
 
+// The status line of the persons' view.
+QString personsStatus(int matching, int total, const QString &typed, const QString &folder)
+{
+    if (matching == 0)
+        return QStringLiteral("Keine Person passt zu „%1“.").arg(typed);
+    if (matching < total)
+        return QStringLiteral("%1 von %2 Personen passen zu „%3“.").arg(matching).arg(total).arg(typed);
+    return total == 1 ? QStringLiteral("1 Person in %1").arg(folder)
+                      : QStringLiteral("%1 Personen in %2").arg(total).arg(folder);
+}
+
 } // namespace
 
 DataSetPicker::DataSetPicker(QWidget *parent, Dialogs &dialogs, ThumbnailLoader &thumbnails,
@@ -88,6 +99,20 @@ void DataSetPicker::createControls()
     searchField->setPlaceholderText(QStringLiteral("Teil des Namens oder Datums, z. B. müller, 2026"));
     searchField->setClearButtonEnabled(true);
     m_anchors.add(searchField, QRect(100, 12, 320, 24), AnchorLeft | AnchorTop);
+    // The two views side by side, like the two faces of one switch.
+    dataSetsViewButton = new QPushButton(QStringLiteral("&Datensätze"), this);
+    dataSetsViewButton->setObjectName(QStringLiteral("dataSetsViewButton"));
+    personsViewButton = new QPushButton(QStringLiteral("&Personen"), this);
+    personsViewButton->setObjectName(QStringLiteral("personsViewButton"));
+    for (QPushButton *button : {dataSetsViewButton, personsViewButton}) {
+        button->setCheckable(true);
+        button->setAutoExclusive(true);
+        button->setAutoDefault(false);
+        button->setVisible(m_choice.offersHistory);
+    }
+    dataSetsViewButton->setChecked(true);
+    m_anchors.add(dataSetsViewButton, QRect(432, 11, 100, 26), AnchorLeft | AnchorTop);
+    m_anchors.add(personsViewButton, QRect(532, 11, 100, 26), AnchorLeft | AnchorTop);
 
     tiles = new QListView(this);
     tiles->setObjectName(QStringLiteral("tiles"));
@@ -130,7 +155,9 @@ void DataSetPicker::createControls()
     openButton->setDefault(true);
     searchLabel->setBuddy(searchField);
 
-    setTabOrder(searchField, tiles);
+    setTabOrder(searchField, dataSetsViewButton);
+    setTabOrder(dataSetsViewButton, personsViewButton);
+    setTabOrder(personsViewButton, tiles);
     setTabOrder(tiles, openButton);
     setTabOrder(openButton, cancelButton);
     setTabOrder(cancelButton, otherFolderButton);
@@ -179,6 +206,14 @@ void DataSetPicker::connectCommands()
     connect(otherFolderButton, &QPushButton::clicked, this, [this] { run(&DataSetPicker::openFromOtherFolder); });
     connect(trashButton, &QPushButton::clicked, this, [this] { run(&DataSetPicker::moveChosenToTrash); });
     connect(historyButton, &QPushButton::clicked, this, [this] { run(&DataSetPicker::showHistory); });
+    connect(dataSetsViewButton, &QPushButton::toggled, this, [this](bool on) {
+        if (on)
+            showView(int(DataSetTileModel::View::DataSets));
+    });
+    connect(personsViewButton, &QPushButton::toggled, this, [this](bool on) {
+        if (on)
+            showView(int(DataSetTileModel::View::Persons));
+    });
     connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
     connect(tiles->selectionModel(), &QItemSelectionModel::currentChanged, this, &DataSetPicker::selectionChanged);
     connect(m_model, &QAbstractItemModel::modelReset, this, &DataSetPicker::keepASelection);
@@ -285,10 +320,11 @@ void DataSetPicker::selectionChanged()
 {
     const int row = currentRow();
     const bool selected = row >= 0;
+    const bool persons = m_model->view() == DataSetTileModel::View::Persons;
     if (selected)
         m_selectedPicture = m_model->summary(row).picturePath;
-    openButton->setEnabled(selected && m_model->summary(row).canOpen());
-    trashButton->setEnabled(selected && m_model->summary(row).canMoveToTrash());
+    openButton->setEnabled(selected && (persons || m_model->summary(row).canOpen()));
+    trashButton->setEnabled(selected && !persons && m_model->summary(row).canMoveToTrash());
     historyButton->setEnabled(selected);
     showStatus();
 }
@@ -297,7 +333,8 @@ void DataSetPicker::showStatus(const QString &text, bool problem)
 {
     QString shown = text;
     const int row = currentRow();
-    if (shown.isEmpty() && row >= 0) {
+    const bool persons = m_model->view() == DataSetTileModel::View::Persons;
+    if (shown.isEmpty() && row >= 0 && !persons) {
         const DataSetSummary &set = m_model->summary(row);
         problem = !set.canOpen();
         if (!set.invalidFileName.isEmpty())
@@ -321,6 +358,8 @@ void DataSetPicker::showStatus(const QString &text, bool problem)
                         .arg(folder);
         else if (total == 0)
             shown = QStringLiteral("Im Ordner %1 liegt noch kein Datensatz.").arg(folder);
+        else if (persons)
+            shown = personsStatus(matching, total, searchField->text().trimmed(), folder);
         else if (matching == 0)
             shown = QStringLiteral("Kein Datensatz passt zu „%1“.").arg(searchField->text().trimmed());
         else if (matching < total)
@@ -356,6 +395,10 @@ void DataSetPicker::openChosen()
         return;
     }
     selectRow(row);
+    if (m_model->view() == DataSetTileModel::View::Persons) {
+        showHistory();
+        return;
+    }
     const DataSetSummary &set = m_model->summary(row);
     if (!set.canOpen())
         return; // the status line says why
@@ -376,7 +419,7 @@ void DataSetPicker::openFromOtherFolder()
 void DataSetPicker::moveChosenToTrash()
 {
     const int row = chosenRow();
-    if (row < 0)
+    if (row < 0 || m_model->view() == DataSetTileModel::View::Persons)
         return;
     selectRow(row);
     const DataSetSummary set = m_model->summary(row);
@@ -403,8 +446,21 @@ void DataSetPicker::showHistory()
     if (row < 0)
         return;
     // The picker closes first; its caller opens the history window.
-    m_historyPerson = personOf(m_model->summary(row));
+    m_historyPerson = m_model->view() == DataSetTileModel::View::Persons ? m_model->client(row).name
+                                                                         : personOf(m_model->summary(row));
     reject();
+}
+
+void DataSetPicker::showView(int view)
+{
+    const auto shown = DataSetTileModel::View(view);
+    m_model->setView(shown);
+    openButton->setText(shown == DataSetTileModel::View::Persons ? QStringLiteral("Verlauf öffnen")
+                                                                 : QStringLiteral("Öffnen"));
+    selectRow(m_model->preferredRow());
+    selectionChanged();
+    // Typing goes on into the search, whichever way the view was switched.
+    searchField->setFocus();
 }
 
 void DataSetPicker::rescanFolder()

@@ -2,7 +2,9 @@
 // The data-set picker: the saved data sets of a folder as tiles with
 // thumbnail, name and recorded date and time, newest first, found by typing
 // part of a name. It opens one, opens the file dialog for data sets kept
-// elsewhere, or moves one into the desktop's trash.
+// elsewhere, or moves one into the desktop's trash. Where it offers a
+// person's history, a second view lists the persons ("Personen"), with
+// the same search; there Return opens the person's history.
 #include "framework/anchors.h"
 #include "framework/data_set_choice.h"
 
@@ -37,6 +39,8 @@ public:
     const DataSetTileModel &tileModel() const { return *m_model; }
 
     QLineEdit *searchField;
+    QPushButton *dataSetsViewButton; // "Datensätze", only where the choice offers the history
+    QPushButton *personsViewButton;  // "Personen", the same
     QListView *tiles;
     QLabel *statusLabel;
     QPushButton *otherFolderButton; // "Anderer Ordner …"
@@ -62,6 +66,8 @@ private:
     void openFromOtherFolder();
     void moveChosenToTrash();
     void showHistory();
+    // Shows the data sets or the persons.
+    void showView(int view);
     void searchChanged();
     void rescanFolder();
     void watchFolder();

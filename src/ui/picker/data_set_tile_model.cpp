@@ -1,5 +1,6 @@
 #include "picker/data_set_tile_model.h"
 
+#include "data_sets/client_history.h"
 #include "pictures/thumbnail_loader.h"
 
 #include <QDir>
@@ -32,6 +33,7 @@ void DataSetTileModel::rescan()
 {
     beginResetModel();
     m_all = recoverAndListDataSets(m_choice.folder);
+    m_clients = listClients(m_all);
     m_hasInvalidFileNames = std::any_of(m_all.cbegin(), m_all.cend(), [](const DataSetSummary &summary) {
         return !summary.invalidFileName.isEmpty();
     });
@@ -54,15 +56,27 @@ void DataSetTileModel::setSearch(const QString &typed)
     endResetModel();
 }
 
+void DataSetTileModel::setView(View view)
+{
+    if (view == m_view)
+        return;
+    beginResetModel();
+    m_view = view;
+    refilter();
+    endResetModel();
+}
+
 void DataSetTileModel::refilter()
 {
     m_shown.clear();
     m_rowOfPicture.clear();
     const NameSearch search(m_typed);
-    for (int i = 0; i < m_all.size(); ++i) {
-        if (!matchesSearch(m_all[i], search))
+    const int count = totalCount();
+    for (int i = 0; i < count; ++i) {
+        const bool persons = m_view == View::Persons;
+        if (!(persons ? matchesSearch(m_clients[i], search) : matchesSearch(m_all[i], search)))
             continue;
-        m_rowOfPicture.insert(m_all[i].picturePath, m_shown.size());
+        m_rowOfPicture.insert(persons ? m_clients[i].newest.picturePath : m_all[i].picturePath, m_shown.size());
         m_shown.append(i);
     }
 }
@@ -73,7 +87,7 @@ int DataSetTileModel::preferredRow() const
         return -1;
     const bool secondChoice = !m_choice.firstPicture.isEmpty() || m_firstQuestions;
     if (!secondChoice)
-        return 0;
+        return typedRow();
     int notTheFirst = -1;
     for (int row = 0; row < m_shown.size(); ++row) {
         if (badges(summary(row)).isEmpty())
@@ -82,6 +96,24 @@ int DataSetTileModel::preferredRow() const
             notTheFirst = row;
     }
     return notTheFirst >= 0 ? notTheFirst : 0;
+}
+
+int DataSetTileModel::typedRow() const
+{
+    // "anna-lena mueller" is Anna-Lena Müller herself, not Anna-Lena Müller-Schmidt.
+    const NameSearch typed(m_typed);
+    const bool persons = m_view == View::Persons;
+    int firstFitting = -1;
+    for (int row = 0; row < m_shown.size(); ++row) {
+        if (!persons && !summary(row).canOpen())
+            continue;
+        const QString name = persons ? client(row).name : personOf(summary(row));
+        if (!m_typed.trimmed().isEmpty() && typed.matchesWhole(name))
+            return row;
+        if (firstFitting < 0)
+            firstFitting = row;
+    }
+    return firstFitting;
 }
 
 int DataSetTileModel::rowCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : m_shown.size(); }
@@ -107,6 +139,17 @@ QVariant DataSetTileModel::data(const QModelIndex &index, int role) const
     if (!index.isValid() || index.row() >= m_shown.size())
         return {};
     const DataSetSummary &set = summary(index.row());
+    if (m_view == View::Persons) {
+        const ClientEntry &person = client(index.row());
+        switch (role) {
+        case Qt::DisplayRole: return person.name;
+        case MomentRole: return person.visitsText();
+        case BadgesRole: return QVariant::fromValue(QList<TileBadge>());
+        case Qt::AccessibleTextRole:
+        case Qt::ToolTipRole: return person.name + QStringLiteral(", ") + person.visitsText();
+        default: break; // her newest picture
+        }
+    }
     switch (role) {
     case Qt::DisplayRole: return set.displayName();
     case MomentRole: return set.displayMoment();

@@ -135,7 +135,8 @@ private slots:
                  QStringLiteral("05.01.2026 bis ") + lastDay.toString(QStringLiteral("dd.MM.yyyy")));
     }
 
-    // The CSV a German spreadsheet opens: BOM, semicolons, TT.MM.JJJJ, CR LF,
+    // The CSV a German spreadsheet opens: BOM, semicolons, the name in every
+    // row, TT.MM.JJJJ, CR LF,
     // written through the safe save.
     void csvOfTheTable()
     {
@@ -148,10 +149,10 @@ private slots:
         QStringList chakras;
         for (int k = 1; k <= kChakraCount; ++k)
             chakras << chakraName(k);
-        const QByteArray expected = QByteArray("\xEF\xBB\xBF") + "Datum;Uhrzeit;" + chakras.join(u';').toUtf8()
+        const QByteArray expected = QByteArray("\xEF\xBB\xBF") + "Name;Datum;Uhrzeit;" + chakras.join(u';').toUtf8()
                                     + ";Gesamt\r\n"
-                                      "15.12.2026;14:05;10;20;30;40;50;60;170;54\r\n"
-                                      "03.02.2026;09:07;1;2;3;4;5;6;7;4\r\n";
+                                      "J\xC3\xBCrgen Wei\xC3\x9F;15.12.2026;14:05;10;20;30;40;50;60;170;54\r\n"
+                                      "J\xC3\xBCrgen Wei\xC3\x9F;03.02.2026;09:07;1;2;3;4;5;6;7;4\r\n";
         QCOMPARE(historyCsv(history), expected);
 
         QTemporaryDir dir;

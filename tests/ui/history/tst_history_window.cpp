@@ -2,12 +2,17 @@
 // laden" on ten saved visits of one person among others, its chart and
 // table recomputed here from the companion files, the sets left out, a
 // visit handed to the evaluation view, Escape, the printed page (its PDF
-// read with pdftotext) and the CSV export.
+// read with pdftotext), the CSV and workbook export, and everything of the
+// person exported into one archive, deleted, or her name corrected, each in
+// the protocol.
 #include "base/colour_value.h"
 #include "base/data_root.h"
 #include "base/windows1252.h"
 #include "data_sets/client_history_csv.h"
+#include "data_sets/data_protocol.h"
+#include "data_sets/data_set_members.h"
 #include "files/file_errors.h"
+#include "files/text_file.h"
 #include "history/history_page.h"
 #include "history/history_window.h"
 #include "picker/data_set_picker.h"
@@ -15,6 +20,7 @@
 #include "support/data_set_files.h"
 #include "support/pdf_text.h"
 #include "support/program_fixture.h"
+#include "support/zip_entries.h"
 #include "windows/evaluation_window.h"
 
 #include <QChart>
@@ -266,8 +272,119 @@ private slots:
         const QList<QByteArray> lines = saved.readAll().split('\n');
         QCOMPARE(lines.size(), 12); // BOM and titles, ten visits, the last line's end
         QVERIFY(lines[0].startsWith("\xEF\xBB\xBF"
-                                    "Datum;Uhrzeit;Muladhara- oder Wurzel-Chakra;"));
-        QCOMPARE(lines[1], (newest.join(u';').remove(QStringLiteral(" %")) + QStringLiteral("\r")).toUtf8());
+                                    "Name;Datum;Uhrzeit;Muladhara- oder Wurzel-Chakra;"));
+        QCOMPARE(lines[1], (QStringLiteral("Jürgen Weiß;") + newest.join(u';').remove(QStringLiteral(" %"))
+                            + QStringLiteral("\r"))
+                               .toUtf8());
+
+        // "Als Excel-Tabelle speichern …": the same table as a workbook.
+        const QString workbook = dir.filePath(QStringLiteral("tabelle.xlsx"));
+        program.dialogs.fileAnswers.enqueue(workbook);
+        QTest::mouseClick(window.workbookButton, Qt::LeftButton);
+        QCOMPARE(program.dialogs.fileDialogInitialPaths.last(), folder + QStringLiteral("/Jürgen Weiß Verlauf.xlsx"));
+        QVERIFY(zipEntries(workbook).contains(QStringLiteral("xl/worksheets/sheet1.xml")));
+        QVERIFY(program.dialogs.errors.isEmpty());
+    }
+
+    // "Namen berichtigen …": offered the name, cancelled nothing changes;
+    // confirmed, every visit carries the new name in its data file and its
+    // file names, the window shows her under it, and the protocol says so.
+    void correctsTheNameInEveryVisit()
+    {
+        Program program;
+        HistoryWindow &window = program.history;
+        QTRY_VERIFY(window.isVisible());
+        const QString folder = auraEvalFolder(program.root.path());
+        QCOMPARE(window.renameButton->shortcut(), QKeySequence(QStringLiteral("Alt+N")));
+        QTest::mouseClick(window.renameButton, Qt::LeftButton);
+        QCOMPARE(program.dialogs.textLabels,
+                 QStringList{QStringLiteral("Der richtige Name für alle Besuche von „Jürgen Weiß“:|Jürgen Weiß")});
+        QVERIFY(QFileInfo::exists(program.pictures[0]));
+
+        program.dialogs.textAnswers.enqueue(QStringLiteral("Jürgen Weiß-Berg"));
+        QTest::mouseClick(window.renameButton, Qt::LeftButton);
+        QVERIFY2(program.dialogs.errors.isEmpty(), qPrintable(program.dialogs.errors.join('\n')));
+        QCOMPARE(window.windowTitle(), QStringLiteral("Verlauf – Jürgen Weiß-Berg"));
+        QCOMPARE(window.table->rowCount(), 10);
+        for (int visit = 0; visit < 10; ++visit) {
+            QVERIFY(!QFileInfo::exists(program.pictures[visit]));
+            SharedState loaded;
+            QVERIFY(EvalLaden(folder + QStringLiteral("/Jürgen Weiß-Berg%1.bmp").arg(visit), loaded));
+            QCOMPARE(loaded.PersonName, toWindows1252(QStringLiteral("Jürgen Weiß-Berg")));
+        }
+        QVERIFY(QFileInfo::exists(folder + QStringLiteral("/Jürgen Weiß-Berg200120261100.bmp")));
+        QVERIFY(QFileInfo::exists(folder + QStringLiteral("/weissmann.bmp")));
+        QCOMPARE(program.dialogs.informations.last(),
+                 QStringLiteral("Der Name „Jürgen Weiß“ ist in allen Besuchen zu „Jürgen Weiß-Berg“ berichtigt: "
+                                "21 Dateien."));
+        const QList<QByteArray> protocol = readTextLines(protocolPath(folder));
+        QCOMPARE(protocol.size(), 1);
+        QVERIFY2(fromWindows1252(protocol[0])
+                     .endsWith(QStringLiteral("Uhr: Name berichtigt: Jürgen Weiß in Jürgen Weiß-Berg, 21 Dateien")),
+                 protocol[0].constData());
+    }
+
+    // "Alle Daten exportieren …" and "Alle Daten löschen …": every file of
+    // the person, her pages and tables in one archive; then everything of
+    // hers deleted after a confirmation that counts it, the others' sets
+    // left; each recorded in the protocol, the deletion without her name.
+    void exportsAndDeletesEverythingOfThePerson()
+    {
+        Program program;
+        HistoryWindow &window = program.history;
+        QTRY_VERIFY(window.isVisible());
+        const QString folder = auraEvalFolder(program.root.path());
+        writeFile(dataSetNoteName(program.pictures[3]), "Notiz zum Besuch");
+        QStringList files;
+        for (const QString &picture : program.pictures + QStringList{folder + "/Jürgen Weiß200120261100.bmp"})
+            files << filesOfDataSet(picture);
+        QCOMPARE(files.size(), 22);
+
+        QTemporaryDir dir;
+        const QString archive = dir.filePath(QStringLiteral("daten.zip"));
+        program.dialogs.fileAnswers.enqueue(archive);
+        QTest::mouseClick(window.exportButton, Qt::LeftButton);
+        QVERIFY2(program.dialogs.errors.isEmpty(), qPrintable(program.dialogs.errors.join('\n')));
+        QCOMPARE(program.dialogs.fileDialogInitialPaths.last(), folder + QStringLiteral("/Jürgen Weiß Daten.zip"));
+        const QMap<QString, QByteArray> entries = zipEntries(archive);
+        for (const QString &file : files)
+            QVERIFY2(entries.contains(QStringLiteral("Daten/") + QFileInfo(file).fileName()), qPrintable(file));
+        // 22 files, 10 pages, the history's page, CSV, workbook, JSON and LIESMICH.txt.
+        QCOMPARE(entries.size(), 22 + 10 + 5);
+        const QString historyPage = dir.filePath(QStringLiteral("verlauf.pdf"));
+        writeFile(historyPage, entries.value(QStringLiteral("Verlauf.pdf")));
+        QVERIFY(pdfText(historyPage).contains(QStringLiteral("Verlauf – Jürgen Weiß")));
+        QCOMPARE(program.dialogs.informations.last(),
+                 QStringLiteral("Alle Daten von „Jürgen Weiß“ stehen in %1: 37 Dateien, jede nach dem Schreiben "
+                                "geprüft.")
+                     .arg(archive));
+
+        // Asked first, naming her and counting; No leaves everything.
+        program.dialogs.questionAnswers.enqueue(false);
+        QTest::mouseClick(window.deleteButton, Qt::LeftButton);
+        QVERIFY(program.dialogs.informations.last().startsWith(
+            QStringLiteral("Sollen alle Daten von „Jürgen Weiß“ endgültig gelöscht werden?\n\n11 Besuche mit "
+                           "22 Dateien werden gelöscht, nicht in den Papierkorb verschoben")));
+        for (const QString &file : files)
+            QVERIFY(QFileInfo::exists(file));
+
+        program.dialogs.questionAnswers.enqueue(true);
+        QTest::mouseClick(window.deleteButton, Qt::LeftButton);
+        for (const QString &file : files)
+            QVERIFY2(!QFileInfo::exists(file), qPrintable(file));
+        QVERIFY(QFileInfo::exists(folder + QStringLiteral("/weissmann.bmp")));
+        QVERIFY(QFileInfo::exists(folder + QStringLiteral("/anna.dat")));
+        QCOMPARE(program.dialogs.informations.last(),
+                 QStringLiteral("Alle Daten von „Jürgen Weiß“ sind gelöscht: 22 Dateien."));
+        QTRY_VERIFY(!window.isVisible());
+
+        const QList<QByteArray> protocol = readTextLines(protocolPath(folder));
+        QCOMPARE(protocol.size(), 2);
+        QVERIFY2(fromWindows1252(protocol[0])
+                     .endsWith(QStringLiteral("Uhr: Alle Daten exportiert: Jürgen Weiß, 37 Dateien nach ") + archive),
+                 protocol[0].constData());
+        QVERIFY(protocol[1].endsWith("Uhr: Alle Daten einer Person gel\xF6scht: 22 Dateien"));
+        QVERIFY(!protocol[1].contains("rgen"));
     }
 
     // A client's name too long for a file name: said before the dialog,

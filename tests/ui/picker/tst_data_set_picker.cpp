@@ -392,15 +392,95 @@ private slots:
         DataSetPicker &picker = open();
         QCOMPARE(badgesOf(name), QStringList({badge}));
         typeText(picker.searchField, name);
+        // A search never preselects it; Return then selects it and says why.
+        QCOMPARE(selectedName(), QString());
+        QTest::keyClick(picker.searchField, Qt::Key_Return);
         QCOMPARE(selectedName(), name);
         QCOMPARE(picker.statusLabel->text(), status);
         QVERIFY(!picker.openButton->isEnabled());
-        QTest::keyClick(picker.searchField, Qt::Key_Return);
         QVERIFY(picker.isVisible());
         QVERIFY(picker.chosenPicture().isEmpty());
         const QRect tile = picker.tiles->visualRect(picker.tiles->currentIndex());
         QTest::mouseDClick(picker.tiles->viewport(), Qt::LeftButton, {}, tile.center());
         QVERIFY(picker.isVisible());
+    }
+
+    // A search preselects the set whose whole name it is before one that
+    // only contains it, and never a set without its data file.
+    void searchPreselectsTheWholeName_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("preselected");
+        QTest::newRow("her, spelled otherwise") << "anna-lena mueller"
+                                                << "Anna-Lena Müller";
+        QTest::newRow("a part: the newest that contains it") << "anna-lena"
+                                                             << "Anna-Lena Müller-Schmidt";
+        QTest::newRow("the longer name as a whole") << "Anna-Lena Müller-Schmidt"
+                                                    << "Anna-Lena Müller-Schmidt";
+        QTest::newRow("only sets without a data file") << "ohne"
+                                                       << "";
+    }
+    void searchPreselectsTheWholeName()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, preselected);
+        writeDataSet(m_folder, QStringLiteral("Anna-Lena Müller-Schmidt.bmp"), "Anna-Lena M\xFCller-Schmidt",
+                     "20.12.2026", "10:00 Uhr");
+        writeDataSet(m_folder, QStringLiteral("Anna-Lena Müller.bmp"), "Anna-Lena M\xFCller", "10.12.2026",
+                     "10:00 Uhr");
+        // Newer than both, but without its data file.
+        const QString lonely = writeDataSet(m_folder, QStringLiteral("Anna-Lena Müller311220261200.bmp"));
+        setModified(lonely, QDateTime(QDate(2026, 12, 31), QTime(12, 0)));
+        DataSetPicker &picker = open();
+        typeText(picker.searchField, typed);
+        QCOMPARE(selectedName(), preselected);
+    }
+
+    // "Personen": one tile per person with her newest picture, her visits
+    // and the last date, the same search, Return opening her history;
+    // Alt+D goes back to the data sets.
+    void personsViewListsEachPersonOnce()
+    {
+        writeDataSet(m_folder, QStringLiteral("Anna Mueller010120260900.bmp"), "ANNA MUELLER", "01.01.2026",
+                     "09:00 Uhr");
+        writeDataSet(m_folder, QStringLiteral("Anna Müller-Schmidt.bmp"), "Anna M\xFCller-Schmidt", "02.01.2026",
+                     "09:00 Uhr");
+        DataSetChoice choice;
+        choice.offersHistory = true;
+        DataSetPicker &picker = open(choice);
+        QVERIFY(picker.personsViewButton->isVisible());
+        QCOMPARE(picker.personsViewButton->shortcut(), QKeySequence(QStringLiteral("Alt+P")));
+        QTest::keyClick(&picker, Qt::Key_P, Qt::AltModifier);
+        // A mnemonic clicks its button a moment later, as a click looks.
+        QTRY_VERIFY(picker.personsViewButton->isChecked());
+        QCOMPARE(shownNames(),
+                 QStringList({"Anna Müller", "Berta Bär", "Carl", "Ohne Daten", "Kaputt", "Anna Müller-Schmidt"}));
+        QCOMPARE(m_picker->tileModel().index(0).data(DataSetTileModel::MomentRole).toString(),
+                 QStringLiteral("2 Besuche, zuletzt 15.12.2026"));
+        QCOMPARE(m_picker->tileModel().summary(0).picturePath, m_anna);
+        QCOMPARE(picker.statusLabel->text(), QStringLiteral("6 Personen in %1").arg(m_folder));
+        QVERIFY(!picker.trashButton->isEnabled());
+
+        typeText(picker.searchField, QStringLiteral("anna muller"));
+        QCOMPARE(shownNames(), QStringList({"Anna Müller", "Anna Müller-Schmidt"}));
+        QCOMPARE(picker.statusLabel->text(), QStringLiteral("2 von 6 Personen passen zu „anna muller“."));
+        QCOMPARE(selectedName(), QStringLiteral("Anna Müller"));
+        QTest::keyClick(picker.searchField, Qt::Key_Right);
+        QTest::keyClick(picker.searchField, Qt::Key_Return);
+        QVERIFY(!picker.isVisible());
+        QCOMPARE(picker.historyPerson(), QStringLiteral("Anna Müller-Schmidt"));
+
+        // Back to the data sets, the search kept.
+        DataSetPicker &again = open(choice);
+        QTest::keyClick(&again, Qt::Key_P, Qt::AltModifier);
+        QTRY_VERIFY(again.personsViewButton->isChecked());
+        QTest::keyClick(&again, Qt::Key_D, Qt::AltModifier);
+        QTRY_VERIFY(again.dataSetsViewButton->isChecked());
+        QCOMPARE(shownNames().size(), 7);
+        QCOMPARE(again.openButton->text(), QStringLiteral("Öffnen"));
+        // Offered only where the history is.
+        DataSetPicker &comparing = open(DataSetChoice{QStringLiteral("Ersten Datensatz laden"), {}, {}, {}, {}});
+        QVERIFY(!comparing.personsViewButton->isVisibleTo(&comparing));
     }
 
     // Qt does not see such names at all; the picker lists them, marked, and
@@ -417,6 +497,8 @@ private slots:
         QCOMPARE(picker.statusLabel->text(), QStringLiteral("Einige Dateinamen sind kein gültiges UTF-8 – bitte die "
                                                             "markierten Datensätze umbenennen."));
         typeText(picker.searchField, QStringLiteral("juergen"));
+        QCOMPARE(selectedName(), QString());
+        QTest::keyClick(picker.searchField, Qt::Key_Down);
         QCOMPARE(selectedName(), QStringLiteral("Jürgen"));
         QCOMPARE(picker.tiles->currentIndex().data(DataSetTileModel::ThumbnailStateRole).toInt(),
                  int(DataSetTileModel::ThumbnailUnreadable));
