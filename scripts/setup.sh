@@ -15,9 +15,11 @@ build_dir=$1; shift
 # poppler-utils: the tests read the printed page's PDF with pdftotext.
 # dlib and OpenCV (core, imgproc, objdetect only): the person finder.
 # qt6-charts-dev (with libqt6opengl6-dev, which its CMake files need): the history chart.
+# libarchive-dev and libsodium-dev: the backup's ZIP archive and its sealing with a password.
 packages=(cmake clang lld ninja-build pkg-config qt6-base-dev qt6-translations-l10n libgl-dev libjpeg-dev
           fonts-liberation2 fonts-dejavu-core poppler-utils
-          libdlib-dev libopencv-imgproc-dev libopencv-objdetect-dev qt6-charts-dev libqt6opengl6-dev)
+          libdlib-dev libopencv-imgproc-dev libopencv-objdetect-dev qt6-charts-dev libqt6opengl6-dev
+          libarchive-dev libsodium-dev)
 options=(-DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Release)
 for option in "$@"; do
   case "$option" in

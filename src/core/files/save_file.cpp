@@ -70,6 +70,8 @@ public:
     }
 
     const QString &path() const { return m_path; }
+    // The temporary holding the new content until putInPlace.
+    const QString &temporary() const { return m_temporary; }
 
     // Writes the new content to a temporary file in the target's folder.
     void write(const ContentWriter &writeContent)
@@ -285,16 +287,18 @@ int writeAll(int descriptor, const char *data, qint64 size)
     return 0;
 }
 
-void saveThroughTemporary(const QString &path, const ContentWriter &write)
+void saveThroughTemporary(const QString &path, const ContentWriter &write, const ContentCheck &check)
 {
     const FolderLock lock(QFileInfo(path).absolutePath(), FolderLock::Wait::ForOtherSaves);
-    writeFileWhole(path, write);
+    writeFileWhole(path, write, LinkAtTarget::Followed, check);
 }
 
-void writeFileWhole(const QString &path, const ContentWriter &write, LinkAtTarget link)
+void writeFileWhole(const QString &path, const ContentWriter &write, LinkAtTarget link, const ContentCheck &check)
 {
     Replacement file(path, link);
     file.write(write);
+    if (check)
+        check(file.temporary());
     file.putInPlace();
     flushFolder(QFile::encodeName(QFileInfo(file.path()).absolutePath()));
 }
