@@ -3,9 +3,19 @@
 #include "base/error.h"
 #include "files/file_reading.h"
 
+#include <QLocale>
+
 namespace velisto {
 
 QByteArray checksumListName() { return QByteArrayLiteral("Pruefsummen.sha256"); }
+
+QString summaryText(const ArchiveSummary &summary)
+{
+    const QLocale german(QLocale::German, QLocale::Germany);
+    return QStringLiteral("%1 %2, %3 MB")
+        .arg(german.toString(summary.files), summary.files == 1 ? QStringLiteral("Datei") : QStringLiteral("Dateien"),
+             german.toString(double(summary.dataBytes) / 1e6, 'f', 1));
+}
 
 QString cancelledMessage() { return QStringLiteral("Abgebrochen: es wurde nichts geschrieben."); }
 

@@ -26,6 +26,10 @@ struct ArchiveSummary {
     qint64 archiveBytes = 0; // the archive's size
 };
 
+// "12 Dateien, 3,4 MB": the files and their size, as the end of a backup
+// or a restore tells them.
+QString summaryText(const ArchiveSummary &summary);
+
 // The German message of a cancelled backup or restore.
 QString cancelledMessage();
 
