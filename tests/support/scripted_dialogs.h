@@ -24,6 +24,11 @@ public:
     QQueue<bool> questionAnswers;
     QQueue<QString> fileAnswers; // an empty text cancels the dialog
     QStringList fileDialogInitialPaths;
+    QQueue<QString> folderAnswers; // an empty text cancels the folder dialog
+    // Each password box's answer: the password typed, or nothing for
+    // "Abbrechen"; an empty queue cancels.
+    QQueue<std::optional<QByteArray>> passwordAnswers;
+    QList<PasswordPurpose> passwordPurposes; // what each password box asked for
     QList<DataSetChoice> dataSetChoices; // what each data-set picker was asked
     QString historyAnswer;     // not empty: the next picker that offers it answers "Verlauf …" for this person
     QQueue<bool> printAnswers; // empty: the print dialog is confirmed
@@ -66,6 +71,21 @@ public:
                          const QString &) override
     {
         return nextFile(initialPath);
+    }
+    QString folderName(QWidget *, const QString &, const QString &initialPath) override
+    {
+        open();
+        fileDialogInitialPaths << initialPath;
+        return folderAnswers.isEmpty() ? QString() : folderAnswers.dequeue();
+    }
+    std::optional<SecretBytes> password(QWidget *, PasswordPurpose purpose, const QString &) override
+    {
+        open();
+        passwordPurposes << purpose;
+        std::optional<QByteArray> answer = passwordAnswers.isEmpty() ? std::nullopt : passwordAnswers.dequeue();
+        if (!answer)
+            return std::nullopt;
+        return SecretBytes(std::move(*answer));
     }
     // The data-set picker answers from fileAnswers as the file dialog does,
     // or with historyAnswer.

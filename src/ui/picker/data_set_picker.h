@@ -2,7 +2,8 @@
 // The data-set picker: the saved data sets of a folder as tiles with
 // thumbnail, name and recorded date and time, newest first, found by typing
 // part of a name. It opens one, opens the file dialog for data sets kept
-// elsewhere, or moves one into the desktop's trash.
+// elsewhere, or moves one into the desktop's trash; it backs up the whole
+// data root and restores a backup into a new folder.
 #include "framework/anchors.h"
 #include "framework/data_set_choice.h"
 
@@ -40,6 +41,8 @@ public:
     QListView *tiles;
     QLabel *statusLabel;
     QPushButton *otherFolderButton; // "Anderer Ordner …"
+    QPushButton *backupButton;      // "Sichern …", where the choice names a data root
+    QPushButton *restoreButton;     // "Wiederherstellen …", beside it
     QPushButton *trashButton;       // "In den Papierkorb …"
     QPushButton *historyButton;     // "Verlauf …", only where the choice offers it
     QPushButton *openButton;        // "Öffnen"
@@ -61,6 +64,8 @@ private:
     void openChosen();
     void openFromOtherFolder();
     void moveChosenToTrash();
+    void backUpDataRoot();
+    void restoreBackup();
     void showHistory();
     void searchChanged();
     void rescanFolder();
