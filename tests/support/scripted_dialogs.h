@@ -29,7 +29,7 @@ public:
     // "Abbrechen"; an empty queue cancels.
     QQueue<std::optional<QByteArray>> passwordAnswers;
     QList<PasswordPurpose> passwordPurposes; // what each password box asked for
-    QList<DataSetChoice> dataSetChoices; // what each data-set picker was asked
+    QList<DataSetChoice> dataSetChoices;     // what each data-set picker was asked
     QString historyAnswer;     // not empty: the next picker that offers it answers "Verlauf …" for this person
     QQueue<bool> printAnswers; // empty: the print dialog is confirmed
     QString printFailure;      // not empty: the print job fails with this message

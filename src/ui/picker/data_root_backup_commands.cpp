@@ -22,8 +22,7 @@ QString native(const QString &path) { return QDir::toNativeSeparators(path); }
 
 // Runs the job; "Abbrechen" ends it with a notice instead of an error box.
 // Returns whether it ran to its end.
-bool ranToItsEnd(QWidget &owner, Dialogs &dialogs, const QString &label, const ArchiveJob &job,
-                 ArchiveSummary &summary)
+bool ranToItsEnd(QWidget &owner, Dialogs &dialogs, const QString &label, const ArchiveJob &job, ArchiveSummary &summary)
 {
     try {
         summary = runWithProgress(&owner, label, job);
@@ -50,8 +49,9 @@ QString DataRootBackupCommands::besideTheDataRoot() const
 
 void DataRootBackupCommands::backUp()
 {
-    const QString offered = besideTheDataRoot()
-                            + QStringLiteral("Velisto-Sicherung %1.zip").arg(QDate::currentDate().toString(Qt::ISODate));
+    const QString offered =
+        besideTheDataRoot()
+        + QStringLiteral("Velisto-Sicherung %1.zip").arg(QDate::currentDate().toString(Qt::ISODate));
     const QString archive = m_dialogs.saveFileName(&m_owner, QStringLiteral("Datenordner sichern"), offered,
                                                    kArchiveFilter, QStringLiteral("zip"));
     if (archive.isEmpty())
@@ -69,20 +69,19 @@ void DataRootBackupCommands::backUp()
                                              .arg(native(archive))))
         return;
     ArchiveSummary summary;
-    if (!ranToItsEnd(m_owner, m_dialogs, QStringLiteral("Der Datenordner %1 wird gesichert und geprüft …")
-                                             .arg(native(m_dataRoot)),
-                     [&](const ArchiveProgress &progress) {
-                         return backUpDataRoot(m_dataRoot, archive, *password, progress);
-                     },
-                     summary))
+    if (!ranToItsEnd(
+            m_owner, m_dialogs,
+            QStringLiteral("Der Datenordner %1 wird gesichert und geprüft …").arg(native(m_dataRoot)),
+            [&](const ArchiveProgress &progress) { return backUpDataRoot(m_dataRoot, archive, *password, progress); },
+            summary))
         return;
-    m_dialogs.information(&m_owner, QStringLiteral("Die Sicherung ist fertig, jede Datei wurde nachgelesen und "
-                                                   "geprüft: %1 in %2 (%3, Archiv %4 MB).")
-                                        .arg(summaryText(summary), native(archive),
-                                             password->isEmpty() ? QStringLiteral("ohne Passwort")
-                                                                 : QStringLiteral("mit Passwort verschlüsselt"),
-                                             QLocale(QLocale::German).toString(double(summary.archiveBytes) / 1e6,
-                                                                              'f', 1)));
+    m_dialogs.information(&m_owner,
+                          QStringLiteral("Die Sicherung ist fertig, jede Datei wurde nachgelesen und "
+                                         "geprüft: %1 in %2 (%3, Archiv %4 MB).")
+                              .arg(summaryText(summary), native(archive),
+                                   password->isEmpty() ? QStringLiteral("ohne Passwort")
+                                                       : QStringLiteral("mit Passwort verschlüsselt"),
+                                   QLocale(QLocale::German).toString(double(summary.archiveBytes) / 1e6, 'f', 1)));
 }
 
 void DataRootBackupCommands::restore()
@@ -100,18 +99,18 @@ void DataRootBackupCommands::restore()
             return;
         password = std::move(*typed);
     }
-    const QString folder = m_dialogs.folderName(
-        &m_owner, QStringLiteral("Neuer, leerer Ordner für die Wiederherstellung"), besideTheDataRoot());
+    const QString folder = m_dialogs.folderName(&m_owner,
+                                                QStringLiteral("Neuer, leerer Ordner für die Wiederherstellung"),
+                                                besideTheDataRoot());
     if (folder.isEmpty())
         return;
     checkRestoreFolder(folder);
     ArchiveSummary summary;
-    if (!ranToItsEnd(m_owner, m_dialogs, QStringLiteral("Die Sicherung wird nach %1 wiederhergestellt und geprüft …")
-                                             .arg(native(folder)),
-                     [&](const ArchiveProgress &progress) {
-                         return restoreDataRoot(archive, folder, password, progress);
-                     },
-                     summary))
+    if (!ranToItsEnd(
+            m_owner, m_dialogs,
+            QStringLiteral("Die Sicherung wird nach %1 wiederhergestellt und geprüft …").arg(native(folder)),
+            [&](const ArchiveProgress &progress) { return restoreDataRoot(archive, folder, password, progress); },
+            summary))
         return;
     if (!m_dialogs.question(&m_owner, QStringLiteral("Die Sicherung ist wiederhergestellt, jede Datei wurde geprüft: "
                                                      "%1 in %2.\n\nSoll das Programm jetzt mit diesem Datenordner "

@@ -125,8 +125,7 @@ void DataSetPicker::createControls()
                               AnchorLeft | AnchorBottom);
     trashButton = addButton("trashButton", QStringLiteral("In den Papierkorb …"), QRect(370, 526, 140, 26),
                             AnchorLeft | AnchorBottom);
-    openButton = addButton("openButton", QStringLiteral("Öffnen"), QRect(616, 526, 92, 26),
-                           AnchorRight | AnchorBottom);
+    openButton = addButton("openButton", QStringLiteral("Öffnen"), QRect(616, 526, 92, 26), AnchorRight | AnchorBottom);
     cancelButton = addButton("cancelButton", QStringLiteral("Abbrechen"), QRect(716, 526, 92, 26),
                              AnchorRight | AnchorBottom);
     historyButton = addButton("historyButton", QStringLiteral("&Verlauf …"), QRect(516, 526, 90, 26),
