@@ -61,11 +61,12 @@ public:
     virtual QString saveFileName(QWidget *parent, const QString &caption, const QString &initialPath,
                                  const QString &filter, const QString &defaultSuffix) = 0;
     // The folder dialog: the chosen folder (the user can make a new one
-    // there), or an empty text when cancelled.
-    virtual QString folderName(QWidget *parent, const QString &caption, const QString &initialPath) = 0;
+    // there), or an empty text when cancelled. Dialogs that are never asked
+    // for a folder or a password (the benchmarks') leave both cancelled.
+    virtual QString folderName(QWidget *, const QString &, const QString &) { return QString(); }
     // The password box: the password typed (never shown or kept), or
     // nothing when cancelled; `text` says what it is for.
-    virtual std::optional<SecretBytes> password(QWidget *parent, PasswordPurpose purpose, const QString &text) = 0;
+    virtual std::optional<SecretBytes> password(QWidget *, PasswordPurpose, const QString &) { return std::nullopt; }
     // The data-set picker: the picture of the chosen data set (from the
     // list, or from the file dialog for another folder), or the person whose
     // history was asked for, or nothing when cancelled.
