@@ -1,54 +1,21 @@
 // velisto-render --backup and --restore run as a scheduled job runs them:
 // in the C locale, the password from a file, the result in the exit code.
-#include <QDirIterator>
-#include <QProcess>
+#include "support/file_tree.h"
+#include "support/render_program.h"
+
 #include <QTemporaryDir>
 #include <QTest>
 
+using namespace velisto;
+
 namespace {
 
-struct RunResult {
-    int exitCode = -1;
-    QString errorOutput;
-    QString output;
-};
-
-// Runs velisto-render in folder as cron would: with the C locale.
-RunResult runRender(const QString &folder, const QStringList &arguments)
+// As cron runs it: in the C locale.
+RenderRun runAsCron(const QString &folder, const QStringList &arguments)
 {
-    QProcess process;
-    process.setWorkingDirectory(folder);
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
-    process.setProcessEnvironment(environment);
-    process.start(QStringLiteral(VELISTO_RENDER_PATH), arguments);
-    RunResult result;
-    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
-        return result;
-    result.exitCode = process.exitCode();
-    result.errorOutput = QString::fromUtf8(process.readAllStandardError());
-    result.output = QString::fromUtf8(process.readAllStandardOutput());
-    return result;
-}
-
-void writeFile(const QString &path, const QByteArray &content)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(content);
-}
-
-QMap<QString, QByteArray> filesBelow(const QString &root)
-{
-    QMap<QString, QByteArray> files;
-    QDirIterator it(root, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        QFile file(it.next());
-        file.open(QIODevice::ReadOnly);
-        files.insert(QDir(root).relativeFilePath(file.fileName()), file.readAll());
-    }
-    return files;
+    return runRender(folder, arguments, environment);
 }
 
 } // namespace
@@ -67,21 +34,21 @@ private slots:
     {
         QFETCH(QByteArray, passwordFile);
         QTemporaryDir dir;
-        writeFile(dir.filePath("Praxis/data/bild8.bmp"), "255\r\n");
-        writeFile(dir.filePath("Praxis/AuraEval/Jürgen Müller010320260930.dat"), "Jürgen Müller\r\n");
+        writeFileMakingFolders(dir.filePath("Praxis/data/bild8.bmp"), "255\r\n");
+        writeFileMakingFolders(dir.filePath("Praxis/AuraEval/Jürgen Müller010320260930.dat"), "Jürgen Müller\r\n");
         QStringList password;
         if (!passwordFile.isEmpty()) {
-            writeFile(dir.filePath("passwort"), passwordFile);
+            writeFileMakingFolders(dir.filePath("passwort"), passwordFile);
             password << QStringLiteral("--password-file") << QStringLiteral("passwort");
         }
-        const RunResult backup = runRender(dir.path(), QStringList{"--backup", "Sicherung.zip", "--data-root", "Praxis"}
+        const RenderRun backup = runAsCron(dir.path(), QStringList{"--backup", "Sicherung.zip", "--data-root", "Praxis"}
                                                            + password);
         QCOMPARE(backup.errorOutput, QString());
         QCOMPARE(backup.exitCode, 0);
         QVERIFY2(backup.output.startsWith(QStringLiteral("Gesichert: 2 Dateien, 0,0 MB aus ")),
                  qPrintable(backup.output));
 
-        const RunResult restore = runRender(dir.path(), QStringList{"--restore", "Sicherung.zip", "Neu"} + password);
+        const RenderRun restore = runAsCron(dir.path(), QStringList{"--restore", "Sicherung.zip", "Neu"} + password);
         QCOMPARE(restore.errorOutput, QString());
         QCOMPARE(restore.exitCode, 0);
         QCOMPARE(restore.output, QStringLiteral("Wiederhergestellt und geprüft: 2 Dateien, 0,0 MB in Neu.\n"));
@@ -112,15 +79,15 @@ private slots:
         QFETCH(int, exitCode);
         QFETCH(QString, message);
         QTemporaryDir dir;
-        writeFile(dir.filePath("Praxis/data/bild8.bmp"), "255\r\n");
-        writeFile(dir.filePath("richtig"), "richtig\n");
-        writeFile(dir.filePath("falsch"), "falsch\n");
-        writeFile(dir.filePath("leer"), "\n");
-        QCOMPARE(runRender(dir.path(),
+        writeFileMakingFolders(dir.filePath("Praxis/data/bild8.bmp"), "255\r\n");
+        writeFileMakingFolders(dir.filePath("richtig"), "richtig\n");
+        writeFileMakingFolders(dir.filePath("falsch"), "falsch\n");
+        writeFileMakingFolders(dir.filePath("leer"), "\n");
+        QCOMPARE(runAsCron(dir.path(),
                            {"--backup", "Sicherung.zip", "--data-root", "Praxis", "--password-file", "richtig"})
                      .exitCode,
                  0);
-        const RunResult run = runRender(dir.path(), arguments);
+        const RenderRun run = runAsCron(dir.path(), arguments);
         QCOMPARE(run.exitCode, exitCode);
         QVERIFY2(run.errorOutput.contains(message), qPrintable(run.errorOutput));
         QVERIFY(!QFileInfo::exists(dir.filePath("Neu")));

@@ -5,8 +5,8 @@
 #include "backup/data_root_restore.h"
 #include "base/error.h"
 #include "support/error_of.h"
+#include "support/file_tree.h"
 
-#include <QDirIterator>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
@@ -21,43 +21,21 @@ namespace {
 
 SecretBytes secret(const char *text) { return SecretBytes(QByteArray(text)); }
 
-void writeFile(const QString &path, const QByteArray &content)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(content);
-}
-
 // A small data root: settings, a text, a data set, an empty file and a
 // folder of photographs; a lock file of a save in progress beside them.
 void makeDataRoot(const QString &root)
 {
-    writeFile(root + "/data/bild8.bmp", "255\r\n65280\r\n");
-    writeFile(root + "/data/Hilfe1.txt", "Hilfe\r\n");
+    writeFileMakingFolders(root + "/data/bild8.bmp", "255\r\n65280\r\n");
+    writeFileMakingFolders(root + "/data/Hilfe1.txt", "Hilfe\r\n");
     QByteArray picture(300000, 0);
     QRandomGenerator noise(35);
     for (char &byte : picture)
         byte = char(noise.bounded(256)); // not deflated away: a flipped byte lands in it
-    writeFile(root + "/AuraEval/Anna Müller010320260930.bmp", picture);
-    writeFile(root + "/AuraEval/Anna Müller010320260930.dat", "Anna Müller\r\n");
-    writeFile(root + "/Fotos/gentleman.bmp", QByteArray(1000, 'F'));
-    writeFile(root + "/AuraEval/.velisto-sperre", "12345\n");
-    writeFile(root + "/AuraEval/leer.txt", QByteArray());
-}
-
-// Every file below root with its content, by relative name in bytes.
-QMap<QByteArray, QByteArray> filesBelow(const QString &root)
-{
-    QMap<QByteArray, QByteArray> files;
-    QDirIterator it(root, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        QFile file(path);
-        file.open(QIODevice::ReadOnly);
-        files.insert(QFile::encodeName(QDir(root).relativeFilePath(path)), file.readAll());
-    }
-    return files;
+    writeFileMakingFolders(root + "/AuraEval/Anna Müller010320260930.bmp", picture);
+    writeFileMakingFolders(root + "/AuraEval/Anna Müller010320260930.dat", "Anna Müller\r\n");
+    writeFileMakingFolders(root + "/Fotos/gentleman.bmp", QByteArray(1000, 'F'));
+    writeFileMakingFolders(root + "/AuraEval/.velisto-sperre", "12345\n");
+    writeFileMakingFolders(root + "/AuraEval/leer.txt", QByteArray());
 }
 
 QStringList entriesOf(const QString &folder)
@@ -217,7 +195,7 @@ private slots:
     void refusesAFolderThatIsNotEmpty()
     {
         backUpDataRoot(m_root, m_archive, SecretBytes());
-        writeFile(m_target + "/data/bild8.bmp", "alt");
+        writeFileMakingFolders(m_target + "/data/bild8.bmp", "alt");
         QVERIFY(errorOf([&] { restoreDataRoot(m_archive, m_target, SecretBytes()); }).contains("ist nicht leer"));
         QCOMPARE(filesBelow(m_target), (QMap<QByteArray, QByteArray>{{"data/bild8.bmp", "alt"}}));
         // Over the data root itself, neither.
@@ -235,7 +213,7 @@ private slots:
     void cancellingKeepsTheOldArchive()
     {
         QFETCH(double, cancelAt);
-        writeFile(m_archive, "die alte Sicherung");
+        writeFileMakingFolders(m_archive, "die alte Sicherung");
         const QString message = errorOf([&] {
             backUpDataRoot(m_root, m_archive, SecretBytes(),
                            [&](qint64 done, qint64 total) { return double(done) < cancelAt * double(total); });

@@ -3,39 +3,15 @@
 // folder, and the boxes that refuse a wrong password or a folder in use.
 #include "picker/data_set_picker.h"
 #include "pictures/thumbnail_loader.h"
+#include "support/file_tree.h"
 #include "support/scripted_dialogs.h"
 
-#include <QDirIterator>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
 
 using namespace velisto;
-
-namespace {
-
-void writeFile(const QString &path, const QByteArray &content)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(content);
-}
-
-QMap<QString, QByteArray> filesBelow(const QString &root)
-{
-    QMap<QString, QByteArray> files;
-    QDirIterator it(root, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        QFile file(it.next());
-        file.open(QIODevice::ReadOnly);
-        files.insert(QDir(root).relativeFilePath(file.fileName()), file.readAll());
-    }
-    return files;
-}
-
-} // namespace
 
 class TestDataRootBackupCommands : public QObject {
     Q_OBJECT
@@ -76,8 +52,8 @@ private slots:
         m_root = m_dir.filePath(QStringLiteral("Praxis"));
         m_archive = m_dir.filePath(QStringLiteral("Sicherung.zip"));
         m_target = m_dir.filePath(QStringLiteral("Neu"));
-        writeFile(m_root + QStringLiteral("/data/bild8.bmp"), "255\r\n");
-        writeFile(m_root + QStringLiteral("/AuraEval/Anna Müller010320260930.dat"), "Anna M\xfcller\r\n");
+        writeFileMakingFolders(m_root + QStringLiteral("/data/bild8.bmp"), "255\r\n");
+        writeFileMakingFolders(m_root + QStringLiteral("/AuraEval/Anna Müller010320260930.dat"), "Anna M\xfcller\r\n");
         QDir().mkpath(m_target);
         m_dialogs = std::make_unique<ScriptedDialogs>();
         m_thumbnails = std::make_unique<ThumbnailLoader>(m_dir.filePath(QStringLiteral("thumbnails")));
@@ -175,8 +151,8 @@ private slots:
         open(m_root);
         backUp("geheim");
         if (folderInUse)
-            writeFile(m_target + QStringLiteral("/data/bild8.bmp"), "alt");
-        const QMap<QString, QByteArray> before = filesBelow(m_target);
+            writeFileMakingFolders(m_target + QStringLiteral("/data/bild8.bmp"), "alt");
+        const QMap<QByteArray, QByteArray> before = filesBelow(m_target);
         m_dialogs->fileAnswers.enqueue(m_archive);
         m_dialogs->passwordAnswers.enqueue(typed);
         m_dialogs->folderAnswers.enqueue(m_target);
