@@ -64,6 +64,10 @@ void collectFiles(const QByteArray &root, const QByteArray &below, const QByteAr
                                        "oder einen Backslash; bitte umbenennen, dann lässt sich der Datenordner "
                                        "sichern.")
                             .arg(QString::fromUtf8(path)));
+        if (below.isEmpty() && name == checksumListName())
+            throw Error(QStringLiteral("Im Datenordner liegt eine Datei %1; die Sicherung braucht diesen Namen für "
+                                       "ihre Prüfsummen. Bitte umbenennen.")
+                            .arg(QString::fromUtf8(path)));
         if (S_ISDIR(status.st_mode))
             collectFiles(root, named, leftOut, files);
         else if (S_ISREG(status.st_mode))

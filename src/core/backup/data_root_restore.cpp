@@ -11,6 +11,8 @@
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <cerrno>
+#include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -37,8 +39,7 @@ QList<QByteArray> safeParts(const QByteArray &name)
     if (trimmed.endsWith('/'))
         trimmed.chop(1);
     const auto refused = [&name](const QString &why) {
-        return Error(
-            nothingRestored(QStringLiteral("Die Sicherung enthält den Eintrag „%1“, %2.").arg(shown(name), why)));
+        return Error(QStringLiteral("Die Sicherung enthält den Eintrag „%1“, %2.").arg(shown(name), why));
     };
     if (name.startsWith('/'))
         throw refused(QStringLiteral("einen absoluten Pfad außerhalb des Zielordners"));
@@ -65,8 +66,8 @@ void makeFolders(const QByteArray &root, const QList<QByteArray> &parts)
             throw Error(fileErrorMessage(QFile::decodeName(path), errno));
         struct stat status {};
         if (::lstat(path.constData(), &status) != 0 || !S_ISDIR(status.st_mode))
-            throw Error(nothingRestored(
-                QStringLiteral("Der Ordner %1 der Sicherung ist auch eine Datei.").arg(QFile::decodeName(path))));
+            throw Error(
+                QStringLiteral("Der Ordner %1 der Sicherung ist auch eine Datei.").arg(QFile::decodeName(path)));
     }
 }
 
@@ -78,8 +79,7 @@ QByteArray writeEntry(ZipReader &zip, const QByteArray &path, qint64 modified, s
     const int descriptor = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (descriptor < 0) {
         if (errno == EEXIST)
-            throw Error(nothingRestored(
-                QStringLiteral("Die Sicherung enthält die Datei %1 zweimal.").arg(QFile::decodeName(path))));
+            throw Error(QStringLiteral("Die Sicherung enthält die Datei %1 zweimal.").arg(QFile::decodeName(path)));
         throw Error(fileErrorMessage(QFile::decodeName(path), errno));
     }
     const auto closing = qScopeGuard([descriptor] { ::close(descriptor); });
@@ -117,6 +117,24 @@ void moveIntoPlace(const QString &hidden, const QString &folder)
     }
 }
 
+// Whether the folder holds no entry at all, also none that Qt cannot list
+// (a name that is not UTF-8).
+bool holdsNothing(const QString &folder)
+{
+    DIR *listing = ::opendir(QFile::encodeName(folder).constData());
+    if (!listing)
+        throw Error(fileErrorMessage(folder, errno));
+    bool empty = true;
+    while (const dirent *entry = ::readdir(listing)) {
+        if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0) {
+            empty = false;
+            break;
+        }
+    }
+    ::closedir(listing);
+    return empty;
+}
+
 } // namespace
 
 void checkRestoreFolder(const QString &folder)
@@ -130,7 +148,7 @@ void checkRestoreFolder(const QString &folder)
     }
     if (!info.isDir())
         throw Error(QStringLiteral("%1 ist eine Datei, kein Ordner.").arg(QDir::toNativeSeparators(folder)));
-    if (!QDir(folder).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System))
+    if (!holdsNothing(folder))
         throw Error(QStringLiteral("Der Ordner %1 ist nicht leer. Eine Sicherung wird nur in einen neuen, leeren "
                                    "Ordner wiederhergestellt, nie über vorhandene Daten.")
                         .arg(QDir::toNativeSeparators(folder)));
@@ -177,11 +195,11 @@ ArchiveSummary restoreDataRoot(const QString &archivePath, const QString &folder
                                 .arg(shown(entry->name)));
             QList<QByteArray> parts = safeParts(entry->name);
             if (entry->kind == ZipEntry::Kind::Link || entry->kind == ZipEntry::Kind::Special)
-                throw Error(nothingRestored(
+                throw Error(
                     QStringLiteral("Die Sicherung enthält „%1“, %2; nur Dateien und Ordner werden wiederhergestellt.")
                         .arg(shown(entry->name), entry->kind == ZipEntry::Kind::Link
                                                      ? QStringLiteral("eine Verknüpfung")
-                                                     : QStringLiteral("eine Gerätedatei oder andere Sonderdatei"))));
+                                                     : QStringLiteral("eine Gerätedatei oder andere Sonderdatei")));
             if (entry->kind == ZipEntry::Kind::Folder) {
                 makeFolders(root, parts);
                 continue;
@@ -216,10 +234,7 @@ ArchiveSummary restoreDataRoot(const QString &archivePath, const QString &folder
                                        "Prüfsummenliste nicht nennt."));
         moveIntoPlace(hidden.path(), folder);
     } catch (const Error &error) {
-        const QString message = error.message();
-        throw Error(message.endsWith(nothingRestored(QString())) || message == cancelledMessage()
-                        ? message
-                        : nothingRestored(message));
+        throw Error(error.message() == cancelledMessage() ? error.message() : nothingRestored(error.message()));
     }
     removeMadeFolder.dismiss();
     summary.archiveBytes = reading->size();

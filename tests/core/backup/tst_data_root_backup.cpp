@@ -200,6 +200,13 @@ private slots:
         QCOMPARE(filesBelow(m_target), (QMap<QByteArray, QByteArray>{{"data/bild8.bmp", "alt"}}));
         // Over the data root itself, neither.
         QVERIFY(errorOf([&] { restoreDataRoot(m_archive, m_root, SecretBytes()); }).contains("ist nicht leer"));
+        // Nor into a folder whose one file has a name Qt does not list.
+        const QString other = m_dir.filePath("Anders");
+        QDir().mkpath(other);
+        const QByteArray latin1 = QFile::encodeName(other) + "/J\xf6rg.dat";
+        ::close(::open(latin1.constData(), O_WRONLY | O_CREAT, 0644));
+        QVERIFY(errorOf([&] { restoreDataRoot(m_archive, other, SecretBytes()); }).contains("ist nicht leer"));
+        ::unlink(latin1.constData());
     }
 
     // Cancelled while writing or while reading the archive back before it
