@@ -62,11 +62,7 @@ QString damaged(const QString &what) { return QStringLiteral("Die Sicherung ist 
 
 } // namespace
 
-SecretBytes::SecretBytes(QByteArray &&bytes) : m_bytes(std::move(bytes))
-{
-    m_bytes.detach();
-    wipeBytes(bytes);
-}
+SecretBytes::SecretBytes(QByteArray &&bytes) : m_bytes(std::move(bytes)) {}
 
 SecretBytes::SecretBytes(SecretBytes &&other) noexcept : m_bytes(std::move(other.m_bytes)) {}
 

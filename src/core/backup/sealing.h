@@ -25,7 +25,8 @@ namespace velisto {
 class SecretBytes {
 public:
     SecretBytes() = default;
-    // Takes the bytes and wipes the source (the caller's copy goes too).
+    // Takes the bytes over; hand over the only copy (a fresh toUtf8(), a
+    // file's line), since bytes another QByteArray shares are not wiped.
     explicit SecretBytes(QByteArray &&bytes);
     SecretBytes(const SecretBytes &) = delete;
     SecretBytes &operator=(const SecretBytes &) = delete;

@@ -35,10 +35,14 @@ struct Callbacks {
 // on an archive reads and writes them as UTF-8 for as long as it does.
 class Utf8Names {
 public:
-    Utf8Names() : m_utf8(::newlocale(LC_CTYPE_MASK, "C.UTF-8", ::duplocale(LC_GLOBAL_LOCALE)))
+    Utf8Names()
     {
+        const locale_t base = ::duplocale(LC_GLOBAL_LOCALE);
+        m_utf8 = base ? ::newlocale(LC_CTYPE_MASK, "C.UTF-8", base) : nullptr;
         if (m_utf8)
             m_before = ::uselocale(m_utf8);
+        else if (base)
+            ::freelocale(base);
     }
     Utf8Names(const Utf8Names &) = delete;
     Utf8Names &operator=(const Utf8Names &) = delete;
@@ -51,7 +55,7 @@ public:
     }
 
 private:
-    locale_t m_utf8;
+    locale_t m_utf8 = nullptr;
     locale_t m_before = nullptr;
 };
 

@@ -186,7 +186,7 @@ void DataSetPicker::connectCommands()
     connect(openButton, &QPushButton::clicked, this, [this] { run(&DataSetPicker::openChosen); });
     connect(otherFolderButton, &QPushButton::clicked, this, [this] { run(&DataSetPicker::openFromOtherFolder); });
     connect(trashButton, &QPushButton::clicked, this, [this] { run(&DataSetPicker::moveChosenToTrash); });
-    connect(backupButton, &QPushButton::clicked, this, [this] { run(&DataSetPicker::backUpDataRoot); });
+    connect(backupButton, &QPushButton::clicked, this, [this] { run(&DataSetPicker::backUp); });
     connect(restoreButton, &QPushButton::clicked, this, [this] { run(&DataSetPicker::restoreBackup); });
     connect(historyButton, &QPushButton::clicked, this, [this] { run(&DataSetPicker::showHistory); });
     connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
@@ -407,7 +407,7 @@ void DataSetPicker::moveChosenToTrash()
                    .arg(set.displayName(), set.displayMoment()));
 }
 
-void DataSetPicker::backUpDataRoot() { DataRootBackupCommands(*this, m_dialogs, m_choice.dataRoot).backUp(); }
+void DataSetPicker::backUp() { DataRootBackupCommands(*this, m_dialogs, m_choice.dataRoot).backUp(); }
 
 void DataSetPicker::restoreBackup() { DataRootBackupCommands(*this, m_dialogs, m_choice.dataRoot).restore(); }
 

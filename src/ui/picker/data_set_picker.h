@@ -64,7 +64,7 @@ private:
     void openChosen();
     void openFromOtherFolder();
     void moveChosenToTrash();
-    void backUpDataRoot();
+    void backUp();
     void restoreBackup();
     void showHistory();
     void searchChanged();
