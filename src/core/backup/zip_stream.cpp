@@ -67,18 +67,25 @@ struct ZipWriter::State : Callbacks {
     archive *handle = archive_write_new();
     archive_entry *entry = archive_entry_new();
     bool finished = false;
+    bool discarding = false; // an archive given up: its last bytes go nowhere
 
     ~State()
     {
         archive_entry_free(entry);
-        if (!finished)
-            archive_write_fail(handle);
+        // Closing ends the entry begun, whose compressor libarchive would
+        // otherwise not free.
+        if (!finished) {
+            discarding = true;
+            archive_write_close(handle);
+        }
         archive_write_free(handle);
     }
 
     static la_ssize_t write(archive *, void *client, const void *data, size_t size)
     {
         auto *state = static_cast<State *>(client);
+        if (state->discarding)
+            return la_ssize_t(size);
         try {
             state->sink(static_cast<const char *>(data), qint64(size));
             return la_ssize_t(size);
