@@ -404,7 +404,7 @@ private slots:
         savePictureBmp(photograph(60, 100), root.filePath(QStringLiteral("foto.bmp")));
         for (const char *name : {"erster", "zweiter"}) {
             const QString base = QLatin1String(name);
-            const RunResult run = runRender(root.path(),
+            const RenderRun run = runRender(root.path(),
                                             juergensArguments(QStringLiteral("foto.bmp"), base + QStringLiteral(".bmp"))
                                                 + QStringList{QStringLiteral("--page"), base + QStringLiteral(".pdf"),
                                                               QStringLiteral("--handout")});
