@@ -2,6 +2,7 @@
 // and saves each aura picture with its companion file, as the evaluation
 // view's save would, and on request the evaluation chart, for people who
 // render many photographs and for scripted checks.
+#include "archive_job.h"
 #include "aura/aura_renderer_fast.h"
 #include "base/error.h"
 #include "base/shared_state.h"
@@ -207,6 +208,14 @@ int main(int argc, char **argv)
         printTo(stdout, QStringLiteral("velisto-render %1\nRechenkern: %2\n")
                             .arg(QStringLiteral(VELISTO_VERSION), renderKernelName()));
         return 0;
+    }
+    if (options->request == RenderOptions::Request::Backup || options->request == RenderOptions::Request::Restore) {
+        int appArgc = 1;
+        const QCoreApplication application(appArgc, argv);
+        return runArchiveJob(
+                   *options, [](const QString &text) { printTo(stdout, text + QLatin1Char('\n')); }, report)
+                   ? 0
+                   : kExitFailed;
     }
     // The finder is loaded only when a suggestion is asked for, and before
     // anything is read or written, so that a missing one stops the run.

@@ -59,6 +59,21 @@ const std::vector<OptionText> &optionTexts()
                         "fasst), oder DATEI<TAB>keine Person gefunden. Mit\n"
                         "--crop X,Y,W,H gelten --chakra6 und --chakra1 in\n"
                         "Bildpunkten des Ausschnitts: X und Y abziehen")},
+        {{QStringLiteral("backup")},
+         QStringLiteral("ARCHIV.zip"),
+         QStringLiteral("statt zu malen: den ganzen Datenordner (--data-root)\n"
+                        "in ein ZIP-Archiv sichern; jede Datei wird vor dem\n"
+                        "Speichern nachgelesen und geprüft")},
+        {{QStringLiteral("restore")},
+         QStringLiteral("ARCHIV.zip"),
+         QStringLiteral("statt zu malen: die Sicherung in den danach\n"
+                        "genannten neuen, leeren ORDNER wiederherstellen\n"
+                        "und jede Datei prüfen")},
+        {{QStringLiteral("password-file")},
+         QStringLiteral("DATEI"),
+         QStringLiteral("mit --backup oder --restore: die erste Zeile der\n"
+                        "Datei ist das Passwort, mit dem die Sicherung\n"
+                        "verschlüsselt wird oder ist (Inhalt und Dateinamen)")},
         {{QStringLiteral("intensities")},
          QStringLiteral("I1,...,I7"),
          QStringLiteral("die Intensitäten der Chakren 1 bis 7, je 0 bis 100;\n"
@@ -267,6 +282,51 @@ QString pageProblem(const RenderOptions &options)
     return QString();
 }
 
+// --backup ARCHIV.zip or --restore ARCHIV.zip ORDNER, with only
+// --password-file and (for a backup) --data-root beside them.
+std::optional<RenderOptions> archiveOptions(const QCommandLineParser &parser, QString &problem)
+{
+    const bool backup = parser.isSet(QStringLiteral("backup"));
+    const QString request = backup ? QStringLiteral("--backup") : QStringLiteral("--restore");
+    QStringList allowed{backup ? QStringLiteral("backup") : QStringLiteral("restore"), QStringLiteral("password-file")};
+    if (backup)
+        allowed << QStringLiteral("data-root");
+    for (const QString &name : parser.optionNames()) {
+        if (!allowed.contains(name)) {
+            problem = QStringLiteral("%1 steht nur mit %2, ohne %3.")
+                          .arg(request,
+                               backup ? QStringLiteral("--password-file und --data-root")
+                                      : QStringLiteral("--password-file"),
+                               dashed(optionNamed(name)->names.constFirst()));
+            return std::nullopt;
+        }
+        if (parser.optionNames().count(name) > 1) {
+            problem = QStringLiteral("Die Angabe %1 steht mehrfach da.").arg(dashed(name));
+            return std::nullopt;
+        }
+    }
+    RenderOptions options;
+    options.request = backup ? RenderOptions::Request::Backup : RenderOptions::Request::Restore;
+    options.archivePath = parser.value(backup ? QStringLiteral("backup") : QStringLiteral("restore"));
+    if (parser.isSet(QStringLiteral("password-file")))
+        options.passwordFile = parser.value(QStringLiteral("password-file"));
+    options.dataRoot = QDir(parser.isSet(QStringLiteral("data-root")) ? parser.value(QStringLiteral("data-root"))
+                                                                      : QStringLiteral("."))
+                           .absolutePath();
+    const QStringList rest = parser.positionalArguments();
+    if (backup && !rest.isEmpty())
+        problem = QStringLiteral("--backup sichert den Datenordner (--data-root ORDNER), ohne \"%1\".").arg(rest[0]);
+    else if (!backup && rest.size() != 1)
+        problem = QStringLiteral("--restore ARCHIV.zip braucht genau einen neuen, leeren ORDNER dahinter.");
+    else if (options.archivePath.isEmpty())
+        problem = QStringLiteral("%1 erwartet eine Archivdatei.").arg(request);
+    if (!problem.isEmpty())
+        return std::nullopt;
+    if (!backup)
+        options.restoreFolder = rest[0];
+    return options;
+}
+
 } // namespace
 
 QString renderUsage()
@@ -282,6 +342,9 @@ QString renderUsage()
                                    "                       (weiter wie oben)\n"
                                    "        velisto-render FOTO... -o AUSGABE --auto (weiter wie oben)\n"
                                    "        velisto-render --suggest FOTO...\n"
+                                   "        velisto-render --backup ARCHIV.zip [--password-file DATEI]\n"
+                                   "                       [--data-root ORDNER]\n"
+                                   "        velisto-render --restore ARCHIV.zip ORDNER [--password-file DATEI]\n"
                                    "\n"
                                    "Malt die Aura in ein Foto (BMP oder JPEG) und speichert das Aurabild mit\n"
                                    "seiner Begleitdatei (gleicher Name, die letzten drei Zeichen durch \"dat\"\n"
@@ -355,6 +418,8 @@ std::optional<RenderOptions> parseRenderOptions(const QStringList &arguments, QS
         }
         return options;
     }
+    if (parser.isSet(QStringLiteral("backup")) || parser.isSet(QStringLiteral("restore")))
+        return archiveOptions(parser, problem);
     for (const OptionText &option : optionTexts()) {
         qsizetype count = 0;
         for (const QString &name : option.names)

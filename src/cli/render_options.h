@@ -12,7 +12,7 @@
 #include <optional>
 
 struct RenderOptions {
-    enum class Request { Render, Suggest, Help, Version };
+    enum class Request { Render, Suggest, Backup, Restore, Help, Version };
     Request request = Request::Render;
 
     QStringList photoPaths;      // one or more photographs, in the given order
@@ -35,6 +35,9 @@ struct RenderOptions {
     std::optional<QString> chartPath; // where the evaluation chart goes, if wanted
     std::optional<QString> pagePath;  // where the printed page goes as a PDF, if wanted; the output folder for several
     bool handout = false;             // --handout: the page "Ihre Chakren" after the printed page
+    QString archivePath;              // --backup and --restore: the archive
+    QString restoreFolder;            // --restore: the new, empty folder
+    std::optional<QString> passwordFile; // its first line is the archive's password
 
     // The colours come from the settings file: neither --colours nor --random.
     bool needsSettingsColours() const { return !random && !colours; }

@@ -5,6 +5,7 @@
 #include "files/save_file.h"
 #include "framework/activation_returning_dialogs.h"
 #include "picker/data_set_picker.h"
+#include "program/password_dialog.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -175,6 +176,22 @@ QString QtDialogs::saveFileName(QWidget *parent, const QString &caption, const Q
     prepareFileDialog(dialog);
     const bool chosen = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
     return chosen ? dialog.selectedFiles().constFirst() : QString();
+}
+
+QString QtDialogs::folderName(QWidget *parent, const QString &caption, const QString &initialPath)
+{
+    QFileDialog dialog(parent, caption, initialPath);
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
+    prepareFileDialog(dialog);
+    const bool chosen = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
+    return chosen ? dialog.selectedFiles().constFirst() : QString();
+}
+
+std::optional<SecretBytes> QtDialogs::password(QWidget *parent, PasswordPurpose purpose, const QString &text)
+{
+    PasswordDialog dialog(parent, purpose == PasswordPurpose::NewBackup, text);
+    return dialog.ask();
 }
 
 DataSetAnswer QtDialogs::chooseDataSet(QWidget *parent, const DataSetChoice &choice)

@@ -22,6 +22,7 @@
 #include "support/pdf_text.h"
 #include "support/picture_compare.h"
 #include "support/read_only_folder.h"
+#include "support/render_program.h"
 #include "support/test_data.h"
 
 #include <QBuffer>
@@ -39,29 +40,6 @@
 using namespace velisto;
 
 namespace {
-
-struct RunResult {
-    int exitCode = -1;
-    QString errorOutput;
-    QString output;
-};
-
-RunResult runRender(const QString &workingDirectory, const QStringList &arguments,
-                    const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment(),
-                    const QString &program = QStringLiteral(VELISTO_RENDER_PATH))
-{
-    QProcess process;
-    process.setWorkingDirectory(workingDirectory);
-    process.setProcessEnvironment(environment);
-    process.start(program, arguments);
-    RunResult result;
-    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
-        return result;
-    result.exitCode = process.exitCode();
-    result.errorOutput = QString::fromUtf8(process.readAllStandardError());
-    result.output = QString::fromUtf8(process.readAllStandardOutput());
-    return result;
-}
 
 // The files of a folder, hidden ones too, with their contents.
 QMap<QString, QByteArray> filesIn(const QString &folder)
@@ -281,14 +259,14 @@ private slots:
         const QString photoPath = root.filePath(QStringLiteral("foto.bmp"));
         savePictureBmp(photo, photoPath);
 
-        const RunResult run = runRender(root.path(), juergensArguments(photoPath, QStringLiteral("AuraEval/anna.bmp")));
+        const RenderRun run = runRender(root.path(), juergensArguments(photoPath, QStringLiteral("AuraEval/anna.bmp")));
         // The output folder must exist, as in the program's save dialog.
         QCOMPARE(run.exitCode, 1);
         QCOMPARE(run.errorOutput,
                  QStringLiteral("velisto-render: Der Ordner AuraEval für AuraEval/anna.bmp existiert nicht.\n"));
         QVERIFY(!QFileInfo::exists(root.filePath(QStringLiteral("AuraEval"))));
         QVERIFY(QDir(root.path()).mkpath(QStringLiteral("AuraEval")));
-        const RunResult second = runRender(root.path(),
+        const RenderRun second = runRender(root.path(),
                                            juergensArguments(photoPath, QStringLiteral("AuraEval/anna.bmp")));
         QVERIFY2(second.exitCode == 0, qPrintable(second.errorOutput));
 
@@ -324,7 +302,7 @@ private slots:
             return list;
         };
         for (const QString &output : {QStringLiteral("AuraEval/anna.bmp"), QStringLiteral("neu/anna.bmp")}) {
-            const RunResult run = runRender(root.path(), arguments(output, output.startsWith(QLatin1String("neu"))
+            const RenderRun run = runRender(root.path(), arguments(output, output.startsWith(QLatin1String("neu"))
                                                                                ? QStringLiteral("Neu")
                                                                                : QStringLiteral("Alt")));
             QVERIFY2(run.exitCode == 0, qPrintable(run.errorOutput));
@@ -363,7 +341,7 @@ private slots:
         const QImage photo = photograph(60, 100);
         const QString photoPath = root.filePath(QStringLiteral("foto.bmp"));
         savePictureBmp(photo, photoPath);
-        const RunResult run = runRender(root.path(), juergensArguments(photoPath, QStringLiteral("anna.bmp"))
+        const RenderRun run = runRender(root.path(), juergensArguments(photoPath, QStringLiteral("anna.bmp"))
                                                          + QStringList{QStringLiteral("--chart"),
                                                                        QStringLiteral("anna-auswertung.bmp")});
         QVERIFY2(run.exitCode == 0, qPrintable(run.errorOutput));
@@ -390,7 +368,7 @@ private slots:
         QTemporaryDir root;
         writeSettings(root.path());
         savePictureBmp(photograph(60, 100), root.filePath(QStringLiteral("foto.bmp")));
-        const RunResult run = runRender(
+        const RenderRun run = runRender(
             root.path(), juergensArguments(QStringLiteral("foto.bmp"), QStringLiteral("anna.bmp"))
                              + QStringList{QStringLiteral("--chart"), QStringLiteral("anna-auswertung.png"),
                                            QStringLiteral("--page"), QStringLiteral("anna.pdf")});
@@ -426,7 +404,7 @@ private slots:
         savePictureBmp(photograph(60, 100), root.filePath(QStringLiteral("foto.bmp")));
         for (const char *name : {"erster", "zweiter"}) {
             const QString base = QLatin1String(name);
-            const RunResult run = runRender(root.path(),
+            const RenderRun run = runRender(root.path(),
                                             juergensArguments(QStringLiteral("foto.bmp"), base + QStringLiteral(".bmp"))
                                                 + QStringList{QStringLiteral("--page"), base + QStringLiteral(".pdf"),
                                                               QStringLiteral("--handout")});
@@ -451,7 +429,7 @@ private slots:
         savePictureBmp(photograph(40, 100), root.filePath(QStringLiteral("eins.bmp")));
         savePictureBmp(photograph(50, 100), root.filePath(QStringLiteral("zwei.bmp")));
         QVERIFY(QDir(root.path()).mkpath(QStringLiteral("aura")));
-        const RunResult run = runRender(
+        const RenderRun run = runRender(
             root.path(), givenColours({QStringLiteral("eins.bmp"), QStringLiteral("zwei.bmp"), QStringLiteral("-o"),
                                        QStringLiteral("aura/"), QStringLiteral("--format"), QStringLiteral("png"),
                                        QStringLiteral("--page"), QStringLiteral("aura/")}));
@@ -473,7 +451,7 @@ private slots:
         const QImage photo = loadPicture(photoPath);
 
         const QDateTime before = QDateTime::currentDateTime();
-        const RunResult run = runRender(
+        const RenderRun run = runRender(
             root.path(),
             {photoPath, QStringLiteral("-o"), QStringLiteral("out.bmp"), QStringLiteral("--chakra6"),
              QStringLiteral("40,30"), QStringLiteral("--chakra1"), QStringLiteral("40,90"),
@@ -510,7 +488,7 @@ private slots:
         const QImage photo = photograph(50, 90);
         const QString photoPath = root.filePath(QStringLiteral("foto.bmp"));
         savePictureBmp(photo, photoPath);
-        const RunResult run = runRender(root.path(), {photoPath, QStringLiteral("-o"), QStringLiteral("zufall.bmp"),
+        const RenderRun run = runRender(root.path(), {photoPath, QStringLiteral("-o"), QStringLiteral("zufall.bmp"),
                                                       QStringLiteral("--chakra6"), QStringLiteral("25,20"),
                                                       QStringLiteral("--chakra1"), QStringLiteral("25,60"),
                                                       QStringLiteral("--random"), QStringLiteral("--seed"),
@@ -569,7 +547,7 @@ private slots:
         out.close();
         COMPARE_PICTURES(loadPicture(photoPath), photo);
 
-        const RunResult run = runRender(
+        const RenderRun run = runRender(
             root.path(), {photoPath, QStringLiteral("-o"), QStringLiteral("aura.bmp"), QStringLiteral("--chakra6"),
                           QStringLiteral("10,10"), QStringLiteral("--chakra1"), QStringLiteral("10,40"),
                           QStringLiteral("--intensities"), QStringLiteral("70,70,70,70,70,70,70"),
@@ -617,7 +595,7 @@ private slots:
         QTemporaryDir root;
         const QString photoPath = root.filePath(QStringLiteral("foto.bmp"));
         savePictureBmp(photograph(40, 100), photoPath);
-        const RunResult run = runRender(root.path(), {photoPath, QStringLiteral("-o"), QStringLiteral("out.bmp"),
+        const RenderRun run = runRender(root.path(), {photoPath, QStringLiteral("-o"), QStringLiteral("out.bmp"),
                                                       QStringLiteral("--chakra6"), chakra6, QStringLiteral("--chakra1"),
                                                       chakra1, QStringLiteral("--random")});
         QCOMPARE(run.exitCode, 1);
@@ -675,7 +653,7 @@ private slots:
         savePictureBmp(photo, photoPath);
         const QString crop =
             QStringLiteral("%1,%2,%3,%4").arg(part.x()).arg(part.y()).arg(part.width()).arg(part.height());
-        const RunResult run = runRender(
+        const RenderRun run = runRender(
             root.path(), {photoPath, QStringLiteral("-o"), QStringLiteral("out.bmp"), QStringLiteral("--crop"), crop,
                           QStringLiteral("--chakra6"), chakra6, QStringLiteral("--chakra1"), chakra1,
                           QStringLiteral("--random"), QStringLiteral("--seed"), QStringLiteral("5")});
@@ -708,7 +686,7 @@ private slots:
         const QString portrait = testData("photos/Portrait_6.jpg");
         REQUIRE_TEST_DATA(portrait);
         QTemporaryDir root;
-        const RunResult run = runRender(
+        const RenderRun run = runRender(
             root.path(), {portrait, QStringLiteral("-o"), QStringLiteral("out.bmp"), QStringLiteral("--crop"),
                           QStringLiteral("0,780,1200,900"), QStringLiteral("--chakra6"), QStringLiteral("600,150"),
                           QStringLiteral("--chakra1"), QStringLiteral("600,600"), QStringLiteral("--random"),
@@ -734,7 +712,7 @@ private slots:
         REQUIRE_TEST_DATA(portrait);
         REQUIRE_TEST_DATA(coffee);
         QTemporaryDir root;
-        const RunResult run = runRender(root.path(), {coffee, portrait, QStringLiteral("-o"), QStringLiteral("aura/"),
+        const RenderRun run = runRender(root.path(), {coffee, portrait, QStringLiteral("-o"), QStringLiteral("aura/"),
                                                       QStringLiteral("--auto"), QStringLiteral("--random"),
                                                       QStringLiteral("--seed"), QStringLiteral("4")});
         QCOMPARE(run.exitCode, 1);
@@ -768,7 +746,7 @@ private slots:
         savePictureBmp(photograph(60, 100), photoPath);
         const QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
 
-        const RunResult given = runRender(root.path(), juergensArguments(photoPath, QStringLiteral("anna.bmp")),
+        const RenderRun given = runRender(root.path(), juergensArguments(photoPath, QStringLiteral("anna.bmp")),
                                           environment, program);
         QVERIFY2(given.exitCode == 0, qPrintable(given.errorOutput));
         QVERIFY(QFileInfo::exists(root.filePath(QStringLiteral("anna.bmp"))));
@@ -782,7 +760,7 @@ private slots:
         for (const QStringList &arguments : {QStringList{QStringLiteral("--suggest"), photoPath},
                                              QStringList{photoPath, QStringLiteral("-o"), QStringLiteral("auto.bmp"),
                                                          QStringLiteral("--auto"), QStringLiteral("--random")}}) {
-            const RunResult run = runRender(root.path(), arguments, environment, program);
+            const RenderRun run = runRender(root.path(), arguments, environment, program);
             QCOMPARE(run.exitCode, 1);
             QCOMPARE(run.errorOutput, missing);
             QCOMPARE(run.output, QString());
@@ -801,7 +779,7 @@ private slots:
         QTemporaryDir root;
         const std::optional<PersonSuggestion> suggestion = suggestPersonInFile(portrait);
         QVERIFY(suggestion && suggestion->frame);
-        const RunResult run = runRender(root.path(), {QStringLiteral("--suggest"), portrait, cat});
+        const RenderRun run = runRender(root.path(), {QStringLiteral("--suggest"), portrait, cat});
         QVERIFY2(run.exitCode == 0, qPrintable(run.errorOutput));
         QCOMPARE(run.errorOutput, QString());
         const QRect frame = *suggestion->frame;
@@ -816,7 +794,7 @@ private slots:
                                      .arg(frame.width())
                                      .arg(frame.height())
                                  + cat + QStringLiteral("\tkeine Person gefunden\n"));
-        const RunResult missing = runRender(root.path(), {QStringLiteral("--suggest"), QStringLiteral("fehlt.jpg")});
+        const RenderRun missing = runRender(root.path(), {QStringLiteral("--suggest"), QStringLiteral("fehlt.jpg")});
         QCOMPARE(missing.exitCode, 1);
         QCOMPARE(missing.output, QString());
         QVERIFY2(missing.errorOutput.startsWith(QStringLiteral("velisto-render: ")), qPrintable(missing.errorOutput));
@@ -980,7 +958,7 @@ private slots:
         QFETCH(QString, problem);
         QTemporaryDir root;
         savePictureBmp(photograph(40, 100), root.filePath(QStringLiteral("foto.bmp")));
-        const RunResult run = runRender(root.path(), arguments);
+        const RenderRun run = runRender(root.path(), arguments);
         QCOMPARE(run.exitCode, 2);
         // One line: what is wrong, and where the rest is; not the whole usage.
         QVERIFY2(run.errorOutput.startsWith(QStringLiteral("velisto-render: ") + problem), qPrintable(run.errorOutput));
@@ -1019,7 +997,7 @@ private slots:
         QTemporaryDir root;
         const QImage photo = photograph(40, 100);
         savePictureBmp(photo, root.filePath(QStringLiteral("foto.bmp")));
-        const RunResult run = runRender(
+        const RenderRun run = runRender(
             root.path(), givenColours({QStringLiteral("foto.bmp"), QStringLiteral("-o"), output}) + extra);
         QVERIFY2(run.exitCode == 0, qPrintable(run.errorOutput));
         QCOMPARE(run.errorOutput, QString());
@@ -1060,7 +1038,7 @@ private slots:
         QStringList arguments = givenColours(
             {QStringLiteral("foto.bmp"), QStringLiteral("-o"), QStringLiteral("a.bmp")});
         arguments[arguments.indexOf(QStringLiteral("--colours")) + 1] = colours;
-        const RunResult run = runRender(root.path(), arguments);
+        const RenderRun run = runRender(root.path(), arguments);
         QVERIFY2(run.exitCode == 0, qPrintable(run.errorOutput));
         COMPARE_PICTURES(loadPicture(root.filePath(QStringLiteral("a.bmp"))), givenColoursPicture(photo));
         // The companion keeps the aura colours as always.
@@ -1079,7 +1057,7 @@ private slots:
     void helpNamesBothColourForms()
     {
         QTemporaryDir root;
-        const RunResult run = runRender(root.path(), {QStringLiteral("--help")});
+        const RenderRun run = runRender(root.path(), {QStringLiteral("--help")});
         QCOMPARE(run.exitCode, 0);
         const qsizetype colours = run.output.indexOf(QStringLiteral("  --colours C1,...,C7"));
         QVERIFY2(colours > 0, qPrintable(run.output));
@@ -1101,7 +1079,7 @@ private slots:
         const QString photoPath = elsewhere.filePath(QStringLiteral("foto.bmp"));
         savePictureBmp(photo, photoPath);
 
-        const RunResult missing = runRender(elsewhere.path(), juergensArguments(photoPath, QStringLiteral("anna.bmp")));
+        const RenderRun missing = runRender(elsewhere.path(), juergensArguments(photoPath, QStringLiteral("anna.bmp")));
         QCOMPARE(missing.exitCode, 1);
         QCOMPARE(missing.errorOutput,
                  QStringLiteral(
@@ -1111,7 +1089,7 @@ private slots:
                      .arg(QDir(elsewhere.path()).absolutePath()));
         QVERIFY(!QFile::exists(elsewhere.filePath(QStringLiteral("anna.bmp"))));
 
-        const RunResult given = runRender(elsewhere.path(),
+        const RenderRun given = runRender(elsewhere.path(),
                                           juergensArguments(photoPath, QStringLiteral("anna.bmp"))
                                               + QStringList{QStringLiteral("--data-root"), root.path()});
         QVERIFY2(given.exitCode == 0, qPrintable(given.errorOutput));
@@ -1147,7 +1125,7 @@ private slots:
                                                                  QStringLiteral("--format"), QStringLiteral("png")});
 
         // The output folder is made, with its parents.
-        const RunResult run = runRender(root.path(), arguments);
+        const RenderRun run = runRender(root.path(), arguments);
         QCOMPARE(run.exitCode, 1);
         QCOMPARE(run.errorOutput,
                  QStringLiteral(
@@ -1168,7 +1146,7 @@ private slots:
             givenColoursPicture(loadPicture(root.filePath(QStringLiteral("zwei.jpg")))));
 
         // One failure is told in the singular.
-        const RunResult one = runRender(root.path(),
+        const RenderRun one = runRender(root.path(),
                                         givenColours({QStringLiteral("eins.bmp"), QStringLiteral("kaputt.bmp"),
                                                       QStringLiteral("-o"), QStringLiteral("eins/")}));
         QCOMPARE(one.exitCode, 1);
@@ -1176,7 +1154,7 @@ private slots:
                                                  "velisto-render: 1 von 2 Fotos ist misslungen.\n"));
 
         // All good: status 0 and not a word; an existing folder needs no slash.
-        const RunResult good = runRender(root.path(),
+        const RenderRun good = runRender(root.path(),
                                          givenColours({QStringLiteral("eins.bmp"), QStringLiteral("zwei.jpg"),
                                                        QStringLiteral("-o"), QStringLiteral("neu/aura")}));
         QCOMPARE(good.exitCode, 0);
@@ -1212,7 +1190,7 @@ private slots:
         if (!readOnly.active())
             QSKIP("the folder cannot be made read-only here");
         const QStringList before = treeOf(root.path());
-        const RunResult run = runRender(root.path(),
+        const RenderRun run = runRender(root.path(),
                                         givenColours({QStringLiteral("eins.bmp"), QStringLiteral("-o"), output}));
         QCOMPARE(run.exitCode, 1);
         QCOMPARE(
@@ -1268,7 +1246,7 @@ private slots:
         for (QString &argument : arguments)
             argument.replace(QStringLiteral("%1"), root.path());
         const QStringList before = treeOf(root.path());
-        const RunResult run = runRender(root.path(), givenColours(arguments));
+        const RenderRun run = runRender(root.path(), givenColours(arguments));
         QCOMPARE(run.exitCode, 1);
         QCOMPARE(run.errorOutput, QStringLiteral("velisto-render: %1\n").arg(problem.replace("%1", root.path())));
         QCOMPARE(treeOf(root.path()), before);
@@ -1282,7 +1260,7 @@ private slots:
         savePictureBmp(photograph(40, 100), root.filePath(QStringLiteral("eins.bmp")));
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
-        const RunResult run = runRender(root.path(),
+        const RenderRun run = runRender(root.path(),
                                         givenColours({QStringLiteral("eins.bmp"), QStringLiteral("-o"),
                                                       QStringLiteral("a.bmp"), QStringLiteral("--chart"),
                                                       QStringLiteral("c.png")}),
@@ -1306,7 +1284,7 @@ private slots:
         QFETCH(QString, option);
         QFETCH(QString, output);
         QTemporaryDir root;
-        const RunResult run = runRender(root.path(), {option});
+        const RenderRun run = runRender(root.path(), {option});
         QCOMPARE(run.exitCode, 0);
         QCOMPARE(run.errorOutput, QString());
         QVERIFY2(run.output.startsWith(output), qPrintable(run.output));
@@ -1316,7 +1294,7 @@ private slots:
     {
         QTemporaryDir root;
         const QString missing = root.filePath(QStringLiteral("fehlt.bmp"));
-        const RunResult run = runRender(root.path(), {missing, QStringLiteral("-o"), QStringLiteral("out.bmp"),
+        const RenderRun run = runRender(root.path(), {missing, QStringLiteral("-o"), QStringLiteral("out.bmp"),
                                                       QStringLiteral("--chakra6"), QStringLiteral("20,20"),
                                                       QStringLiteral("--chakra1"), QStringLiteral("20,60"),
                                                       QStringLiteral("--random")});
@@ -1333,7 +1311,7 @@ private slots:
         writeSettings(root.path());
         const QString photoPath = root.filePath(QStringLiteral("foto.bmp"));
         savePictureBmp(photograph(60, 100), photoPath);
-        const RunResult run = runRender(root.path(), juergensArguments(photoPath, QStringLiteral("anna.bmp"))
+        const RenderRun run = runRender(root.path(), juergensArguments(photoPath, QStringLiteral("anna.bmp"))
                                                          + QStringList{QStringLiteral("--chart"),
                                                                        QStringLiteral("fehlt/auswertung.bmp")});
         QCOMPARE(run.exitCode, 1);
@@ -1360,7 +1338,7 @@ private slots:
         write("anna.bmp", "altes Bild");
         write("anna.dat", "alte Daten");
         QVERIFY(QDir(root.path()).mkdir(QStringLiteral("auswertung.bmp")));
-        const RunResult run = runRender(root.path(),
+        const RenderRun run = runRender(root.path(),
                                         juergensArguments(photoPath, QStringLiteral("anna.bmp"))
                                             + QStringList{QStringLiteral("--chart"), QStringLiteral("auswertung.bmp")});
         QCOMPARE(run.exitCode, 1);
@@ -1377,7 +1355,7 @@ private slots:
     void deviceAsPhotograph()
     {
         QTemporaryDir root;
-        const RunResult run = runRender(root.path(), {QStringLiteral("/dev/zero"), QStringLiteral("-o"),
+        const RenderRun run = runRender(root.path(), {QStringLiteral("/dev/zero"), QStringLiteral("-o"),
                                                       QStringLiteral("out.bmp"), QStringLiteral("--chakra6"),
                                                       QStringLiteral("20,20"), QStringLiteral("--chakra1"),
                                                       QStringLiteral("20,60"), QStringLiteral("--random")});
@@ -1394,7 +1372,7 @@ private slots:
         QTemporaryDir root;
         const QString photoPath = root.filePath(QStringLiteral("streifen.bmp"));
         savePictureBmp(photograph(30, 15), photoPath);
-        const RunResult run = runRender(root.path(), {photoPath, QStringLiteral("-o"), QStringLiteral("out.bmp"),
+        const RenderRun run = runRender(root.path(), {photoPath, QStringLiteral("-o"), QStringLiteral("out.bmp"),
                                                       QStringLiteral("--chakra6"), QStringLiteral("5,3"),
                                                       QStringLiteral("--chakra1"), QStringLiteral("5,10"),
                                                       QStringLiteral("--random")});

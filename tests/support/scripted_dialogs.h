@@ -26,7 +26,12 @@ public:
     QQueue<QString> textAnswers; // none left: the text dialog is cancelled
     QStringList textLabels;      // what each text dialog asked, with the text it offered after a "|"
     QStringList fileDialogInitialPaths;
-    QList<DataSetChoice> dataSetChoices; // what each data-set picker was asked
+    QQueue<QString> folderAnswers; // an empty text cancels the folder dialog
+    // Each password box's answer: the password typed, or nothing for
+    // "Abbrechen"; an empty queue cancels.
+    QQueue<std::optional<QByteArray>> passwordAnswers;
+    QList<PasswordPurpose> passwordPurposes; // what each password box asked for
+    QList<DataSetChoice> dataSetChoices;     // what each data-set picker was asked
     QString historyAnswer;     // not empty: the next picker that offers it answers "Verlauf …" for this person
     QQueue<bool> printAnswers; // empty: the print dialog is confirmed
     QString printFailure;      // not empty: the print job fails with this message
@@ -76,6 +81,21 @@ public:
                          const QString &) override
     {
         return nextFile(initialPath);
+    }
+    QString folderName(QWidget *, const QString &, const QString &initialPath) override
+    {
+        open();
+        fileDialogInitialPaths << initialPath;
+        return folderAnswers.isEmpty() ? QString() : folderAnswers.dequeue();
+    }
+    std::optional<SecretBytes> password(QWidget *, PasswordPurpose purpose, const QString &) override
+    {
+        open();
+        passwordPurposes << purpose;
+        std::optional<QByteArray> answer = passwordAnswers.isEmpty() ? std::nullopt : passwordAnswers.dequeue();
+        if (!answer)
+            return std::nullopt;
+        return SecretBytes(std::move(*answer));
     }
     // The data-set picker answers from fileAnswers as the file dialog does,
     // or with historyAnswer.

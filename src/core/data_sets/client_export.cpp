@@ -71,7 +71,7 @@ QStringList fileNames(const QStringList &paths)
 }
 
 // Writes every entry into the archive, LIESMICH.txt last.
-void writeEntries(ZipWriter &zip, const ClientHistory &history,
+void writeEntries(CheckedZipWriter &zip, const ClientHistory &history,
                   const std::array<std::int32_t, kChakraCount + 1> &colours, const QList<ArchivedBytes> &callersFiles,
                   const QDateTime &made)
 {
@@ -115,7 +115,7 @@ ClientExportCount exportClientData(const QString &archivePath, const ClientHisto
     saveThroughTemporary(
         archivePath,
         [&](QIODevice &file) {
-            ZipWriter zip(file);
+            CheckedZipWriter zip(file);
             try {
                 writeEntries(zip, history, colours, callersFiles, made);
                 zip.finish();

@@ -70,7 +70,7 @@ public:
     }
 
     const QString &path() const { return m_path; }
-    // The new content's file until it is put in place.
+    // The temporary holding the new content until putInPlace.
     const QString &temporary() const { return m_temporary; }
 
     // Writes the new content to a temporary file in the target's folder.
@@ -287,13 +287,13 @@ int writeAll(int descriptor, const char *data, qint64 size)
     return 0;
 }
 
-void saveThroughTemporary(const QString &path, const ContentWriter &write, const WrittenFileCheck &check)
+void saveThroughTemporary(const QString &path, const ContentWriter &write, const ContentCheck &check)
 {
     const FolderLock lock(QFileInfo(path).absolutePath(), FolderLock::Wait::ForOtherSaves);
     writeFileWhole(path, write, LinkAtTarget::Followed, check);
 }
 
-void writeFileWhole(const QString &path, const ContentWriter &write, LinkAtTarget link, const WrittenFileCheck &check)
+void writeFileWhole(const QString &path, const ContentWriter &write, LinkAtTarget link, const ContentCheck &check)
 {
     Replacement file(path, link);
     file.write(write);

@@ -26,31 +26,29 @@ enum class LinkAtTarget {
     Refused
 };
 
-// Reads a written file back before it takes its name (the temporary's path);
-// throws Error when it is not what was meant to be written, and the save
-// then stops with the old file whole.
-using WrittenFileCheck = std::function<void(const QString &writtenPath)>;
-
 struct FileToSave {
     QString path;
     ContentWriter write;
     LinkAtTarget link = LinkAtTarget::Followed;
 };
 
+// Reads the written temporary (its path) back before it takes the file's
+// name, and throws Error when it does not hold what was meant to be written.
+using ContentCheck = std::function<void(const QString &temporaryPath)>;
+
 // One file written whole: `write` fills a temporary beside path, which is
-// flushed and renamed over the old file, with neither the folder's lock nor
-// a journal; the step that saving a single file is made of. Throws Error
-// with the German message of the failure; the old file, if any, then stays
-// as it was. Called by itself for files in a cache folder that no recovery
-// touches: threads writing many small files into one folder do not wait for
-// each other.
-// A check, where given, reads the flushed temporary back before the rename.
+// flushed, checked by `check` where given, and renamed over the old file,
+// with neither the folder's lock nor a journal; the step that saving a
+// single file is made of. Throws Error with the German message of the
+// failure; the old file, if any, then stays as it was. Called by itself for
+// files in a cache folder that no recovery touches: threads writing many
+// small files into one folder do not wait for each other.
 void writeFileWhole(const QString &path, const ContentWriter &write, LinkAtTarget link = LinkAtTarget::Followed,
-                    const WrittenFileCheck &check = {});
+                    const ContentCheck &check = {});
 
 // writeFileWhole holding the folder's lock (see folder_lock.h), so that a
 // recovery in that folder never takes this save for an interrupted one.
-void saveThroughTemporary(const QString &path, const ContentWriter &write, const WrittenFileCheck &check = {});
+void saveThroughTemporary(const QString &path, const ContentWriter &write, const ContentCheck &check = {});
 
 // Called after each step of saveTogether with the step's name, so that a
 // test can see the folder as a crash at that moment would leave it.

@@ -5,9 +5,8 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
-#include <archive.h>
-#include <archive_entry.h>
 #include <limits>
 #include <memory>
 
@@ -16,81 +15,30 @@ namespace {
 
 constexpr qint64 kPieceBytes = qint64(1) << 20;
 
-QString archiveError(struct archive *archive)
-{
-    const char *text = archive_error_string(archive);
-    return text ? QString::fromLocal8Bit(text) : QStringLiteral("unbekannter Fehler");
-}
-
-using ArchiveEntry = std::unique_ptr<archive_entry, decltype(&archive_entry_free)>;
-
 } // namespace
 
-// The archive's write callback, which hands each block to the device.
-struct ZipWriterCallbacks {
-    static la_ssize_t write(struct archive *, void *client, const void *data, size_t size)
-    {
-        auto *writer = static_cast<ZipWriter *>(client);
-        if (writer->m_device.write(static_cast<const char *>(data), qint64(size)) != qint64(size)) {
-            writer->m_deviceFailed = true;
-            return -1;
-        }
-        return la_ssize_t(size);
-    }
-};
-
-ZipWriter::ZipWriter(QIODevice &device) : m_device(device), m_archive(archive_write_new())
+CheckedZipWriter::CheckedZipWriter(QIODevice &device)
+    : m_device(device), m_zip([this](const char *data, qint64 size) {
+          if (m_device.write(data, size) != size) {
+              m_deviceFailed = true;
+              throw Error(
+                  QStringLiteral("Das ZIP-Archiv konnte nicht geschrieben werden (%1).").arg(m_device.errorString()));
+          }
+      })
 {
-    // Names in UTF-8 with the flag that says so, whatever the locale.
-    if (archive_write_set_format_zip(m_archive) != ARCHIVE_OK
-        || archive_write_set_format_option(m_archive, "zip", "hdrcharset", "UTF-8") != ARCHIVE_OK
-        || archive_write_set_bytes_in_last_block(m_archive, 1) != ARCHIVE_OK
-        || archive_write_open(m_archive, this, nullptr, &ZipWriterCallbacks::write, nullptr) != ARCHIVE_OK)
-        fail(QStringLiteral("angelegt"));
 }
 
-ZipWriter::~ZipWriter()
+void CheckedZipWriter::addBytes(const QString &name, const QByteArray &bytes, const QDateTime &modified)
 {
-    // An archive left unfinished after a failure is only let go.
-    if (!m_finished)
-        archive_write_fail(m_archive);
-    archive_write_free(m_archive);
-}
-
-void ZipWriter::fail(const QString &what) const
-{
-    throw Error(QStringLiteral("Das ZIP-Archiv konnte nicht %1 werden (%2).").arg(what, archiveError(m_archive)));
-}
-
-void ZipWriter::startEntry(const QString &name, qint64 size, const QDateTime &modified)
-{
-    const ArchiveEntry entry(archive_entry_new(), &archive_entry_free);
-    archive_entry_set_pathname_utf8(entry.get(), name.toUtf8().constData());
-    archive_entry_set_filetype(entry.get(), AE_IFREG);
-    archive_entry_set_perm(entry.get(), 0644);
-    archive_entry_set_size(entry.get(), size);
-    archive_entry_set_mtime(entry.get(), modified.toSecsSinceEpoch(), 0);
-    if (archive_write_header(m_archive, entry.get()) != ARCHIVE_OK)
-        fail(QStringLiteral("geschrieben"));
-}
-
-void ZipWriter::writeData(const char *data, qint64 size)
-{
-    if (size > 0 && archive_write_data(m_archive, data, size_t(size)) != size)
-        fail(QStringLiteral("geschrieben"));
-}
-
-void ZipWriter::addBytes(const QString &name, const QByteArray &bytes, const QDateTime &modified)
-{
-    startEntry(name, bytes.size(), modified);
-    writeData(bytes.constData(), bytes.size());
+    m_zip.beginFile(name.toUtf8(), bytes.size(), modified.toSecsSinceEpoch());
+    m_zip.write(bytes.constData(), bytes.size());
     m_checksums.insert(name, QCryptographicHash::hash(bytes, QCryptographicHash::Sha256));
 }
 
-void ZipWriter::addFile(const QString &name, const QString &path)
+void CheckedZipWriter::addFile(const QString &name, const QString &path)
 {
     const std::unique_ptr<QFile> file = openRegularFile(path, std::numeric_limits<qint64>::max());
-    startEntry(name, file->size(), QFileInfo(path).lastModified());
+    m_zip.beginFile(name.toUtf8(), file->size(), QFileInfo(path).lastModified().toSecsSinceEpoch());
     QCryptographicHash hash(QCryptographicHash::Sha256);
     QByteArray piece(kPieceBytes, Qt::Uninitialized);
     qint64 copied = 0;
@@ -102,7 +50,7 @@ void ZipWriter::addFile(const QString &name, const QString &path)
         if (read == 0)
             break;
         hash.addData(QByteArrayView(piece.constData(), read));
-        writeData(piece.constData(), read);
+        m_zip.write(piece.constData(), read);
         copied += read;
     }
     // A file that changed its size while it was copied would leave the entry short or long.
@@ -111,51 +59,29 @@ void ZipWriter::addFile(const QString &name, const QString &path)
     m_checksums.insert(name, hash.result());
 }
 
-void ZipWriter::finish()
-{
-    if (archive_write_close(m_archive) != ARCHIVE_OK)
-        fail(QStringLiteral("abgeschlossen"));
-    m_finished = true;
-}
+void CheckedZipWriter::finish() { m_zip.finish(); }
 
 ZipChecksums readZipChecksums(const QString &archivePath)
 {
-    const std::unique_ptr<struct archive, decltype(&archive_read_free)> reader(archive_read_new(), &archive_read_free);
     const QString shown = QDir::toNativeSeparators(archivePath);
-    const auto unreadable = [&] {
-        return Error(
-            QStringLiteral("Das ZIP-Archiv %1 lässt sich nicht lesen (%2).").arg(shown, archiveError(reader.get())));
-    };
-    archive_read_support_format_zip(reader.get());
-    if (archive_read_open_filename(reader.get(), QFile::encodeName(archivePath).constData(), size_t(kPieceBytes))
-        != ARCHIVE_OK)
-        throw unreadable();
+    QFile file(archivePath);
+    if (!file.open(QIODevice::ReadOnly))
+        throw Error(QStringLiteral("Das ZIP-Archiv %1 lässt sich nicht lesen (%2).").arg(shown, file.errorString()));
     ZipChecksums checksums;
     QByteArray piece(kPieceBytes, Qt::Uninitialized);
-    for (;;) {
-        archive_entry *entry = nullptr;
-        const int header = archive_read_next_header(reader.get(), &entry);
-        if (header == ARCHIVE_EOF)
-            break;
-        if (header != ARCHIVE_OK && header != ARCHIVE_WARN)
-            throw unreadable();
-        const char *name = archive_entry_pathname_utf8(entry);
-        if (!name)
-            throw unreadable();
-        QCryptographicHash hash(QCryptographicHash::Sha256);
-        for (;;) {
-            const la_ssize_t read = archive_read_data(reader.get(), piece.data(), size_t(piece.size()));
-            if (read < 0)
-                throw unreadable();
-            if (read == 0)
-                break;
-            hash.addData(QByteArrayView(piece.constData(), read));
+    try {
+        ZipReader reader(file);
+        while (const std::optional<ZipEntry> entry = reader.next()) {
+            QCryptographicHash hash(QCryptographicHash::Sha256);
+            while (const qint64 read = reader.read(piece.data(), piece.size()))
+                hash.addData(QByteArrayView(piece.constData(), read));
+            checksums.insert(QString::fromUtf8(entry->name), hash.result());
         }
-        checksums.insert(QString::fromUtf8(name), hash.result());
+    } catch (const Error &error) {
+        throw Error(QStringLiteral("Das ZIP-Archiv %1 lässt sich nicht lesen: %2").arg(shown, error.message()));
     }
     return checksums;
 }
-
 void checkZipChecksums(const QString &archivePath, const ZipChecksums &expected)
 {
     const ZipChecksums read = readZipChecksums(archivePath);

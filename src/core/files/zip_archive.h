@@ -1,28 +1,26 @@
 #pragma once
-// ZIP archives through libarchive, the one unit that includes it. Written as
-// a stream into any device, entry by entry, keeping the SHA-256 of every
-// entry as written; read back entry by entry, so that an archive is compared
-// with what went into it before it is kept. Entry names are UTF-8.
+// ZIP archives whose every entry is checked: written as a stream into any
+// device, entry by entry, keeping the SHA-256 of every entry as written;
+// read back entry by entry, so that an archive is compared with what went
+// into it before it is kept. Entry names are UTF-8. Built on
+// backup/zip_stream, the one unit that includes libarchive.
+#include "backup/zip_stream.h"
+
 #include <QByteArray>
 #include <QDateTime>
 #include <QIODevice>
 #include <QMap>
 #include <QString>
 
-struct archive;
-
 namespace velisto {
 
 // Entry name -> SHA-256 of its content.
 using ZipChecksums = QMap<QString, QByteArray>;
 
-class ZipWriter {
+class CheckedZipWriter {
 public:
     // Starts a ZIP archive (deflated entries) on the open device. Throws Error.
-    explicit ZipWriter(QIODevice &device);
-    ZipWriter(const ZipWriter &) = delete;
-    ZipWriter &operator=(const ZipWriter &) = delete;
-    ~ZipWriter();
+    explicit CheckedZipWriter(QIODevice &device);
 
     // An entry holding the bytes. Throws Error.
     void addBytes(const QString &name, const QByteArray &bytes, const QDateTime &modified);
@@ -38,16 +36,10 @@ public:
     bool deviceFailed() const { return m_deviceFailed; }
 
 private:
-    void startEntry(const QString &name, qint64 size, const QDateTime &modified);
-    void writeData(const char *data, qint64 size);
-    [[noreturn]] void fail(const QString &what) const;
-    friend struct ZipWriterCallbacks;
-
     QIODevice &m_device;
-    struct archive *m_archive;
-    ZipChecksums m_checksums;
     bool m_deviceFailed = false;
-    bool m_finished = false;
+    ZipWriter m_zip;
+    ZipChecksums m_checksums;
 };
 
 // Every entry of the ZIP archive at path with the SHA-256 of its content,

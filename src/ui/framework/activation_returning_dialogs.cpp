@@ -77,6 +77,19 @@ QString ActivationReturningDialogs::saveFileName(QWidget *parent, const QString 
     return m_asked.saveFileName(parent, caption, initialPath, filter, defaultSuffix);
 }
 
+QString ActivationReturningDialogs::folderName(QWidget *parent, const QString &caption, const QString &initialPath)
+{
+    const ActivationReturn back(parent, m_windows);
+    return m_asked.folderName(parent, caption, initialPath);
+}
+
+std::optional<SecretBytes> ActivationReturningDialogs::password(QWidget *parent, PasswordPurpose purpose,
+                                                                const QString &text)
+{
+    const ActivationReturn back(parent, m_windows);
+    return m_asked.password(parent, purpose, text);
+}
+
 DataSetAnswer ActivationReturningDialogs::chooseDataSet(QWidget *parent, const DataSetChoice &choice)
 {
     const ActivationReturn back(parent, m_windows);

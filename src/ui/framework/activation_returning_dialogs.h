@@ -24,6 +24,8 @@ public:
                          const QString &filter) override;
     QString saveFileName(QWidget *parent, const QString &caption, const QString &initialPath, const QString &filter,
                          const QString &defaultSuffix) override;
+    QString folderName(QWidget *parent, const QString &caption, const QString &initialPath) override;
+    std::optional<SecretBytes> password(QWidget *parent, PasswordPurpose purpose, const QString &text) override;
     DataSetAnswer chooseDataSet(QWidget *parent, const DataSetChoice &choice) override;
     bool print(QWidget *parent, const PrintDocument &document) override;
 

@@ -1,8 +1,9 @@
 #pragma once
 // What a data-set command asks of the data-set picker (its title, the folder
 // of saved data sets, the file dialog's filter for data sets kept
-// elsewhere, in a comparison's second choice the first chosen set, and
-// whether it offers a person's history), and what the picker answers.
+// elsewhere, in a comparison's second choice the first chosen set,
+// whether it offers a person's history, and the data root it backs up), and
+// what the picker answers.
 #include "base/shared_state.h"
 
 #include <QString>
@@ -26,6 +27,9 @@ struct DataSetChoice {
     // The picker offers "Verlauf …", which closes it and answers the
     // selected set's person.
     bool offersHistory = false;
+    // Where given, the picker offers "Sichern …" of this data root (AppDir)
+    // and "Wiederherstellen …" of a backup.
+    QString dataRoot;
 };
 
 // Both empty when the user cancelled.

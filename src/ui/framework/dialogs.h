@@ -3,6 +3,7 @@
 // hand in a queue of scripted answers. Everything else in tests is real. A
 // dialog only asks: what follows the answer (opening a window, handing the
 // activation back) is the caller's.
+#include "backup/sealing.h"
 #include "charts/pdf_pages.h"
 #include "framework/data_set_choice.h"
 
@@ -38,6 +39,10 @@ struct PrintDocument {
     QList<PagePainter> pagesToPrint() const { return chosenPages ? chosenPages() : pages; }
 };
 
+// What a password is asked for: a new backup's (typed twice; left empty, the
+// backup has none) or the one of a backup to open.
+enum class PasswordPurpose { NewBackup, OpenBackup };
+
 class Dialogs {
 public:
     virtual ~Dialogs() = default;
@@ -59,6 +64,13 @@ public:
     // existing file is confirmed first.
     virtual QString saveFileName(QWidget *parent, const QString &caption, const QString &initialPath,
                                  const QString &filter, const QString &defaultSuffix) = 0;
+    // The folder dialog: the chosen folder (the user can make a new one
+    // there), or an empty text when cancelled. Dialogs that are never asked
+    // for a folder or a password (the benchmarks') leave both cancelled.
+    virtual QString folderName(QWidget *, const QString &, const QString &) { return QString(); }
+    // The password box: the password typed (never shown or kept), or
+    // nothing when cancelled; `text` says what it is for.
+    virtual std::optional<SecretBytes> password(QWidget *, PasswordPurpose, const QString &) { return std::nullopt; }
     // The data-set picker: the picture of the chosen data set (from the
     // list, or from the file dialog for another folder), or the person whose
     // history was asked for, or nothing when cancelled.

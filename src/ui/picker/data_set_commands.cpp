@@ -23,7 +23,9 @@ DataSetCommands::DataSetCommands(QWidget &owner, SharedState &state, Dialogs &di
 
 DataSetChoice DataSetCommands::choiceTitled(const QString &title) const
 {
-    return DataSetChoice{title, auraEvalFolder(m_state.AppDir), kDataSetPictureFilter};
+    DataSetChoice choice{title, auraEvalFolder(m_state.AppDir), kDataSetPictureFilter};
+    choice.dataRoot = m_state.AppDir;
+    return choice;
 }
 
 QImage DataSetCommands::loadDataSet(const QString &path)

@@ -6,6 +6,7 @@
 #include "framework/control_colours.h"
 #include "framework/dialogs.h"
 #include "framework/program_font.h"
+#include "picker/data_root_backup_commands.h"
 #include "picker/data_set_tile_delegate.h"
 #include "picker/data_set_tile_model.h"
 #include "pictures/thumbnail_loader.h"
@@ -141,17 +142,22 @@ void DataSetPicker::createControls()
         m_anchors.add(button, place, anchors);
         return button;
     };
-    otherFolderButton = addButton("otherFolderButton", QStringLiteral("Anderer Ordner …"), QRect(12, 526, 150, 26),
+    otherFolderButton = addButton("otherFolderButton", QStringLiteral("Anderer Ordner …"), QRect(12, 526, 130, 26),
                                   AnchorLeft | AnchorBottom);
-    trashButton = addButton("trashButton", QStringLiteral("In den Papierkorb …"), QRect(170, 526, 150, 26),
+    backupButton = addButton("backupButton", QStringLiteral("Si&chern …"), QRect(148, 526, 80, 26),
+                             AnchorLeft | AnchorBottom);
+    restoreButton = addButton("restoreButton", QStringLiteral("&Wiederherstellen …"), QRect(234, 526, 130, 26),
+                              AnchorLeft | AnchorBottom);
+    trashButton = addButton("trashButton", QStringLiteral("In den Papierkorb …"), QRect(370, 526, 140, 26),
                             AnchorLeft | AnchorBottom);
-    openButton = addButton("openButton", QStringLiteral("Öffnen"), QRect(560, 526, 120, 26),
-                           AnchorRight | AnchorBottom);
-    cancelButton = addButton("cancelButton", QStringLiteral("Abbrechen"), QRect(688, 526, 120, 26),
+    openButton = addButton("openButton", QStringLiteral("Öffnen"), QRect(616, 526, 92, 26), AnchorRight | AnchorBottom);
+    cancelButton = addButton("cancelButton", QStringLiteral("Abbrechen"), QRect(716, 526, 92, 26),
                              AnchorRight | AnchorBottom);
-    historyButton = addButton("historyButton", QStringLiteral("&Verlauf …"), QRect(328, 526, 110, 26),
+    historyButton = addButton("historyButton", QStringLiteral("&Verlauf …"), QRect(516, 526, 90, 26),
                               AnchorLeft | AnchorBottom);
     historyButton->setVisible(m_choice.offersHistory);
+    backupButton->setVisible(!m_choice.dataRoot.isEmpty());
+    restoreButton->setVisible(!m_choice.dataRoot.isEmpty());
     openButton->setDefault(true);
     searchLabel->setBuddy(searchField);
 
@@ -161,7 +167,9 @@ void DataSetPicker::createControls()
     setTabOrder(tiles, openButton);
     setTabOrder(openButton, cancelButton);
     setTabOrder(cancelButton, otherFolderButton);
-    setTabOrder(otherFolderButton, trashButton);
+    setTabOrder(otherFolderButton, backupButton);
+    setTabOrder(backupButton, restoreButton);
+    setTabOrder(restoreButton, trashButton);
     setTabOrder(trashButton, historyButton);
 }
 
@@ -205,6 +213,8 @@ void DataSetPicker::connectCommands()
     connect(openButton, &QPushButton::clicked, this, [this] { run(&DataSetPicker::openChosen); });
     connect(otherFolderButton, &QPushButton::clicked, this, [this] { run(&DataSetPicker::openFromOtherFolder); });
     connect(trashButton, &QPushButton::clicked, this, [this] { run(&DataSetPicker::moveChosenToTrash); });
+    connect(backupButton, &QPushButton::clicked, this, [this] { run(&DataSetPicker::backUp); });
+    connect(restoreButton, &QPushButton::clicked, this, [this] { run(&DataSetPicker::restoreBackup); });
     connect(historyButton, &QPushButton::clicked, this, [this] { run(&DataSetPicker::showHistory); });
     connect(dataSetsViewButton, &QPushButton::toggled, this, [this](bool on) {
         if (on)
@@ -439,6 +449,10 @@ void DataSetPicker::moveChosenToTrash()
     showStatus(QStringLiteral("Der Datensatz „%1, %2“ liegt jetzt im Papierkorb.")
                    .arg(set.displayName(), set.displayMoment()));
 }
+
+void DataSetPicker::backUp() { DataRootBackupCommands(*this, m_dialogs, m_choice.dataRoot).backUp(); }
+
+void DataSetPicker::restoreBackup() { DataRootBackupCommands(*this, m_dialogs, m_choice.dataRoot).restore(); }
 
 void DataSetPicker::showHistory()
 {

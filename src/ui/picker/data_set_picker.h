@@ -2,9 +2,10 @@
 // The data-set picker: the saved data sets of a folder as tiles with
 // thumbnail, name and recorded date and time, newest first, found by typing
 // part of a name. It opens one, opens the file dialog for data sets kept
-// elsewhere, or moves one into the desktop's trash. Where it offers a
-// person's history, a second view lists the persons ("Personen"), with
-// the same search; there Return opens the person's history.
+// elsewhere, or moves one into the desktop's trash; it backs up the whole
+// data root and restores a backup into a new folder. Where it offers a
+// person's history, a second view lists the persons ("Personen"), with the
+// same search; there Return opens the person's history.
 #include "framework/anchors.h"
 #include "framework/data_set_choice.h"
 
@@ -44,6 +45,8 @@ public:
     QListView *tiles;
     QLabel *statusLabel;
     QPushButton *otherFolderButton; // "Anderer Ordner …"
+    QPushButton *backupButton;      // "Sichern …", where the choice names a data root
+    QPushButton *restoreButton;     // "Wiederherstellen …", beside it
     QPushButton *trashButton;       // "In den Papierkorb …"
     QPushButton *historyButton;     // "Verlauf …", only where the choice offers it
     QPushButton *openButton;        // "Öffnen"
@@ -65,6 +68,8 @@ private:
     void openChosen();
     void openFromOtherFolder();
     void moveChosenToTrash();
+    void backUp();
+    void restoreBackup();
     void showHistory();
     // Shows the data sets or the persons.
     void showView(int view);

@@ -277,7 +277,7 @@ private slots:
         {
             QFile file(path);
             QVERIFY(file.open(QIODevice::WriteOnly));
-            ZipWriter zip(file);
+            CheckedZipWriter zip(file);
             zip.addBytes(QStringLiteral("Daten/ä.bin"), content, QDateTime::currentDateTime());
             zip.finish();
             written = zip.checksums();
