@@ -1,5 +1,6 @@
 // Velisto-Fotografie: creates the windows and runs until the main window closes.
 #include "base/shared_state.h"
+#include "base/usable_cores.h"
 #include "base/worker_guard.h"
 #include "finder/person_finder.h"
 #include "finder/person_search.h"
@@ -37,6 +38,10 @@ int main(int argc, char *argv[])
     if (qtTranslator.load(QLocale(QLocale::German), QStringLiteral("qtbase"), QStringLiteral("_"),
                           QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&qtTranslator);
+
+    // Qt's pool (the person search, the finder's preparation) gets as many
+    // threads as the process has CPUs, whatever the machine has.
+    QThreadPool::globalInstance()->setMaxThreadCount(velisto::usableCores());
 
     // The data root (AppDir) is the folder the program was started in.
     velisto::SharedState state;

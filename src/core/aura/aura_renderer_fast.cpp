@@ -21,6 +21,7 @@
 #include "aura/aura_renderer.h"
 #include "aura/aura_renderer_rules.h"
 #include "base/error.h"
+#include "base/usable_cores.h"
 #include "pictures/picture_allocation.h"
 
 #include <algorithm>
@@ -495,7 +496,9 @@ QString renderKernelName(RenderKernel kernel)
 
 QImage renderAura(const QImage &photo, SharedState &state)
 {
-    return renderAuraFast(photo, state, std::max(1u, std::thread::hardware_concurrency()));
+    // As many helpers as the process has CPUs to run them on: more only
+    // wait for each other, and each walks every ring pixel once.
+    return renderAuraFast(photo, state, static_cast<unsigned>(usableCores()));
 }
 
 } // namespace velisto

@@ -1,5 +1,6 @@
 #include "pictures/picture_workers.h"
 
+#include "base/usable_cores.h"
 #include "base/worker_guard.h"
 
 #include <QCoreApplication>
@@ -26,7 +27,7 @@ public:
 
 QThreadPool &thumbnailWorkers()
 {
-    static PicturePool pool(QThread::idealThreadCount(), [] { thumbnailWorkers().waitForDone(); });
+    static PicturePool pool(usableCores(), [] { thumbnailWorkers().waitForDone(); });
     return pool;
 }
 

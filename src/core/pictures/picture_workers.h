@@ -14,7 +14,8 @@
 
 namespace velisto {
 
-// Thumbnails: as many at once as the machine has cores; the others wait.
+// Thumbnails: as many at once as the process has CPUs (usableCores); the
+// others wait.
 QThreadPool &thumbnailWorkers();
 
 // Full decodes of photographs: each one starts at once, on a thread of its

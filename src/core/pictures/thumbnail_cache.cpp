@@ -20,6 +20,9 @@ namespace {
 const QString kUriKey = QStringLiteral("Thumb::URI");
 const QString kMTimeKey = QStringLiteral("Thumb::MTime");
 
+// Qt maps a PNG quality q to zlib's level (100 - q) * 9 / 91: 80 gives 1.
+constexpr int kThumbnailPngQuality = 80;
+
 QString modificationSeconds(const QFileInfo &picture)
 {
     return QString::number(picture.lastModified().toSecsSinceEpoch());
@@ -64,9 +67,13 @@ void storeThumbnail(QImage thumbnail, const QString &thumbnailPath, const QByteA
     thumbnail.setText(QStringLiteral("Software"), QStringLiteral("Velisto-Fotografie"));
     try {
         // Written under a temporary name and renamed, so a reader never sees half a file.
-        // Never through a link, and only over a regular file.
+        // Never through a link, and only over a regular file. zlib's fastest
+        // level (Qt's PNG quality 80): the cache accepts any, and at the
+        // default level compressing takes most of the thumbnail's time, for
+        // a file not much smaller.
         writeFileWhole(
-            thumbnailPath, [&](QIODevice &file) { return thumbnail.save(&file, "PNG"); }, LinkAtTarget::Refused);
+            thumbnailPath, [&](QIODevice &file) { return thumbnail.save(&file, "PNG", kThumbnailPngQuality); },
+            LinkAtTarget::Refused);
         // Private to the user; the cache folder is private already meanwhile.
         if (!QFileInfo(thumbnailPath).isSymLink())
             QFile::setPermissions(thumbnailPath, QFile::ReadOwner | QFile::WriteOwner);

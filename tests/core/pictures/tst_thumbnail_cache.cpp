@@ -208,6 +208,15 @@ private slots:
         QCOMPARE(read.text(QStringLiteral("Thumb::URI")).toUtf8(), thumbnailUri(picture));
         QCOMPARE(read.text(QStringLiteral("Thumb::MTime")), QStringLiteral("1765800000"));
         QCOMPARE(read.size(), QSize(128, 96));
+        // Compressed at zlib's fastest level: the pixel data's zlib header
+        // (right after the first IDAT chunk's length and type) says so.
+        QFile file(stored);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray png = file.readAll();
+        const qsizetype idat = png.indexOf("IDAT");
+        QVERIFY(idat > 0 && idat + 6 <= png.size());
+        QCOMPARE(quint8(png[idat + 4]) & 0x0F, 8); // deflate
+        QCOMPARE(quint8(png[idat + 5]) >> 6, 0);   // FLEVEL 0: the fastest levels
         QCOMPARE(QFile::permissions(stored) & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup),
                  QFile::Permissions());
         QCOMPARE(QFile::permissions(cache + QStringLiteral("/normal")) & (QFile::ReadGroup | QFile::ReadOther),
