@@ -15,6 +15,7 @@
 #include "handout/visit_pages.h"
 #include "photo/crop_frame.h"
 #include "pictures/picture_io.h"
+#include "pictures/picture_part.h"
 #include "pictures/picture_writer.h"
 
 #include <QDateTime>
@@ -58,7 +59,7 @@ SuggestedPlacement suggestedPlacement(const QImage &photo)
     QRect part = photo.rect();
     if (differsFromFourThree(photo.size()) && suggestion->frame)
         part = *suggestion->frame;
-    return {photo.copy(part), suggestion->chakra6 - part.topLeft(), suggestion->chakra1 - part.topLeft()};
+    return {pictureInPlace(photo, part), suggestion->chakra6 - part.topLeft(), suggestion->chakra1 - part.topLeft()};
 }
 
 // Runs one step; an Error it throws is said to be about the file.
@@ -144,7 +145,7 @@ void renderPhotograph(const RenderOptions &options, const SharedState &settings,
         if (options.crop) {
             if (const std::optional<QString> problem = cropProblem(*options.crop, photo.size()))
                 throw Error(*problem);
-            photo = photo.copy(*options.crop);
+            photo = pictureInPlace(photo, *options.crop);
         }
         if (photo.height() < kFewestPictureRows)
             throw Error(pictureTooLowMessage(photoPath, photo.width(), photo.height()));

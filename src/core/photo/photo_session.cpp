@@ -3,6 +3,7 @@
 #include "base/error.h"
 #include "photo/crop_frame.h"
 #include "pictures/picture_loading.h"
+#include "pictures/picture_part.h"
 
 #include <QDir>
 #include <QPainter>
@@ -10,12 +11,13 @@
 namespace velisto {
 namespace {
 
-// The part of the photograph as a picture of its own; where the part
-// reaches over the photograph's edges, black.
+// The part of the photograph: inside it, used in place (pictureInPlace);
+// where the part reaches over the photograph's edges, a picture of its own,
+// black there.
 QImage cutPart(const QImage &whole, const QRect &part)
 {
     if (whole.rect().contains(part))
-        return whole.copy(part);
+        return pictureInPlace(whole, part);
     // In the photograph's own format, so that no second copy of a camera
     // photograph's size is made.
     QImage picture(part.size(), whole.format());
@@ -185,7 +187,10 @@ void PhotoSession::takePart(const QRect &part)
     // The part taken before goes first, as above.
     m_part = QImage();
     emit pictureChanged();
-    m_part = part == m_whole.rect() ? m_whole : cutPart(m_whole, part);
+    // Inside the photograph, in place: the part's rows stay in the whole
+    // photograph, which the part keeps alive once the session lets the
+    // whole one go.
+    m_part = cutPart(m_whole, part);
 }
 
 void PhotoSession::personFound(const std::optional<PersonSuggestion> &suggestion)

@@ -131,7 +131,8 @@ private:
     std::array<AuraPointXY, 9> &m_auraPoint;
     ChakraPositioning m_positioning;
     // The whole photograph, until chakra 6 is placed (no other part can be
-    // chosen then, and rendering the part need not hold it as well).
+    // chosen then). The part is used in place (pictureInPlace): it keeps
+    // the whole one's pixels alive after that, without a copy of its own.
     QImage m_whole;
     QImage m_part;
     std::optional<QRect> m_partTaken; // of m_whole

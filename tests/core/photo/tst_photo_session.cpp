@@ -231,8 +231,11 @@ private slots:
             QCOMPARE(road.session.choice()->partBefore, std::optional(QRect(100, 500, 480, 360)));
             QCOMPARE(road.session.choice()->frame, QRect(100, 500, 480, 360));
             COMPARE_PICTURES(road.session.choice()->shown, whole);
-            // The part taken stays shown behind the later choice.
+            // The part taken stays shown behind the later choice, used in
+            // place: its rows lie in the whole photograph's.
             COMPARE_PICTURES(road.session.shownPicture(), whole.copy(100, 500, 480, 360));
+            QCOMPARE(road.session.shownPicture().constBits(),
+                     road.session.choice()->shown.constScanLine(500) + 3 * 100);
         }
         road.session.setFrame(QRect(60, 495, 1080, 810));
         const std::map<QString, void (PhotoSession::*)()> endings{
@@ -275,6 +278,8 @@ private slots:
             // The root of the nose a fifth down the part.
             const ChakraPositioning::Outcome outcome = road.session.click(QPoint(320, 96), QSize(640, 480));
             QCOMPARE(outcome.step, ChakraPositioning::Step::Chakra6Accepted);
+            // The whole photograph is let go; the part on its pixels stays.
+            COMPARE_PICTURES(road.session.picture(), loadPicture(portraitPath()).copy(*road.session.partTaken()));
         }
         const int numberBefore = road.session.choice() ? road.session.choice()->number : 0;
         QCOMPARE(road.session.chooseAgain(), opens);
