@@ -2,6 +2,7 @@
 
 #include "base/error.h"
 #include "files/file_errors.h"
+#include "pictures/picture_allocation.h"
 #include "pictures/picture_io.h"
 #include "pictures/row_reducer.h"
 
@@ -343,7 +344,7 @@ JpegPreview decode(const QFile &file, const QString &path, QSize shownIn,
         reducer.emplace(QSize(width, height), swapsSides(orientation) ? shownIn.transposed() : shownIn);
         rgbRow.resize(static_cast<size_t>(width) * 3);
     } else {
-        picture = QImage(width, height, QImage::Format_RGB888);
+        picture = newRgb888Picture(width, height);
         if (picture.isNull()) {
             jpeg_destroy_decompress(&info);
             throw Error(notEnoughMemoryMessage(path));
