@@ -22,6 +22,7 @@
 #include "photo/crop_window.h"
 #include "photo/photo_window.h"
 #include "pictures/picture_io.h"
+#include "pictures/picture_loading.h"
 #include "pictures/picture_workers.h"
 #include "program/program_windows.h"
 #include "windows/comparison_window.h"
@@ -221,6 +222,25 @@ void BM_PhotoRoad(benchmark::State &run, QSize size, QRect part)
     }
 }
 
+// Where the load step's time goes: the one reduced decode (on the window's
+// thread) and the finder on it (on a worker), each alone.
+void BM_ReducedDecode(benchmark::State &run, QSize size, QRect part)
+{
+    const QString path = photographOf(size, part);
+    for (auto _ : run)
+        benchmark::DoNotOptimize(
+            velisto::readPreview(path, QSize(velisto::kFinderWorkingSide, velisto::kFinderWorkingSide)));
+}
+
+void BM_FinderOnReducedCopy(benchmark::State &run, QSize size, QRect part)
+{
+    const velisto::ReducedPicture preview = velisto::readPreview(
+        photographOf(size, part), QSize(velisto::kFinderWorkingSide, velisto::kFinderWorkingSide));
+    velisto::preparePersonFinder();
+    for (auto _ : run)
+        benchmark::DoNotOptimize(velisto::suggestPersonIn(preview.picture, preview.fullSize));
+}
+
 // The child's surroundings in the original: 4:3 and 3:2 around them.
 const QRect kFourThree(0, 900, 1200, 900);
 const QRect kThreeTwo(0, 900, 1200, 800);
@@ -230,5 +250,15 @@ BENCHMARK_CAPTURE(BM_PhotoRoad, 24MP_6000x4000, QSize(6000, 4000), kThreeTwo)->U
 BENCHMARK_CAPTURE(BM_PhotoRoad, 100MP_12240x8160, QSize(12240, 8160), kThreeTwo)
     ->Unit(benchmark::kSecond)
     ->Iterations(1);
+
+BENCHMARK_CAPTURE(BM_ReducedDecode, 24MP_6000x4000, QSize(6000, 4000), kThreeTwo)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(BM_ReducedDecode, 100MP_12240x8160, QSize(12240, 8160), kThreeTwo)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(BM_FinderOnReducedCopy, 100MP_12240x8160, QSize(12240, 8160), kThreeTwo)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 } // namespace

@@ -59,8 +59,13 @@ void PhotoSession::loadPhotograph(const QString &path, QSize shownIn)
 {
     // BMP or JPEG by the file's content, EXIF orientation applied, so that
     // a phone portrait stands upright for the clicks.
-    // One reduced decode serves the window and the person finder.
-    auto loading = std::make_shared<PictureLoading>(path, shownIn.expandedTo(m_search.workingBox()));
+    // One reduced decode serves the window and the person finder; the full
+    // decode waits for the finder's result (or for the part to be taken),
+    // so that on two cores it does not slow down the suggestion.
+    auto loading = std::make_shared<PictureLoading>(path, shownIn.expandedTo(m_search.workingBox()),
+                                                    std::function<void()>(),
+                                                    m_search.hasFinder() ? PictureLoading::FullDecodeStart::Later
+                                                                         : PictureLoading::FullDecodeStart::AtOnce);
     const QSize size = loading->size();
     // Said once here rather than as a rejected click every time.
     if (size.height() < kFewestPictureRows)
@@ -195,6 +200,8 @@ void PhotoSession::takePart(const QRect &part)
 
 void PhotoSession::personFound(const std::optional<PersonSuggestion> &suggestion)
 {
+    if (m_loading)
+        m_loading->startFullDecode();
     m_suggestion = suggestion;
     if (m_choice && m_suggestion) {
         const QRect before = m_choice->frame;

@@ -16,6 +16,7 @@ struct PictureLoading::FullDecode {
     std::shared_ptr<QFile> jpeg;
     QString path;
     std::function<void()> beforeDecode;
+    bool started = false; // on the window's thread only
     std::atomic_bool cancelled = false;
     std::promise<QImage> picture;
 };
@@ -55,7 +56,8 @@ ReducedPicture readPreview(const QString &path, QSize shownIn)
     return {std::move(preview.picture), preview.fullSize};
 }
 
-PictureLoading::PictureLoading(const QString &path, QSize shownIn, std::function<void()> beforeFullDecode)
+PictureLoading::PictureLoading(const QString &path, QSize shownIn, std::function<void()> beforeFullDecode,
+                               FullDecodeStart start)
 {
     PictureFile file = readPictureFile(path);
     if (!file.jpeg) {
@@ -64,26 +66,17 @@ PictureLoading::PictureLoading(const QString &path, QSize shownIn, std::function
         m_size = m_picture.size();
         return;
     }
-    // The full decode starts first, so that a caller that needs the full
-    // picture at once (no part to choose) waits no longer than before.
     // Both decodes read the open file, each at its own place.
     m_decode = std::make_shared<FullDecode>();
     m_decode->jpeg = file.jpeg;
     m_decode->path = path;
     m_decode->beforeDecode = std::move(beforeFullDecode);
     m_full = m_decode->picture.get_future();
-    // It gives way to what the user waits for meanwhile (the reduced copy,
-    // the search for the person): the full picture is needed only once a
-    // part is taken.
-    startPictureWork(photographWorkers(), kDecodeTask, [decode = m_decode] {
-        try {
-            if (decode->beforeDecode)
-                decode->beforeDecode();
-            decode->picture.set_value(decodeJpeg(*decode->jpeg, decode->path, &decode->cancelled));
-        } catch (...) {
-            decode->picture.set_exception(asError(std::current_exception(), decode->path));
-        }
-    });
+    // Started at once, the full decode goes first, so that a caller that
+    // needs the full picture at once (no part to choose) waits no longer
+    // than it must.
+    if (start == FullDecodeStart::AtOnce)
+        startFullDecode();
     // The reduced decode reads all of the file's coded data, so a corrupt
     // or truncated file is refused here already (and its full decode
     // cancelled, as no destructor follows).
@@ -103,8 +96,28 @@ PictureLoading::~PictureLoading()
         m_decode->cancelled = true;
 }
 
+void PictureLoading::startFullDecode()
+{
+    if (!m_decode || m_decode->started)
+        return;
+    m_decode->started = true;
+    // It gives way to what the user waits for meanwhile (the search for the
+    // person, the frame moved): the full picture is needed only once a part
+    // is taken.
+    startPictureWork(photographWorkers(), kDecodeTask, [decode = m_decode] {
+        try {
+            if (decode->beforeDecode)
+                decode->beforeDecode();
+            decode->picture.set_value(decodeJpeg(*decode->jpeg, decode->path, &decode->cancelled));
+        } catch (...) {
+            decode->picture.set_exception(asError(std::current_exception(), decode->path));
+        }
+    });
+}
+
 QImage PictureLoading::picture()
 {
+    startFullDecode();
     if (m_full.valid()) {
         m_decode.reset();
         m_picture = m_full.get(); // throws the worker's Error

@@ -28,7 +28,12 @@ public:
     // `beforeFullDecode` is for tests only: the worker calls it just before
     // the full decode, so that a test can hold the worker there, or throw
     // there as the decoder might.
-    PictureLoading(const QString &path, QSize shownIn, std::function<void()> beforeFullDecode = {});
+    // With FullDecodeStart::Later, the full decode waits for
+    // startFullDecode() or picture(), so that it does not compete with what
+    // the user waits for first.
+    enum class FullDecodeStart { AtOnce, Later };
+    PictureLoading(const QString &path, QSize shownIn, std::function<void()> beforeFullDecode = {},
+                   FullDecodeStart start = FullDecodeStart::AtOnce);
     ~PictureLoading();
     PictureLoading(const PictureLoading &) = delete;
     PictureLoading &operator=(const PictureLoading &) = delete;
@@ -37,7 +42,10 @@ public:
     // The whole picture, reduced where it is large enough for that (the
     // picture itself when no JPEG).
     const QImage &preview() const { return m_preview; }
-    // The full picture; waits for the worker if it is not done yet. Throws
+    // Starts the full decode on its worker, unless it has started.
+    void startFullDecode();
+    // The full picture; waits for the worker if it is not done yet (and
+    // starts it first if need be). Throws
     // Error as loadPicture does, and for anything else that went wrong on
     // the worker.
     QImage picture();
