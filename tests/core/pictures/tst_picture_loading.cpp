@@ -52,6 +52,33 @@ QString largeJpeg(bool progressive)
 class TestPictureLoading : public QObject {
     Q_OBJECT
 private slots:
+    // A full decode started later waits until it is asked for: with its
+    // workers idle, it has not begun; asked for, it runs once.
+    void fullDecodeStartedLaterWaitsUntilAskedFor_data()
+    {
+        QTest::addColumn<bool>("byPicture");
+        QTest::newRow("startFullDecode") << false;
+        QTest::newRow("picture()") << true;
+    }
+    void fullDecodeStartedLaterWaitsUntilAskedFor()
+    {
+        QFETCH(bool, byPicture);
+        std::atomic_int decodes = 0;
+        PictureLoading loading(
+            largeJpeg(false), QSize(640, 480), [&] { ++decodes; }, PictureLoading::FullDecodeStart::Later);
+        QCOMPARE(loading.preview().size(), QSize(1000, 750));
+        photographWorkers().waitForDone();
+        QCOMPARE(decodes.load(), 0);
+        if (!byPicture) {
+            loading.startFullDecode();
+            loading.startFullDecode();
+            photographWorkers().waitForDone();
+            QCOMPARE(decodes.load(), 1);
+        }
+        QCOMPARE(loading.picture().size(), QSize(4000, 3000));
+        QCOMPARE(decodes.load(), 1);
+    }
+
     // The worker is held before it decodes until the loading is gone: a
     // destructor that waited for the decode could not return meanwhile.
     void droppedWhileDecodingReturnsAtOnce()
