@@ -157,6 +157,18 @@ void BM_VelistoRenderProgram(benchmark::State &run)
     }
 }
 
+// Only the program's start and end (--version): what loading its shared
+// libraries costs, without a photograph.
+void BM_VelistoRenderStart(benchmark::State &run)
+{
+    const QByteArray command =
+        QStringLiteral("'%1' --version > /dev/null").arg(QStringLiteral(VELISTO_RENDER_PATH)).toLocal8Bit();
+    for (auto _ : run) {
+        if (std::system(command.constData()) != 0)
+            run.SkipWithError("velisto-render failed");
+    }
+}
+
 void BM_WholeRunStraightforward(benchmark::State &run)
 {
     const QString output = files().folder.filePath(QStringLiteral("aura-straightforward.bmp"));
@@ -174,6 +186,7 @@ BENCHMARK(BM_RenderFastOneThread)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_RenderFastPortable)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_WholeRun)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 BENCHMARK(BM_VelistoRenderProgram)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+BENCHMARK(BM_VelistoRenderStart)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5);
 BENCHMARK(BM_WholeRunStraightforward)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 // Keeps each benchmark's wall time per iteration for the ratios.

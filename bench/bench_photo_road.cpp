@@ -9,7 +9,8 @@
 //            the part (the full decode done before, as it is while the user
 //            looks at the frame)
 //   aura:    "Aura ermitteln" until the evaluation view is painted, with
-//            the photo window's own 1 s of the waiting picture
+//            the photo window's own 1 s of the waiting picture; and from
+//            that timer's firing on (aura_after_timer)
 //   save:    "Bild und Daten speichern" (BMP and companion)
 //   reopen:  "1 Datensatz laden" from the picker's answer to the view
 //   compare: "2 Datensätze vergleichen" with both answers
@@ -32,12 +33,14 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QFile>
 #include <QImageWriter>
 #include <QLineEdit>
 #include <QQueue>
 #include <QTemporaryDir>
 #include <QThreadPool>
+#include <QTimer>
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <functional>
@@ -111,6 +114,20 @@ double timed(const std::function<void()> &command)
     return clock.nsecsElapsed() / 1e9;
 }
 
+// Starts its clock when the timer it watches fires.
+class TimerFired : public QObject {
+public:
+    QElapsedTimer clock;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Timer)
+            clock.start();
+        return false;
+    }
+};
+
 // The program, offscreen, on an empty data root with an AuraEval folder.
 class Road {
 public:
@@ -151,10 +168,16 @@ public:
         if (photo().clickState() != velisto::ChakraPositioning::Complete)
             qFatal("the chakras were not placed");
         velisto::TForm6 &evaluation = registry().window<velisto::TForm6>();
+        // The waiting picture's own timer (Qt's coarse timers may fire up to
+        // 5 % early): when it fires, the rest of the step begins.
+        TimerFired fired;
+        photo().Timer1->installEventFilter(&fired);
         seconds["aura"].push_back(timed([&] {
             photo().Button3Click();
             waitFor([&] { return evaluation.isVisible(); });
         }));
+        seconds["aura_after_timer"].push_back(fired.clock.nsecsElapsed() / 1e9);
+        photo().Timer1->removeEventFilter(&fired);
         dialogs.files.enqueue(savedSet(QStringLiteral("Anna")));
         seconds["save"].push_back(timed([&] { evaluation.Button1Click(); }));
         if (!QFile::exists(savedSet(QStringLiteral("Berta")))) {

@@ -16,6 +16,7 @@
 #include <QImage>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <cstdint>
 #include <cstdio>
 
 extern "C" {
@@ -167,5 +168,36 @@ void BM_ThumbnailFromWholePicture(benchmark::State &state)
     state.counters["peak_MB"] = peak;
 }
 BENCHMARK(BM_ThumbnailFromWholePicture)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// One thumbnail of a 640 x 480 data-set picture with a photograph's detail
+// (noise in every channel) made and written to the desktop's cache, as the
+// picker does for each set the first time: the PNG's compression is most
+// of the writing.
+void BM_ThumbnailStored(benchmark::State &state)
+{
+    QTemporaryDir folder;
+    QImage picture(640, 480, QImage::Format_RGB888);
+    std::uint32_t noise = 2463534242u;
+    for (int y = 0; y < picture.height(); ++y) {
+        uchar *row = picture.scanLine(y);
+        for (int x = 0; x < picture.width() * 3; ++x) {
+            noise ^= noise << 13;
+            noise ^= noise >> 17;
+            noise ^= noise << 5;
+            row[x] = uchar((x / 3 + y) / 5 + noise % 40);
+        }
+    }
+    const QString path = folder.filePath(QStringLiteral("Anna.bmp"));
+    velisto::savePictureBmp(picture, path);
+    const QString cache = folder.filePath(QStringLiteral("thumbnails"));
+    for (auto _ : state) {
+        state.PauseTiming();
+        QDir(cache).removeRecursively();
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(velisto::cachedThumbnail(cache, path));
+    }
+    state.counters["png_bytes"] = double(QFileInfo(velisto::normalThumbnailPath(cache, path)).size());
+}
+BENCHMARK(BM_ThumbnailStored)->Unit(benchmark::kMillisecond);
 
 } // namespace
