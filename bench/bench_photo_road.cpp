@@ -15,6 +15,7 @@
 //   reopen:  "1 Datensatz laden" from the picker's answer to the view
 //   compare: "2 Datensätze vergleichen" with both answers
 #include "base/shared_state.h"
+#include "chakra_clicks.h"
 #include "data_sets/data_set_file.h"
 #include "finder/person_finder.h"
 #include "finder/person_search.h"
@@ -161,12 +162,7 @@ public:
             velisto::photographWorkers().waitForDone();
             seconds["take"].push_back(timed([&] { crop.Button1Click(); }));
         }
-        photo().Edit1->clear();
-        photo().Edit1->setText(QStringLiteral("Anna"));
-        photo().Image1MouseDown(QPoint(320, 100));
-        photo().Image1MouseDown(QPoint(320, 400));
-        if (photo().clickState() != velisto::ChakraPositioning::Complete)
-            qFatal("the chakras were not placed");
+        placeBothChakras(photo());
         velisto::TForm6 &evaluation = registry().window<velisto::TForm6>();
         // The waiting picture's own timer (Qt's coarse timers may fire up to
         // 5 % early): when it fires, the rest of the step begins.

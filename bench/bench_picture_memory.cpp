@@ -10,6 +10,7 @@
 // with what the step held before it began and what stays after it. Each
 // step brings the road up to itself first, so any one of them runs alone.
 #include "base/shared_state.h"
+#include "chakra_clicks.h"
 #include "data_sets/data_set_file.h"
 #include "framework/dialogs.h"
 #include "framework/window_opening.h"
@@ -364,15 +365,7 @@ private:
         QCoreApplication::processEvents();
     }
 
-    void position()
-    {
-        photo().Edit1->clear();
-        photo().Edit1->setText(QStringLiteral("Anna"));
-        photo().Image1MouseDown(QPoint(320, 100));
-        photo().Image1MouseDown(QPoint(320, 400));
-        if (photo().clickState() != velisto::ChakraPositioning::Complete)
-            qFatal("the chakras were not placed");
-    }
+    void position() { placeBothChakras(photo()); }
 
     void render()
     {
