@@ -2,9 +2,10 @@
 // Loading a photograph so that it can be shown at once: its upright size
 // and a reduced copy are there when the constructor returns, while the full
 // picture of a camera JPEG (hundreds of milliseconds of decoding) is decoded
-// on a photograph worker (picture_workers.h) in the meantime. Dropping the
-// loading never waits for that decode: it is cancelled, ends on its worker
-// within a row, and its picture goes nowhere.
+// on a photograph worker (picture_workers.h) in the meantime, from the
+// start or once asked for. Dropping the loading never waits for that
+// decode: it is cancelled, ends on its worker within a row, and its
+// picture goes nowhere.
 #include "pictures/reduced_picture.h"
 
 #include <QImage>
@@ -45,9 +46,8 @@ public:
     // Starts the full decode on its worker, unless it has started.
     void startFullDecode();
     // The full picture; waits for the worker if it is not done yet (and
-    // starts it first if need be). Throws
-    // Error as loadPicture does, and for anything else that went wrong on
-    // the worker.
+    // starts it first if need be). Throws Error as loadPicture does, and
+    // for anything else that went wrong on the worker.
     QImage picture();
 
 private:
