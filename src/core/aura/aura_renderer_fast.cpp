@@ -378,14 +378,24 @@ private:
 
     // The pixels off both axes, ring by ring from the outermost first pass
     // inwards, each with the composite of all its passes. The composites of
-    // different photograph values o are independent, so each thread builds
-    // and applies them for its own range of o, channel by channel.
+    // different photograph values o are independent, and so are the rows.
+    // Where building them is cheap (the VBMI kernel builds all 65,536 of a
+    // pass in about a microsecond), each thread builds all of them and
+    // applies them to its own rows, so that every ring pixel is walked once.
+    // Otherwise each thread builds and applies them for its own range of o,
+    // channel by channel, walking every ring pixel.
     void blendRings(unsigned threadCount)
     {
-        runOnThreads(threadCount, 256, [this](int oBegin, int oEnd) { blendRingsFor(oBegin, oEnd); });
+        if (m_composePass == composePassPortable)
+            runOnThreads(threadCount, 256, [this](int oBegin, int oEnd) { blendRingsFor(oBegin, oEnd, 1, m_radius); });
+        else
+            runOnThreads(threadCount, m_radius,
+                         [this](int rowBegin, int rowEnd) { blendRingsFor(0, 256, rowBegin + 1, rowEnd); });
     }
 
-    void blendRingsFor(int oBegin, int oEnd)
+    // Rows firstRow to lastRow above and below the middle (j), values o from
+    // oBegin to oEnd - 1.
+    void blendRingsFor(int oBegin, int oEnd, int firstRow, int lastRow)
     {
         const int span = oEnd - oBegin;
         if (span <= 0)
@@ -408,7 +418,7 @@ private:
                         c[channel] = current[own * 256 + c[channel]];
                 }
             };
-            for (int j = 1; j <= r - 1; ++j) {
+            for (int j = firstRow; j <= std::min(r - 1, lastRow); ++j) {
                 const int from = headRowHalfLength(r - 1, j) + 1;
                 const int to = headRowHalfLength(r, j);
                 for (int i = from; i <= to; ++i) {
