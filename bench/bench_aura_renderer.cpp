@@ -10,6 +10,7 @@
 #include "data_sets/data_set_file.h"
 #include "pictures/picture_allocation.h"
 #include "pictures/picture_io.h"
+#include "pictures/picture_part.h"
 #include "straightforward_render.h"
 
 #include <QTemporaryDir>
@@ -111,6 +112,19 @@ void BM_RenderFast(benchmark::State &run)
     }
 }
 
+// A 4:3 part of the photograph, as the photo window renders it: used in
+// place (its rows in the whole photograph) or copied out of it.
+void BM_RenderPart(benchmark::State &run)
+{
+    const QRect part(333, 0, 5333, 4000);
+    const QImage picture = run.range(0) ? velisto::pictureInPlace(photograph(), part) : photograph().copy(part);
+    for (auto _ : run) {
+        SharedState state = benchmarkState();
+        QImage aura = renderAura(picture, state);
+        benchmark::DoNotOptimize(aura.constBits());
+    }
+}
+
 void BM_RenderFastOneThread(benchmark::State &run)
 {
     for (auto _ : run) {
@@ -182,6 +196,7 @@ BENCHMARK(BM_PlainCopy)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_PlainCopyHugePages)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_RenderReference)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 BENCHMARK(BM_RenderFast)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_RenderPart)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_RenderFastOneThread)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_RenderFastPortable)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_WholeRun)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);

@@ -52,7 +52,7 @@
 
 namespace {
 
-constexpr int kRounds = 5;
+constexpr int kRounds = 9;
 
 // The portrait of `part` (of the 1200 x 1800 original) upscaled to `size`
 // and written as a camera would, once per size.
