@@ -47,6 +47,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -79,6 +80,10 @@ public:
     void information(QWidget *, const QString &) override {}
     void error(QWidget *, const QString &text) override { qWarning("%s", qPrintable(text)); }
     bool question(QWidget *, const QString &) override { return true; }
+    std::optional<QString> text(QWidget *, const QString &, const QString &, const QString &) override
+    {
+        return std::nullopt;
+    }
     QString openFileName(QWidget *, const QString &, const QString &, const QString &) override { return next(); }
     QString saveFileName(QWidget *, const QString &, const QString &, const QString &, const QString &) override
     {
