@@ -25,6 +25,9 @@ DataSetTileModel::DataSetTileModel(ThumbnailLoader &thumbnails, DataSetChoice ch
 {
     if (m_choice.firstQuestions)
         m_firstQuestions = summaryQuestions(*m_choice.firstQuestions);
+    // Read once: the first set may lie in another folder.
+    if (!m_choice.firstPicture.isEmpty())
+        m_firstPerson = personOf(readDataSetSummary(m_choice.firstPicture));
     connect(&m_thumbnails, &ThumbnailLoader::thumbnailReady, this, &DataSetTileModel::thumbnailReady);
     rescan();
 }
@@ -88,13 +91,22 @@ int DataSetTileModel::preferredRow() const
     const bool secondChoice = !m_choice.firstPicture.isEmpty() || m_firstQuestions;
     if (!secondChoice)
         return typedRow();
+    // The same person as the history finds her: the whole name, under the search's rules.
+    const NameSearch firstPerson(m_firstPerson);
+    int fitting = -1;
     int notTheFirst = -1;
     for (int row = 0; row < m_shown.size(); ++row) {
-        if (badges(summary(row)).isEmpty())
-            return row;
+        if (badges(summary(row)).isEmpty()) {
+            if (!m_firstPerson.isEmpty() && firstPerson.matchesWhole(personOf(summary(row))))
+                return row;
+            if (fitting < 0)
+                fitting = row;
+        }
         if (notTheFirst < 0 && !samePicture(m_choice.firstPicture, summary(row).picturePath))
             notTheFirst = row;
     }
+    if (fitting >= 0)
+        return fitting;
     return notTheFirst >= 0 ? notTheFirst : 0;
 }
 

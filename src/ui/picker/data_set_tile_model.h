@@ -59,10 +59,12 @@ public:
     // The tile selected when the picker opens or the search changes: the
     // newest shown whose name is the typed text as a whole, else the newest
     // shown, never a set that cannot be opened (-1 when every shown set is
-    // one); in the persons' view the same without the last rule; in a comparison's second choice the newest that is
-    // neither the first set nor marked, so that Return picks one that fits
-    // (when none does, the newest that is not the first set). -1 when
-    // nothing is shown.
+    // one); in the persons' view the same without the last rule; in a
+    // comparison's second choice the newest that is neither the first set
+    // nor marked, so that Return picks one that fits, and among those first
+    // the newest of the first set's person (the whole name, as the history
+    // finds her); when none fits, the newest that is not the first set. -1
+    // when nothing is shown.
     int preferredRow() const;
     // The row showing the picture, or -1.
     int rowOf(const QString &picturePath) const { return m_rowOfPicture.value(picturePath, -1); }
@@ -82,6 +84,7 @@ private:
     const DataSetChoice m_choice;
     // The first set's questions as summaries keep them, to compare with theirs.
     std::optional<std::array<QByteArray, kChakraCount + 1>> m_firstQuestions;
+    QString m_firstPerson;        // the first set's person (personOf), empty without a first set
     QList<DataSetSummary> m_all;  // newest first
     QList<ClientEntry> m_clients; // the persons among m_all, newest first
     View m_view = View::DataSets;

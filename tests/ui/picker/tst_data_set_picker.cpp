@@ -668,6 +668,36 @@ private slots:
         QCOMPARE(selectedName(), QStringLiteral("Anna Müller"));
     }
 
+    // The second choice goes to the first set's person before any other set
+    // that fits: her newest other visit that fits, found by the whole name
+    // under the search's rules.
+    void secondChoicePrefersTheSamePerson_data()
+    {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("preselected");
+        QTest::newRow("her older visit, spelled otherwise") << "Anna Müller151220261405.bmp"
+                                                            << "ANNA MUELLER";
+        QTest::newRow("her older visit from her newest") << "Anna Mueller.bmp"
+                                                         << "Anna Müller";
+        QTest::newRow("no other visit of his: the newest that fits") << "Carl010320260930.bmp"
+                                                                     << "Anna Müllerin";
+        QTest::newRow("a set from elsewhere, by its file name") << "/elsewhere/Carl110120260800.bmp"
+                                                                << "Carl";
+    }
+    void secondChoicePrefersTheSamePerson()
+    {
+        QFETCH(QString, first);
+        QFETCH(QString, preselected);
+        writeDataSet(m_folder, QStringLiteral("Anna Müllerin.bmp"), "Anna M\xFCllerin", "20.12.2026", "10:00 Uhr");
+        writeDataSet(m_folder, QStringLiteral("Anna andere Fragen.bmp"), "Anna M\xFCller", "11.11.2026", "10:00 Uhr",
+                     questionsOf("Andere Frage "));
+        writeDataSet(m_folder, QStringLiteral("Anna Mueller.bmp"), "ANNA MUELLER", "10.01.2026", "10:00 Uhr");
+        const QString firstPicture = first.startsWith(QLatin1Char('/')) ? first : m_folder + QLatin1Char('/') + first;
+        open(DataSetChoice{QStringLiteral("Zweiten Datensatz laden"), {}, {}, firstPicture, questionsOf("Frage ")});
+        QCOMPARE(selectedName(), preselected);
+        QCOMPARE(badgesOf(preselected), QStringList());
+    }
+
     void longQuestionsOfTheFirstSetCompareAsTheListKeepsThem()
     {
         const Questions longQuestions = questionsOf(QByteArray(10000, 'q'));
