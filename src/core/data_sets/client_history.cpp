@@ -34,7 +34,10 @@ ClientHistory clientHistory(const QList<DataSetSummary> &dataSets, const QString
         } else if (set.companion == DataSetSummary::Companion::Missing) {
             history.unread.append({fileName, QStringLiteral("Datendatei fehlt"), set.picturePath});
         } else if (set.companion == DataSetSummary::Companion::Damaged) {
-            history.unread.append({fileName, set.damage, set.picturePath});
+            history.unread.append({fileName, set.damageInWords, set.picturePath});
+        } else if (!set.momentProblem.isEmpty()) {
+            // Never shown at a moment the companion does not record.
+            history.unread.append({fileName, set.momentProblem, set.picturePath});
         } else {
             history.visits.append(
                 {set.picturePath, set.sortMoment, set.intensities, overallIntensity(set.intensities)});

@@ -16,8 +16,8 @@ namespace velisto {
 
 struct ClientVisit {
     QString picturePath;
-    // The recorded date and time (the picture's time where the recorded
-    // date is not a date), so that two visits on one day stay apart.
+    // The recorded date and time, so that two visits on one day stay apart
+    // (a set whose date or time is none is not a visit but unread).
     QDateTime moment;
     std::array<std::uint8_t, kChakraCount + 1> intensities{}; // 1..7, percent
     int overall = 0;                                          // as the evaluation chart computes it
@@ -27,8 +27,10 @@ struct ClientVisit {
 };
 
 struct UnreadVisit {
-    QString fileName;    // the picture's file name
-    QString reason;      // "Datendatei fehlt" or the read error's message
+    QString fileName; // the picture's file name
+    // In plain words: "Datendatei fehlt", "Zeile 5 der Datendatei ist keine
+    // Zahl", "Zeile 2 der Datendatei ist kein gültiges Datum: „31.02.2026“".
+    QString reason;
     QString picturePath; // empty where Qt cannot name the file (not valid UTF-8)
 };
 

@@ -41,9 +41,18 @@ std::int32_t checkNumber(const BoundedLineReader::Line &line)
     return parseInteger(line.cut ? line.text + '-' : line.text);
 }
 
+// The companion's line numbers, counted from 1.
+constexpr int kDateLine = 2;
+constexpr int kTimeLine = 3;
+constexpr int kFirstNumberLine = 4;
+
+// A line's text quoted for a message: „…“.
+QString quoted(const QString &text) { return QStringLiteral("„") + text + QStringLiteral("“"); }
+
 // Reads the companion's lines by the rules of EvalLaden, each only up to its
 // bound, and nothing after the last question. Throws Error where loading
-// would.
+// would; a number line that is none also names its line in
+// summary.damageInWords.
 void readCompanion(DataSetSummary &summary)
 {
     const std::unique_ptr<QFile> file = openRegularFile(summary.companionPath, std::numeric_limits<qint64>::max());
@@ -52,13 +61,46 @@ void readCompanion(DataSetSummary &summary)
     summary.recordDate = keptText(lines.next(kSummaryTextCharacters));
     summary.recordTime = keptText(lines.next(kSummaryTextCharacters));
     for (int n = 0; n < kNumberLineCount; ++n) {
-        const std::int32_t number = checkNumber(lines.next(kNumberBytes));
+        const BoundedLineReader::Line line = lines.next(kNumberBytes);
+        std::int32_t number = 0;
+        try {
+            number = checkNumber(line);
+        } catch (const Error &) {
+            summary.damageInWords = QStringLiteral("Zeile %1 der Datendatei ist keine Zahl").arg(kFirstNumberLine + n);
+            if (!line.text.isEmpty())
+                summary.damageInWords += QStringLiteral(": ") + quoted(keptText(line));
+            throw;
+        }
         const int chakra = n - kAuraPointCount * 3 + 1; // the intensities follow the nine aura colours
         if (chakra >= 1 && chakra <= kChakraCount)
             summary.intensities[chakra] = Low8(number);
     }
     for (int k = 1; k <= kChakraCount; ++k)
         summary.questions[k] = lines.next(kSummaryQuestionBytes).text;
+}
+
+// "15.12.2026", also "1.2.2026" or "15.12.26", followed by anything; an
+// invalid date where it is none.
+QDate recordedDay(const QString &date)
+{
+    static const QRegularExpression datePattern(QStringLiteral(R"(^\s*(\d{1,2})\.(\d{1,2})\.(\d{4}|\d{2})(?!\d))"));
+    const QRegularExpressionMatch parts = datePattern.match(date);
+    if (!parts.hasMatch())
+        return {};
+    int year = parts.captured(3).toInt();
+    if (parts.captured(3).size() == 2)
+        year += 2000;
+    return QDate(year, parts.captured(2).toInt(), parts.captured(1).toInt());
+}
+
+// "14:05 Uhr" or "14:05:33"; an invalid time where it is none.
+QTime recordedClock(const QString &time)
+{
+    static const QRegularExpression timePattern(QStringLiteral(R"(^\s*(\d{1,2}):(\d{2})(?::(\d{2}))?(?!\d))"));
+    const QRegularExpressionMatch parts = timePattern.match(time);
+    if (!parts.hasMatch())
+        return {};
+    return QTime(parts.captured(1).toInt(), parts.captured(2).toInt(), parts.captured(3).toInt());
 }
 
 // A set whose picture's file name is not valid UTF-8: listed by its name,
@@ -137,6 +179,7 @@ DataSetSummary readDataSetSummary(const QString &picturePath)
     } catch (const Error &error) {
         summary.companion = DataSetSummary::Companion::Damaged;
         summary.damage = error.message();
+        summary.damageInWords = read.damageInWords.isEmpty() ? error.message() : read.damageInWords;
         return summary;
     }
     summary = read;
@@ -144,6 +187,7 @@ DataSetSummary readDataSetSummary(const QString &picturePath)
     const QDateTime moment = recordedMoment(summary.recordDate, summary.recordTime);
     if (moment.isValid())
         summary.sortMoment = moment;
+    summary.momentProblem = momentProblem(summary.recordDate, summary.recordTime);
     return summary;
 }
 
@@ -178,25 +222,24 @@ void sortNewestFirst(QList<DataSetSummary> &summaries)
 
 QDateTime recordedMoment(const QString &date, const QString &time)
 {
-    static const QRegularExpression datePattern(QStringLiteral(R"(^\s*(\d{1,2})\.(\d{1,2})\.(\d{4}|\d{2})(?!\d))"));
-    static const QRegularExpression timePattern(QStringLiteral(R"(^\s*(\d{1,2}):(\d{2})(?::(\d{2}))?(?!\d))"));
-    const QRegularExpressionMatch dateParts = datePattern.match(date);
-    if (!dateParts.hasMatch())
-        return {};
-    int year = dateParts.captured(3).toInt();
-    if (dateParts.captured(3).size() == 2)
-        year += 2000;
-    const QDate day(year, dateParts.captured(2).toInt(), dateParts.captured(1).toInt());
+    const QDate day = recordedDay(date);
     if (!day.isValid())
         return {};
-    const QRegularExpressionMatch timeParts = timePattern.match(time);
-    QTime clock(0, 0);
-    if (timeParts.hasMatch()) {
-        const QTime read(timeParts.captured(1).toInt(), timeParts.captured(2).toInt(), timeParts.captured(3).toInt());
-        if (read.isValid())
-            clock = read;
-    }
-    return QDateTime(day, clock);
+    const QTime clock = recordedClock(time);
+    return QDateTime(day, clock.isValid() ? clock : QTime(0, 0));
+}
+
+QString momentProblem(const QString &date, const QString &time)
+{
+    if (date.trimmed().isEmpty())
+        return QStringLiteral("Zeile %1 der Datendatei (das Datum) ist leer").arg(kDateLine);
+    if (!recordedDay(date).isValid())
+        return QStringLiteral("Zeile %1 der Datendatei ist kein gültiges Datum: %2").arg(kDateLine).arg(quoted(date));
+    if (time.trimmed().isEmpty())
+        return QStringLiteral("Zeile %1 der Datendatei (die Uhrzeit) ist leer").arg(kTimeLine);
+    if (!recordedClock(time).isValid())
+        return QStringLiteral("Zeile %1 der Datendatei ist keine gültige Uhrzeit: %2").arg(kTimeLine).arg(quoted(time));
+    return {};
 }
 
 bool matchesSearch(const DataSetSummary &summary, const NameSearch &search)

@@ -28,7 +28,10 @@ struct DataSetSummary {
     QString picturePath; // with invalidFileName: as Qt reads the name, which opens no file
     QString companionPath;
     Companion companion = Companion::Missing;
-    QString damage;                                       // the reading error of a damaged companion
+    QString damage; // the reading error of a damaged companion, as loading reports it
+    // The same in plain words, naming the line to blame where one is:
+    // "Zeile 5 der Datendatei ist keine Zahl".
+    QString damageInWords;
     QString personName;                                   // as recorded (cut); empty without a readable companion
     QString recordDate;                                   // "15.12.2026" as recorded (cut)
     QString recordTime;                                   // "14:05 Uhr" as recorded (cut)
@@ -44,6 +47,9 @@ struct DataSetSummary {
     // The recorded date and time, or the picture's time where the companion
     // cannot be read or its date is not a date.
     QDateTime sortMoment;
+    // Why the recorded date or time is no moment (see momentProblem); empty
+    // when both are readable or the companion is not.
+    QString momentProblem;
 
     bool canOpen() const { return companion == Companion::Present && invalidFileName.isEmpty(); }
     // Whether the set can be moved into the trash (Qt can name its files).
@@ -81,6 +87,13 @@ void sortNewestFirst(QList<DataSetSummary> &summaries);
 // or "15.12.26") and a time like "14:05 Uhr" or "14:05:33"; a date without
 // a readable time counts from midnight. Invalid when the date is not one.
 QDateTime recordedMoment(const QString &date, const QString &time);
+
+// Why a recorded date and time give no moment, in plain words naming the
+// companion's line ("Zeile 2 der Datendatei ist kein gültiges Datum:
+// „31.02.2026“"); empty when the date is a date and the time a time of day.
+// Stricter than recordedMoment, which counts a missing time from midnight:
+// for what is shown over a calendar, where no moment may be made up.
+QString momentProblem(const QString &date, const QString &time);
 
 // Whether the data set's name (the person's or the picture's file name) or
 // its date as the tile shows it ("04.08.2026", so also "2026") contains the

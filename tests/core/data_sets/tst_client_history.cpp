@@ -128,11 +128,59 @@ private slots:
 
         QCOMPARE(history.unread.size(), 2);
         QCOMPARE(history.unread[0].fileName, QStringLiteral("Juergen Weiss020120260900.bmp"));
-        QCOMPARE(history.unread[0].reason, QStringLiteral("'sieben' ist kein gültiger Integerwert"));
+        QCOMPARE(history.unread[0].reason, QStringLiteral("Zeile 4 der Datendatei ist keine Zahl: „sieben“"));
         QCOMPARE(history.unread[1].fileName + QStringLiteral(": ") + history.unread[1].reason,
                  QStringLiteral("Jürgen Weiß010120260900.bmp: Datendatei fehlt"));
         QCOMPARE(historyPeriod(history),
                  QStringLiteral("05.01.2026 bis ") + lastDay.toString(QStringLiteral("dd.MM.yyyy")));
+    }
+
+    // A set of the person whose companion records no moment, or cannot be
+    // read, is no visit: listed with the reason in plain words, never placed
+    // at a moment of its own (such as the picture's time), in no table and
+    // no CSV.
+    void setsWithoutAMomentOrDamagedAreListedWithTheReason_data()
+    {
+        QTest::addColumn<QByteArray>("companion");
+        QTest::addColumn<QString>("reason");
+        const QByteArray numbers = QByteArray("7\r\n").repeated(52);
+        QTest::newRow("no such day") << "Anna\r\n31.02.2026\r\n10:00 Uhr\r\n" + numbers
+                                     << "Zeile 2 der Datendatei ist kein gültiges Datum: „31.02.2026“";
+        QTest::newRow("date written otherwise") << "Anna\r\n2026-03-15\r\n10:00 Uhr\r\n" + numbers
+                                                << "Zeile 2 der Datendatei ist kein gültiges Datum: „2026-03-15“";
+        QTest::newRow("no date") << "Anna\r\n\r\n10:00 Uhr\r\n" + numbers
+                                 << "Zeile 2 der Datendatei (das Datum) ist leer";
+        QTest::newRow("no time") << "Anna\r\n15.03.2026\r\n\r\n" + numbers
+                                 << "Zeile 3 der Datendatei (die Uhrzeit) ist leer";
+        QTest::newRow("no such time") << "Anna\r\n15.03.2026\r\n99:99 Uhr\r\n" + numbers
+                                      << "Zeile 3 der Datendatei ist keine gültige Uhrzeit: „99:99 Uhr“";
+        QTest::newRow("a number that is none") << QByteArray("Anna\r\n15.03.2026\r\n10:00 Uhr\r\n7\r\nsieben\r\n")
+                                               << "Zeile 5 der Datendatei ist keine Zahl: „sieben“";
+        QTest::newRow("cut short") << QByteArray("Anna\r\n15.03.2026\r\n10:00 Uhr\r\n7\r\n")
+                                   << "Zeile 5 der Datendatei ist keine Zahl";
+        QTest::newRow("readable") << "Anna\r\n15.03.2026\r\n10:00 Uhr\r\n" + numbers << "";
+    }
+    void setsWithoutAMomentOrDamagedAreListedWithTheReason()
+    {
+        QFETCH(QByteArray, companion);
+        QFETCH(QString, reason);
+        QTemporaryDir dir;
+        const QString picture = writePicture(dir.filePath(QStringLiteral("anna.bmp")), QSize(8, 6));
+        writeFile(companionName(picture), companion);
+        setModified(picture, QDateTime(QDate(2026, 1, 2), QTime(8, 30)));
+
+        const ClientHistory history = readClientHistory(dir.path(), QStringLiteral("Anna"));
+        if (reason.isEmpty()) {
+            QCOMPARE(history.visits.size(), 1);
+            QCOMPARE(history.visits[0].moment, QDateTime(QDate(2026, 3, 15), QTime(10, 0)));
+            QVERIFY(history.unread.isEmpty());
+            return;
+        }
+        QVERIFY(history.visits.isEmpty());
+        QCOMPARE(history.unread.size(), 1);
+        QCOMPARE(history.unread[0].fileName, QStringLiteral("anna.bmp"));
+        QCOMPARE(history.unread[0].reason, reason);
+        QCOMPARE(historyCsv(history).count("\r\n"), 1); // the titles only
     }
 
     // The CSV a German spreadsheet opens: BOM, semicolons, the name in every

@@ -190,6 +190,81 @@ private slots:
         QCOMPARE(summary.companionPath, companionName(picture));
     }
 
+    // Loading's message stays as it is; the plain words name the line.
+    void damageNamesTheLine_data()
+    {
+        QTest::addColumn<QByteArray>("companion");
+        QTest::addColumn<QString>("damage");
+        QTest::addColumn<QString>("inWords");
+        const QByteArray head = "Anna\r\n15.12.2026\r\n14:05 Uhr\r\n";
+        QTest::newRow("first number") << head + "rot\r\n"
+                                      << "'rot' ist kein gültiger Integerwert"
+                                      << "Zeile 4 der Datendatei ist keine Zahl: „rot“";
+        QTest::newRow("empty line") << head + "1\r\n\r\n1\r\n"
+                                    << "'' ist kein gültiger Integerwert"
+                                    << "Zeile 5 der Datendatei ist keine Zahl";
+        QTest::newRow("file ends after the intensities")
+            << head + QByteArray("1\r\n").repeated(34) << "'' ist kein gültiger Integerwert"
+            << "Zeile 38 der Datendatei ist keine Zahl";
+        QTest::newRow("number line of 10 MB") << head + QByteArray(10 << 20, '7') + "\r\n"
+                                              << "'" + QString(50, '7') + "…' ist kein gültiger Integerwert"
+                                              << "Zeile 4 der Datendatei ist keine Zahl: „" + QString(64, '7') + "…“";
+    }
+    void damageNamesTheLine()
+    {
+        QFETCH(QByteArray, companion);
+        QFETCH(QString, damage);
+        QFETCH(QString, inWords);
+        QTemporaryDir folder;
+        const QString picture = writeDataSet(folder.path(), QStringLiteral("Anna.bmp"));
+        writeFile(companionName(picture), companion);
+        const DataSetSummary summary = readDataSetSummary(picture);
+        QCOMPARE(int(summary.companion), int(DataSetSummary::Companion::Damaged));
+        QCOMPARE(summary.damage, damage);
+        QCOMPARE(summary.damageInWords, inWords);
+    }
+
+    void momentProblem_data()
+    {
+        QTest::addColumn<QString>("date");
+        QTest::addColumn<QString>("time");
+        QTest::addColumn<QString>("problem");
+        QTest::newRow("as the program records") << "15.12.2026"
+                                                << "14:05 Uhr"
+                                                << "";
+        QTest::newRow("two-digit year, seconds") << "15.12.26"
+                                                 << "14:05:33"
+                                                 << "";
+        QTest::newRow("no such day") << "31.02.2026"
+                                     << "14:05 Uhr"
+                                     << "Zeile 2 der Datendatei ist kein gültiges Datum: „31.02.2026“";
+        QTest::newRow("ISO date") << "2026-03-15"
+                                  << "14:05 Uhr"
+                                  << "Zeile 2 der Datendatei ist kein gültiges Datum: „2026-03-15“";
+        QTest::newRow("blank date") << "  "
+                                    << "14:05 Uhr"
+                                    << "Zeile 2 der Datendatei (das Datum) ist leer";
+        QTest::newRow("no time") << "15.12.2026"
+                                 << ""
+                                 << "Zeile 3 der Datendatei (die Uhrzeit) ist leer";
+        QTest::newRow("no such time") << "15.12.2026"
+                                      << "99:99"
+                                      << "Zeile 3 der Datendatei ist keine gültige Uhrzeit: „99:99“";
+        QTest::newRow("not a time") << "15.12.2026"
+                                    << "mittags"
+                                    << "Zeile 3 der Datendatei ist keine gültige Uhrzeit: „mittags“";
+    }
+    void momentProblem()
+    {
+        QFETCH(QString, date);
+        QFETCH(QString, time);
+        QFETCH(QString, problem);
+        QCOMPARE(velisto::momentProblem(date, time), problem);
+        // A moment without a problem is the one the list sorts by.
+        if (problem.isEmpty())
+            QVERIFY(velisto::recordedMoment(date, time).isValid());
+    }
+
     void summaryCarriesTheRecordedQuestions()
     {
         QTemporaryDir folder;
