@@ -17,11 +17,17 @@ namespace {
 constexpr QSizeF kPage(1123, 794);
 constexpr qreal kMargin = 40;
 constexpr QRectF kChartPlace(kMargin, 92, 1043, 380);
-constexpr qreal kTableTop = 490;
-constexpr qreal kTableBottom = 754;
+constexpr qreal kTableTop = 490;     // on the first page, under the chart
+constexpr qreal kLaterTableTop = 80; // on the pages after it, under their heading
+constexpr qreal kTableBottom = 740;
+constexpr qreal kFooterTop = 748;
 constexpr qreal kHeaderHeight = 34;
+// Rows keep their size on every page: 11 units of 1/96 inch are 8.25 pt.
 constexpr qreal kRowHeight = 17;
-constexpr qreal kSmallestRowHeight = 12;
+constexpr int kRowFontPixels = 11;
+
+// How many rows fit under the table's header from its top to the bottom.
+qsizetype rowsUnder(qreal tableTop) { return qsizetype((kTableBottom - tableTop - kHeaderHeight - 2) / kRowHeight); }
 
 QFont pageFont(int pixels, bool bold = false)
 {
@@ -51,32 +57,25 @@ void paintChart(QPainter &painter, const ClientHistory &history,
     scene.render(&painter, kChartPlace, scene.sceneRect());
 }
 
-void paintTable(QPainter &painter, const ClientHistory &history)
+// The table's header at top and the visits [first, first + count) under it.
+void paintTable(QPainter &painter, const ClientHistory &history, qreal top, qsizetype first, qsizetype count)
 {
     const QList<qreal> widths = columnWidths();
     const QStringList titles = historyColumnTitles();
     painter.setPen(QPen(Qt::black, 0.5));
-    painter.setFont(pageFont(11, true));
+    painter.setFont(pageFont(kRowFontPixels, true));
     qreal x = kMargin;
     for (int c = 0; c < titles.size(); ++c) {
-        painter.drawText(QRectF(x + 3, kTableTop, widths[c] - 6, kHeaderHeight),
+        painter.drawText(QRectF(x + 3, top, widths[c] - 6, kHeaderHeight),
                          Qt::AlignLeft | Qt::AlignBottom | Qt::TextWordWrap, titles[c]);
         x += widths[c];
     }
     const qreal right = x;
-    qreal y = kTableTop + kHeaderHeight + 2;
+    qreal y = top + kHeaderHeight + 2;
     painter.drawLine(QPointF(kMargin, y), QPointF(right, y));
 
-    // Rows shrink to fit; beyond the smallest size the oldest are left to the CSV.
-    const qreal room = kTableBottom - y;
-    const qreal rowHeight = std::clamp(room / std::max<qsizetype>(history.visits.size(), 1), kSmallestRowHeight,
-                                       kRowHeight);
-    qsizetype shown = std::min<qsizetype>(history.visits.size(), qsizetype(room / rowHeight));
-    const bool cut = shown < history.visits.size();
-    if (cut)
-        --shown;
-    painter.setFont(pageFont(int(rowHeight * 0.65)));
-    for (qsizetype row = 0; row < shown; ++row) {
+    painter.setFont(pageFont(kRowFontPixels));
+    for (qsizetype row = first; row < std::min(first + count, history.visits.size()); ++row) {
         const ClientVisit &visit = history.visits[row];
         QStringList cells{visit.date(), visit.time()};
         for (int k = 1; k <= kChakraCount; ++k)
@@ -84,38 +83,57 @@ void paintTable(QPainter &painter, const ClientHistory &history)
         cells << QString::number(visit.overall) + QStringLiteral(" %");
         x = kMargin;
         for (int c = 0; c < cells.size(); ++c) {
-            painter.drawText(QRectF(x + 3, y, widths[c] - 6, rowHeight), Qt::AlignLeft | Qt::AlignVCenter, cells[c]);
+            painter.drawText(QRectF(x + 3, y, widths[c] - 6, kRowHeight), Qt::AlignLeft | Qt::AlignVCenter, cells[c]);
             x += widths[c];
         }
-        y += rowHeight;
+        y += kRowHeight;
     }
-    if (cut)
-        painter.drawText(QRectF(kMargin + 3, y, right - kMargin, rowHeight), Qt::AlignLeft | Qt::AlignVCenter,
-                         QStringLiteral("… und %1 frühere Besuche").arg(history.visits.size() - shown));
 }
+
+QString pageTitle(const ClientHistory &history) { return QStringLiteral("Verlauf – ") + history.personName; }
 
 } // namespace
 
+int historyPageCount(const ClientHistory &history)
+{
+    const qsizetype later = history.visits.size() - rowsUnder(kTableTop);
+    return later <= 0 ? 1 : 1 + int((later + rowsUnder(kLaterTableTop) - 1) / rowsUnder(kLaterTableTop));
+}
+
 void paintHistoryPage(QPainter &painter, int pageWidth, int pageHeight, const ClientHistory &history,
-                      const std::array<std::int32_t, kChakraCount + 1> &colours)
+                      const std::array<std::int32_t, kChakraCount + 1> &colours, int page, bool numbered)
 {
     painter.save();
     const qreal scale = std::min(pageWidth / kPage.width(), pageHeight / kPage.height());
     painter.scale(scale, scale);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::black);
-    painter.setFont(pageFont(24, true));
-    painter.drawText(QRectF(kMargin, 28, kPage.width() - 2 * kMargin, 34), Qt::AlignLeft | Qt::AlignVCenter,
-                     QStringLiteral("Verlauf – ") + history.personName);
-    painter.setFont(pageFont(13));
-    QString period = QStringLiteral("Zeitraum: %1, %2").arg(historyPeriod(history), visitCount(history));
-    if (history.unread.size() == 1)
-        period += QStringLiteral("; 1 Datensatz nicht lesbar");
-    else if (history.unread.size() > 1)
-        period += QStringLiteral("; %1 Datensätze nicht lesbar").arg(history.unread.size());
-    painter.drawText(QRectF(kMargin, 62, kPage.width() - 2 * kMargin, 22), Qt::AlignLeft | Qt::AlignVCenter, period);
-    paintChart(painter, history, colours);
-    paintTable(painter, history);
+    const qreal textWidth = kPage.width() - 2 * kMargin;
+    if (page == 0) {
+        painter.setFont(pageFont(24, true));
+        painter.drawText(QRectF(kMargin, 28, textWidth, 34), Qt::AlignLeft | Qt::AlignVCenter, pageTitle(history));
+        painter.setFont(pageFont(13));
+        QString period = QStringLiteral("Zeitraum: %1, %2").arg(historyPeriod(history), visitCount(history));
+        if (history.unread.size() == 1)
+            period += QStringLiteral("; 1 Datensatz nicht im Diagramm");
+        else if (history.unread.size() > 1)
+            period += QStringLiteral("; %1 Datensätze nicht im Diagramm").arg(history.unread.size());
+        painter.drawText(QRectF(kMargin, 62, textWidth, 22), Qt::AlignLeft | Qt::AlignVCenter, period);
+        paintChart(painter, history, colours);
+        paintTable(painter, history, kTableTop, 0, rowsUnder(kTableTop));
+    } else {
+        painter.setFont(pageFont(16, true));
+        painter.drawText(QRectF(kMargin, 28, textWidth, 34), Qt::AlignLeft | Qt::AlignVCenter,
+                         pageTitle(history) + QStringLiteral(" (Fortsetzung)"));
+        const qsizetype first = rowsUnder(kTableTop) + (page - 1) * rowsUnder(kLaterTableTop);
+        paintTable(painter, history, kLaterTableTop, first, rowsUnder(kLaterTableTop));
+    }
+    const int pages = historyPageCount(history);
+    if (numbered && pages > 1) {
+        painter.setFont(pageFont(kRowFontPixels));
+        painter.drawText(QRectF(kMargin, kFooterTop, textWidth, kRowHeight), Qt::AlignRight | Qt::AlignVCenter,
+                         QStringLiteral("Seite %1 von %2").arg(page + 1).arg(pages));
+    }
     painter.restore();
 }
 

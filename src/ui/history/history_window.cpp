@@ -361,11 +361,13 @@ void HistoryWindow::saveWorkbookClick()
 
 PrintDocument HistoryWindow::historyDocument() const
 {
-    return {.name = historyFileBaseName(m_history.personName),
-            .orientation = QPageLayout::Landscape,
-            .pages = {[this](QPainter &painter, int pageWidth, int pageHeight) {
-                paintHistoryPage(painter, pageWidth, pageHeight, m_history, m_state.ChakraColor);
-            }}};
+    QList<PagePainter> pages;
+    for (int page = 0; page < historyPageCount(m_history); ++page) {
+        pages << [this, page](QPainter &painter, int pageWidth, int pageHeight) {
+            paintHistoryPage(painter, pageWidth, pageHeight, m_history, m_state.ChakraColor, page);
+        };
+    }
+    return {.name = historyFileBaseName(m_history.personName), .orientation = QPageLayout::Landscape, .pages = pages};
 }
 
 void HistoryWindow::printClick()
@@ -373,12 +375,18 @@ void HistoryWindow::printClick()
     PrintDocument document = historyDocument();
     document.offeredPdf = offeredPath(historyFileBaseName(m_history.personName) + ".pdf");
     practiceTab->prepare(QString());
-    const QList<PagePainter> plainPages = document.pages;
-    auto pages = [plainPages](const Letterhead &letterhead) {
-        QList<PagePainter> below;
-        for (const PagePainter &page : plainPages)
-            below << belowLetterhead(page, letterhead);
-        return withLetterhead(below, letterhead);
+    // Every page of the table, each between the letterhead's rules where
+    // there is one; the letterhead then numbers the pages.
+    auto pages = [this](const Letterhead &letterhead) {
+        QList<PagePainter> table;
+        for (int page = 0; page < historyPageCount(m_history); ++page) {
+            const PagePainter paint = [this, page, numbered = letterhead.isEmpty()](QPainter &painter, int pageWidth,
+                                                                                    int pageHeight) {
+                paintHistoryPage(painter, pageWidth, pageHeight, m_history, m_state.ChakraColor, page, numbered);
+            };
+            table << belowLetterhead(paint, letterhead);
+        }
+        return withLetterhead(table, letterhead);
     };
     document.pages = pages(Letterhead());
     document.optionsTab = practiceTab;

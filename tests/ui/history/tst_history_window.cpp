@@ -249,7 +249,7 @@ private slots:
             writer.setPageSize(QPageSize(QPageSize::A4));
             writer.setPageOrientation(QPageLayout::Landscape);
             QPainter painter(&writer);
-            paintHistoryPage(painter, writer.width(), writer.height(), window.history(), kColours);
+            paintHistoryPage(painter, writer.width(), writer.height(), window.history(), kColours, 0);
         }
         const QString text = pdfText(pdf);
         QVERIFY2(text.contains(QStringLiteral("Verlauf – Jürgen Weiß")), qPrintable(text));
@@ -406,6 +406,76 @@ private slots:
         QVERIFY(csv.startsWith(QChar(0xC4)) && csv.endsWith(QStringLiteral(".csv")));
         QVERIFY(pdf.startsWith(QChar(0xC4)) && pdf.endsWith(QStringLiteral(".pdf")));
         QVERIFY(QFile::encodeName(csv).size() <= 255 && QFile::encodeName(pdf).size() <= 255);
+    }
+
+    // A long history prints its whole table, on as many pages as it needs,
+    // the rows as large on every page (at least 8 pt), newest first.
+    void longHistoriesPrintOnAsManyPagesAsTheTableNeeds_data()
+    {
+        QTest::addColumn<int>("visits");
+        QTest::addColumn<int>("pages");
+        QTest::newRow("one visit") << 1 << 1;
+        QTest::newRow("a first page full") << 12 << 1;
+        QTest::newRow("one more") << 13 << 2;
+        QTest::newRow("sixty") << 60 << 3;
+    }
+    void longHistoriesPrintOnAsManyPagesAsTheTableNeeds()
+    {
+        QFETCH(int, visits);
+        QFETCH(int, pages);
+        ClientHistory history;
+        history.personName = QStringLiteral("Jürgen Weiß");
+        QStringList dates; // newest first
+        for (int visit = 0; visit < visits; ++visit) {
+            const QDateTime moment(QDate(2026, 1, 1).addDays(3 * (visits - visit)), QTime(10, 0));
+            history.visits.append({QStringLiteral("v.bmp"), moment, {0, 1, 2, 3, 4, 5, 6, 7}, 4});
+            dates << history.visits.last().date();
+        }
+        QCOMPARE(historyPageCount(history), pages);
+
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("verlauf.pdf"));
+        {
+            QPdfWriter writer(pdf);
+            writer.setPageSize(QPageSize(QPageSize::A4));
+            writer.setPageOrientation(QPageLayout::Landscape);
+            QPainter painter(&writer);
+            for (int page = 0; page < pages; ++page) {
+                if (page > 0)
+                    writer.newPage();
+                paintHistoryPage(painter, writer.width(), writer.height(), history, kColours, page);
+            }
+        }
+        QVERIFY(pdfInfo(pdf).contains(QRegularExpression(QStringLiteral("Pages:\\s+%1\\n").arg(pages))));
+        static const QRegularExpression date(QStringLiteral("\\d\\d\\.\\d\\d\\.\\d{4}"));
+        QStringList printed;
+        for (int page = 1; page <= pages; ++page) {
+            const QString text = popplerOutput(QStringLiteral("pdftotext"),
+                                               {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
+                                                QString::number(page), QStringLiteral("-enc"), QStringLiteral("UTF-8"),
+                                                pdf, QStringLiteral("-")});
+            QVERIFY2(!text.contains(QStringLiteral("frühere Besuche")), qPrintable(text));
+            QVERIFY(text.contains(QStringLiteral("Gesamt"))); // the header on every page
+            QCOMPARE(text.contains(QStringLiteral("Seite %1 von %2").arg(page).arg(pages)), pages > 1);
+            // The table's rows follow its header; the period and the chart's axis come before.
+            const qsizetype header = text.lastIndexOf(QStringLiteral("Uhrzeit"));
+            QVERIFY(header >= 0);
+            for (const QRegularExpressionMatch &match : date.globalMatch(text.mid(header)))
+                printed << match.captured();
+        }
+        QCOMPARE(printed, dates);
+
+        // Every date of the table as high as an 8 pt row's text needs.
+        const QString boxes = popplerOutput(QStringLiteral("pdftotext"),
+                                            {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+        static const QRegularExpression dateBox(
+            QStringLiteral("yMin=\"([0-9.]+)\" xMax=\"[0-9.]+\" yMax=\"([0-9.]+)\">\\d\\d\\.\\d\\d\\.\\d{4}<"));
+        int boxed = 0;
+        for (const QRegularExpressionMatch &match : dateBox.globalMatch(boxes)) {
+            QVERIFY2(match.captured(2).toDouble() - match.captured(1).toDouble() >= 8.0, qPrintable(match.captured()));
+            ++boxed;
+        }
+        QVERIFY(boxed >= visits);
     }
 };
 
