@@ -2,10 +2,12 @@
 
 #include "base/chakra_names.h"
 #include "base/colour_value.h"
+#include "charts/calendar_axis.h"
+#include "charts/readable_colour.h"
 #include "framework/program_font.h"
 
+#include <QCategoryAxis>
 #include <QChart>
-#include <QDateTimeAxis>
 #include <QLineSeries>
 #include <QValueAxis>
 #include <algorithm>
@@ -51,8 +53,12 @@ QChart *historyChart(const ClientHistory &history, const std::array<std::int32_t
     chart->legend()->setFont(font);
 
     QList<QLineSeries *> series;
-    for (int k = 1; k <= kChakraCount; ++k)
-        series << addSeries(*chart, chakraName(k), QPen(QColor(rgbFromBgr(colours[k])), 2));
+    for (int k = 1; k <= kChakraCount; ++k) {
+        const QColor colour(rgbFromBgr(colours[k]));
+        // On paper a light colour (yellow) is darkened until it can be read on white.
+        series << addSeries(*chart, chakraName(k),
+                            QPen(look == ChartLook::Paper ? readableOn(colour, Qt::white) : colour, 2));
+    }
     const QColor overallColour = look == ChartLook::Screen ? Qt::white : Qt::black;
     series << addSeries(*chart, QStringLiteral("Gesamt"), QPen(overallColour, 3, Qt::DashLine));
     // Oldest first along the time axis; each line handed over whole, since
@@ -67,17 +73,19 @@ QChart *historyChart(const ClientHistory &history, const std::array<std::int32_t
     for (int s = 0; s <= kChakraCount; ++s)
         series[s]->replace(points[s]);
 
-    auto *dates = new QDateTimeAxis(chart);
-    dates->setFormat(QStringLiteral("dd.MM.yyyy"));
-    dates->setTitleText(QStringLiteral("Datum"));
+    // The time axis as a calendar: its labels on days, Mondays or months.
+    auto *dates = new QCategoryAxis(chart);
+    dates->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
     dates->setLabelsFont(font);
+    dates->setTitleText(QStringLiteral("Datum"));
     if (!history.visits.isEmpty()) {
-        // A day's margin on both sides keeps the first and last point off the frame.
-        const QDateTime first = history.visits.last().moment;
-        const QDateTime last = history.visits.first().moment;
-        const qint64 margin = std::max<qint64>(first.msecsTo(last) / 20, 12 * 3600 * 1000);
-        dates->setRange(first.addMSecs(-margin), last.addMSecs(margin));
-        dates->setTickCount(std::clamp(int(history.visits.size()), 2, 8));
+        const CalendarAxis calendar = calendarAxis(history.visits.last().moment, history.visits.first().moment);
+        dates->setTitleText(calendar.title);
+        // A category ends at its tick; the first one begins just before the axis.
+        dates->setStartValue(qreal(calendar.start.toMSecsSinceEpoch()) - 1);
+        for (const CalendarTick &tick : calendar.ticks)
+            dates->append(tick.label, qreal(tick.at.toMSecsSinceEpoch()));
+        dates->setRange(qreal(calendar.start.toMSecsSinceEpoch()), qreal(calendar.end.toMSecsSinceEpoch()));
     }
     auto *values = new QValueAxis(chart);
     values->setRange(0, historyAxisTop(history));

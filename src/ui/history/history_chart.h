@@ -17,7 +17,9 @@ namespace velisto {
 enum class ChartLook { Screen, Paper }; // light on black, or dark on white
 
 // A new chart (the caller owns it); colours as the settings hold them
-// (0x00BBGGRR, 1..7). Series 0..6 are chakras 1..7, series 7 "Gesamt".
+// (0x00BBGGRR, 1..7), on paper darkened where they would not stand out
+// from the white page (readableOn). Series 0..6 are chakras 1..7, series 7
+// "Gesamt". The time axis is a calendar (calendarAxis).
 QChart *historyChart(const ClientHistory &history, const std::array<std::int32_t, kChakraCount + 1> &colours,
                      ChartLook look);
 

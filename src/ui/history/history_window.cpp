@@ -29,6 +29,8 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLegend>
+#include <QLegendMarker>
 #include <QLineSeries>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -41,6 +43,8 @@ namespace {
 
 constexpr QSize kStartSize(1000, 700);
 constexpr QSize kSmallestSize(700, 480);
+const QString kValueHint = QStringLiteral(
+    "Zeigen Sie auf eine Linie, um den Wert zu sehen; ein Klick auf die Legende blendet eine Linie aus oder ein.");
 
 QString percent(int value) { return QString::number(value) + QStringLiteral(" %"); }
 
@@ -50,10 +54,33 @@ constexpr int kNoteColumn = 3 + kChakraCount;
 // A note in the table: its lines on one line.
 QString noteCellText(const QString &note) { return note.simplified(); }
 
-QTableWidgetItem *cell(const QString &text, Qt::Alignment alignment)
+// The visit a row shows, kept in its first cell: the rows move when sorted.
+constexpr int kVisitRole = Qt::UserRole;
+// What a cell sorts by: the moment, the time of day or the value, not its text.
+constexpr int kSortRole = Qt::UserRole + 1;
+
+class SortedCell : public QTableWidgetItem {
+public:
+    using QTableWidgetItem::QTableWidgetItem;
+    bool operator<(const QTableWidgetItem &other) const override
+    {
+        return data(kSortRole).toLongLong() < other.data(kSortRole).toLongLong();
+    }
+};
+
+QTableWidgetItem *cell(const QString &text, qint64 sortValue, Qt::Alignment alignment)
+{
+    auto *item = new SortedCell(text);
+    item->setData(kSortRole, sortValue);
+    item->setTextAlignment(alignment | Qt::AlignVCenter);
+    return item;
+}
+
+// A cell that sorts by its text (the note).
+QTableWidgetItem *textCell(const QString &text)
 {
     auto *item = new QTableWidgetItem(text);
-    item->setTextAlignment(alignment | Qt::AlignVCenter);
+    item->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     return item;
 }
 
@@ -201,7 +228,7 @@ void HistoryWindow::readAndShow(const QString &personName)
     unreadLabel->setText(unread.isEmpty() ? QString()
                                           : QStringLiteral("Nicht im Diagramm:\n") + unread.join(QLatin1Char('\n')));
     unreadLabel->setVisible(!unread.isEmpty());
-    valueLabel->setText(QStringLiteral("Zeigen Sie auf eine Linie, um den Wert zu sehen."));
+    valueLabel->setText(kValueHint);
     showChart();
     fillTable();
     const bool anyFile = !picturesOf(m_history).isEmpty();
@@ -226,7 +253,14 @@ void HistoryWindow::showChart()
                 [this, s](const QPointF &point, bool entered) {
                     if (entered)
                         showValueAt(s, point);
+                    else
+                        clearValue();
                 });
+    }
+    // A click on a legend entry hides its line or shows it again; the entry stays, greyed.
+    const QList<QLegendMarker *> markers = chart->legend()->markers();
+    for (QLegendMarker *marker : markers) {
+        connect(marker, &QLegendMarker::clicked, this, [this, marker] { toggleLine(marker); });
     }
     QChart *before = chartView->chart();
     chartView->setChart(chart);
@@ -251,6 +285,36 @@ void HistoryWindow::showValueAt(int series, const QPointF &point)
     QToolTip::showText(QCursor::pos(), text, chartView);
 }
 
+void HistoryWindow::clearValue()
+{
+    valueLabel->setText(kValueHint);
+    QToolTip::hideText();
+}
+
+void HistoryWindow::toggleLine(QLegendMarker *marker)
+{
+    QAbstractSeries *series = marker->series();
+    series->setVisible(!series->isVisible());
+    // Hiding a series hides its entry too: keep it, greyed, to click again.
+    marker->setVisible(true);
+    const qreal opacity = series->isVisible() ? 1.0 : 0.35;
+    QColor label = marker->labelBrush().color();
+    label.setAlphaF(opacity);
+    marker->setLabelBrush(label);
+    QBrush brush = marker->brush();
+    QColor fill = brush.color();
+    fill.setAlphaF(opacity);
+    brush.setColor(fill);
+    marker->setBrush(brush);
+    QPen pen = marker->pen();
+    QColor edge = pen.color();
+    edge.setAlphaF(opacity);
+    pen.setColor(edge);
+    marker->setPen(pen);
+    if (!series->isVisible())
+        clearValue();
+}
+
 void HistoryWindow::fillTable()
 {
     QStringList titles = historyColumnTitles();
@@ -260,19 +324,25 @@ void HistoryWindow::fillTable()
         title.replace(QStringLiteral("-Chakra"), QStringLiteral("-\nChakra"));
     }
     titles << QStringLiteral("Notiz");
+    table->setSortingEnabled(false); // rows stay where they are put while filling
     table->clear();
     table->setColumnCount(int(titles.size()));
     table->setHorizontalHeaderLabels(titles);
     table->setRowCount(int(m_history.visits.size()));
     for (int row = 0; row < m_history.visits.size(); ++row) {
         const ClientVisit &visit = m_history.visits[row];
-        table->setItem(row, 0, cell(visit.date(), Qt::AlignLeft));
-        table->setItem(row, 1, cell(visit.time(), Qt::AlignLeft));
+        QTableWidgetItem *date = cell(visit.date(), visit.moment.toMSecsSinceEpoch(), Qt::AlignLeft);
+        date->setData(kVisitRole, row);
+        table->setItem(row, 0, date);
+        table->setItem(row, 1, cell(visit.time(), visit.moment.time().msecsSinceStartOfDay(), Qt::AlignLeft));
         for (int k = 1; k <= kChakraCount; ++k)
-            table->setItem(row, 1 + k, cell(percent(visit.intensities[k]), Qt::AlignRight));
-        table->setItem(row, 2 + kChakraCount, cell(percent(visit.overall), Qt::AlignRight));
-        table->setItem(row, kNoteColumn, cell(noteCellText(readVisitNote(visit.picturePath)), Qt::AlignLeft));
+            table->setItem(row, 1 + k, cell(percent(visit.intensities[k]), visit.intensities[k], Qt::AlignRight));
+        table->setItem(row, 2 + kChakraCount, cell(percent(visit.overall), visit.overall, Qt::AlignRight));
+        table->setItem(row, kNoteColumn, textCell(noteCellText(readVisitNote(visit.picturePath))));
     }
+    // A click on a header sorts by that column, again the other way; newest first to begin with.
+    table->setSortingEnabled(true);
+    table->sortByColumn(0, Qt::DescendingOrder);
     // Date and time as wide as they need, the eight values share the rest.
     QHeaderView *header = table->horizontalHeader();
     header->setSectionResizeMode(QHeaderView::Stretch);
@@ -298,35 +368,42 @@ void HistoryWindow::openCurrentVisit() { openVisit(table->currentRow()); }
 
 void HistoryWindow::showCurrentNote()
 {
-    const int row = table->currentRow();
-    const bool visit = row >= 0 && row < m_history.visits.size();
-    noteField->setPlainText(visit ? readVisitNote(m_history.visits[row].picturePath) : QString());
-    noteField->setEnabled(visit);
-    noteSaveButton->setEnabled(visit);
+    const int visit = visitOfRow(table->currentRow());
+    const bool shown = visit >= 0 && visit < m_history.visits.size();
+    noteField->setPlainText(shown ? readVisitNote(m_history.visits[visit].picturePath) : QString());
+    noteField->setEnabled(shown);
+    noteSaveButton->setEnabled(shown);
 }
 
 void HistoryWindow::saveNoteClick()
 {
     const int row = table->currentRow();
-    if (row < 0 || row >= m_history.visits.size())
+    const int visit = visitOfRow(row);
+    if (visit < 0 || visit >= m_history.visits.size())
         return;
     const QString note = noteField->toPlainText();
-    saveVisitNote(m_history.visits[row].picturePath, note);
+    saveVisitNote(m_history.visits[visit].picturePath, note);
     table->item(row, kNoteColumn)->setText(noteCellText(note));
+}
+
+int HistoryWindow::visitOfRow(int row) const
+{
+    const QTableWidgetItem *date = table->item(row, 0);
+    return date ? date->data(kVisitRole).toInt() : -1;
 }
 
 void HistoryWindow::openVisit(int row)
 {
-    if (row < 0 || row >= m_history.visits.size())
+    const int visit = visitOfRow(row);
+    if (visit < 0 || visit >= m_history.visits.size())
         return;
-    // Loaded before this window closes: a set that cannot be loaded leaves
-    // the user here, with the notice.
+    // A set that cannot be loaded leaves the user here, with the notice.
     DataSetCommands commands(*this, m_state, m_dialogs, m_windows);
-    const QImage picture = commands.loadDataSet(m_history.visits[row].picturePath);
+    const QImage picture = commands.loadDataSet(m_history.visits[visit].picturePath);
     if (picture.isNull())
         return;
-    ReleaseMain = 0;
-    close();
+    // Opened over this window, which stays as it is (its order, row, scroll
+    // position and hidden lines): closing the evaluation view comes back here.
     m_windows.window<TForm6>().showSavedDataSet(picture);
 }
 

@@ -19,6 +19,7 @@ class QTableWidget;
 
 QT_BEGIN_NAMESPACE
 class QChartView;
+class QLegendMarker;
 QT_END_NAMESPACE
 
 namespace velisto {
@@ -37,7 +38,7 @@ public:
     QChartView *chartView;       // the line chart, drawn for its size
     QLabel *valueLabel;          // the value under the mouse
     QLabel *unreadLabel;         // the sets left out, one line each with the reason
-    QTableWidget *table;         // one row per visit, newest first, its note last
+    QTableWidget *table;         // one row per visit, newest first, its note last; a header click sorts
     QPushButton *csvButton;      // "Als CSV speichern …"
     QPushButton *workbookButton; // "Als Excel-Tabelle speichern …"
     QPushButton *printButton;
@@ -54,11 +55,18 @@ public:
     void showHistory(const QString &folder, const QString &personName);
     const ClientHistory &history() const { return m_history; }
 
-    // Opens the visit of the table's row in the evaluation view (the window
-    // hands over to it), as "1 Datensatz laden" does.
+    // Opens the visit of the table's row in the evaluation view, as "1
+    // Datensatz laden" does, over this window: closing it comes back here.
     void openVisit(int row);
+    // The index in history().visits of the visit the table's row shows
+    // (the rows follow the sorted column); -1 for no row.
+    int visitOfRow(int row) const;
     // The value of the nearest visit to the chart point on the series.
     void showValueAt(int series, const QPointF &point);
+    // Back to the hint: the mouse has left the line.
+    void clearValue();
+    // Hides the legend entry's line, or shows it again; the entry stays, greyed while hidden.
+    void toggleLine(QLegendMarker *marker);
     void saveCsvClick();
     void saveWorkbookClick();
     void printClick();

@@ -8,11 +8,14 @@
 #include "base/colour_value.h"
 #include "base/data_root.h"
 #include "base/windows1252.h"
+#include "charts/calendar_axis.h"
+#include "charts/readable_colour.h"
 #include "data_sets/client_history_csv.h"
 #include "data_sets/data_protocol.h"
 #include "data_sets/data_set_members.h"
 #include "files/file_errors.h"
 #include "files/text_file.h"
+#include "history/history_chart.h"
 #include "history/history_page.h"
 #include "history/history_window.h"
 #include "picker/data_set_picker.h"
@@ -23,11 +26,17 @@
 #include "support/zip_entries.h"
 #include "windows/evaluation_window.h"
 
+#include <QApplication>
+#include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
+#include <QHeaderView>
+#include <QLegend>
+#include <QLegendMarker>
 #include <QLineSeries>
 #include <QPdfWriter>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTest>
@@ -159,6 +168,34 @@ private slots:
                      .arg(expectedRow(program.pictures[4])[5], expectedRow(program.pictures[4])[0],
                           expectedRow(program.pictures[4])[1]));
 
+        // The value goes when the mouse leaves the line.
+        emit qobject_cast<QLineSeries *>(series[3])->hovered(heart->at(4), false);
+        QVERIFY(window.valueLabel->text().startsWith(QStringLiteral("Zeigen Sie auf eine Linie")));
+
+        // A click on a legend entry hides its line, a second one shows it
+        // again; the entry stays, greyed while its line is hidden.
+        QLegendMarker *marker = chart->legend()->markers(series[2]).first();
+        emit marker->clicked();
+        QVERIFY(!series[2]->isVisible());
+        QVERIFY(marker->isVisible());
+        QVERIFY(marker->labelBrush().color().alphaF() < 0.5);
+        emit marker->clicked();
+        QVERIFY(series[2]->isVisible());
+        QCOMPARE(marker->labelBrush().color().alphaF(), 1.0);
+
+        // The time axis is a calendar: its labels on the first days of months.
+        auto *dates = qobject_cast<QCategoryAxis *>(chart->axes(Qt::Horizontal).first());
+        QVERIFY(dates);
+        const CalendarAxis calendar = calendarAxis(window.history().visits.last().moment,
+                                                   window.history().visits.first().moment);
+        QStringList labels;
+        for (const CalendarTick &tick : calendar.ticks)
+            labels << tick.label;
+        QCOMPARE(dates->categoriesLabels(), labels);
+        QCOMPARE(labels.first(), QStringLiteral("Jan. 2026"));
+        QCOMPARE(dates->min(), qreal(calendar.start.toMSecsSinceEpoch()));
+        QCOMPARE(dates->max(), qreal(calendar.end.toMSecsSinceEpoch()));
+
         // The set without its companion is named, not hidden.
         QVERIFY(window.unreadLabel->isVisible());
         QCOMPARE(window.unreadLabel->text(),
@@ -170,7 +207,8 @@ private slots:
         QTest::keyClick(window.table, Qt::Key_Return);
         TForm6 &evaluation = program.window<TForm6>();
         QTRY_VERIFY(evaluation.isVisible());
-        QVERIFY(!window.isVisible());
+        QTRY_VERIFY(evaluation.isActiveWindow());
+        QVERIFY(window.isVisible()); // under it, to come back to
         QVERIFY(!program.main().isEnabled());
         SharedState recorded;
         QVERIFY(EvalLaden(program.pictures[7], recorded));
@@ -224,8 +262,133 @@ private slots:
         QTest::mouseDClick(program.history.table->viewport(), Qt::LeftButton, {}, newest.center());
         QCOMPARE(doubleClicks.size(), 1);
         QTRY_VERIFY(program.window<TForm6>().isVisible());
-        QVERIFY(!program.history.isVisible());
         QCOMPARE(program.state.RecordTime, QByteArray("16:45 Uhr"));
+    }
+
+    // On the white page every line can be read (yellow darkened), on the
+    // black screen the colours stay as the settings hold them.
+    void paperLinesStandOutFromWhite()
+    {
+        ClientHistory history;
+        history.visits.append({QStringLiteral("v.bmp"), QDateTime(QDate(2026, 3, 15), QTime(9, 30)), {}, 0});
+        std::unique_ptr<QChart> paper(historyChart(history, kColours, ChartLook::Paper));
+        std::unique_ptr<QChart> screen(historyChart(history, kColours, ChartLook::Screen));
+        for (int k = 1; k <= kChakraCount; ++k) {
+            const QColor printed = qobject_cast<QLineSeries *>(paper->series()[k - 1])->pen().color();
+            QVERIFY2(contrastRatio(printed, Qt::white) >= 3.0, qPrintable(printed.name()));
+            QCOMPARE(qobject_cast<QLineSeries *>(screen->series()[k - 1])->pen().color().rgb(),
+                     rgbFromBgr(kColours[k]));
+        }
+        const QColor yellow = qobject_cast<QLineSeries *>(paper->series()[2])->pen().color();
+        QCOMPARE(yellow.hslHue(), 60);
+        QVERIFY(yellow != QColor(Qt::yellow));
+        // A single visit stands on a readable day in the middle of its week.
+        auto *dates = qobject_cast<QCategoryAxis *>(paper->axes(Qt::Horizontal).first());
+        QCOMPARE(dates->categoriesLabels().size(), 7);
+        QCOMPARE(dates->categoriesLabels()[3], QStringLiteral("15.03."));
+        QCOMPARE(dates->titleText(), QStringLiteral("Datum (2026)"));
+    }
+
+    // A click on a header sorts the rows by that column's values (dates as
+    // dates, values as numbers), a second click the other way; Return then
+    // opens the visit the row shows.
+    void headersSort_data()
+    {
+        QTest::addColumn<int>("column");
+        QTest::newRow("date") << 0;
+        QTest::newRow("time") << 1;
+        QTest::newRow("a chakra") << 4;
+        QTest::newRow("overall") << 9;
+    }
+    void headersSort()
+    {
+        QFETCH(int, column);
+        Program program;
+        HistoryWindow &window = program.history;
+        QTRY_VERIFY(window.isActiveWindow());
+        QHeaderView *header = window.table->horizontalHeader();
+        QCOMPARE(header->sortIndicatorSection(), 0);
+        QCOMPARE(header->sortIndicatorOrder(), Qt::DescendingOrder);
+        // What a cell means, read from its text.
+        auto valueOf = [&](int row) {
+            const QString text = window.table->item(row, column)->text();
+            if (column == 0)
+                return qint64(QDate::fromString(text, QStringLiteral("dd.MM.yyyy")).toJulianDay());
+            if (column == 1)
+                return qint64(QTime::fromString(text, QStringLiteral("hh:mm")).msecsSinceStartOfDay());
+            return qint64(QStringView(text).chopped(2).toInt());
+        };
+        Qt::SortOrder firstOrder = Qt::AscendingOrder;
+        for (int click = 0; click < 2; ++click) {
+            const QRect place(header->sectionViewportPosition(column), 0, header->sectionSize(column),
+                              header->height());
+            QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, place.center());
+            QCOMPARE(header->sortIndicatorSection(), column);
+            const Qt::SortOrder order = header->sortIndicatorOrder();
+            bool changes = false;
+            for (int row = 1; row < window.table->rowCount(); ++row) {
+                const qint64 before = valueOf(row - 1);
+                const qint64 after = valueOf(row);
+                QVERIFY2(order == Qt::AscendingOrder ? before <= after : before >= after,
+                         qPrintable(QStringLiteral("row %1").arg(row)));
+                changes |= before != after;
+            }
+            QVERIFY(changes);
+            // Each row still shows its own visit.
+            for (int row = 0; row < window.table->rowCount(); ++row) {
+                const ClientVisit &visit = window.history().visits[window.visitOfRow(row)];
+                QCOMPARE(window.table->item(row, 0)->text(), visit.date());
+                QCOMPARE(window.table->item(row, 9)->text(), QString::number(visit.overall) + QStringLiteral(" %"));
+            }
+            if (click == 0)
+                firstOrder = order;
+            else
+                QVERIFY(order != firstOrder); // the second click turns the order round
+        }
+    }
+
+    // After a visit opened from the history is closed, the history is back
+    // as it was: its order, its row, where it was scrolled, its hidden lines.
+    void comingBackFromAVisitFindsTheHistoryAsItWas()
+    {
+        Program program;
+        HistoryWindow &window = program.history;
+        QTRY_VERIFY(window.isActiveWindow());
+        window.resize(700, 480);
+        QTRY_COMPARE(window.size(), QSize(700, 480));
+        window.table->sortByColumn(4, Qt::AscendingOrder);
+        window.table->setFocus();
+        window.table->selectRow(8);
+        window.table->scrollToBottom();
+        QVERIFY(window.table->verticalScrollBar()->value() > 0);
+        const int scrolled = window.table->verticalScrollBar()->value();
+        const int visit = window.visitOfRow(8);
+        QLegendMarker *heart = window.chartView->chart()->legend()->markers()[3];
+        window.toggleLine(heart);
+        QVERIFY(!heart->series()->isVisible());
+
+        QTest::keyClick(window.table, Qt::Key_Return);
+        TForm6 &evaluation = program.window<TForm6>();
+        QTRY_VERIFY(evaluation.isActiveWindow());
+        SharedState recorded;
+        QVERIFY(EvalLaden(window.history().visits[visit].picturePath, recorded));
+        QCOMPARE(program.state.RecordDate, recorded.RecordDate);
+        QCOMPARE(program.state.RecordTime, recorded.RecordTime);
+
+        QTest::keyClick(&evaluation, Qt::Key_Escape);
+        QTRY_VERIFY(window.isActiveWindow());
+        QVERIFY(!evaluation.isVisible());
+        QVERIFY(!program.main().isEnabled());
+        QCOMPARE(window.size(), QSize(700, 480));
+        QCOMPARE(window.table->horizontalHeader()->sortIndicatorSection(), 4);
+        QCOMPARE(window.table->currentRow(), 8);
+        QCOMPARE(window.visitOfRow(8), visit);
+        QCOMPARE(window.table->verticalScrollBar()->value(), scrolled);
+        QVERIFY(!heart->series()->isVisible());
+        QCOMPARE(QApplication::focusWidget(), window.table);
+        // Escape there leaves the history for the main window.
+        QTest::keyClick(&window, Qt::Key_Escape);
+        QTRY_VERIFY(program.main().isEnabled());
     }
 
     void printsAndExports()

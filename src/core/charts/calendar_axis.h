@@ -1,0 +1,28 @@
+#pragma once
+// The time axis of a chart over dated visits, read like a calendar: a range
+// around the first and the last moment with ticks on days (a few days),
+// Mondays (a few weeks) or the first days of months (longer), at most
+// about seven labels, so that the axis says on which day a visit was.
+#include <QDateTime>
+#include <QList>
+#include <QString>
+
+namespace velisto {
+
+struct CalendarTick {
+    QDateTime at;  // midnight of the tick's day
+    QString label; // "15.03." for days and weeks, "Jan. 2026" for months, "2026" for years
+};
+
+struct CalendarAxis {
+    QDateTime start;           // midnight, before the first moment
+    QDateTime end;             // midnight, after the last moment
+    QList<CalendarTick> ticks; // from start on, oldest first
+    QString title;             // "Datum", with the year where the labels leave it out: "Datum (2026)"
+};
+
+// The axis for moments from first to last (first <= last; the same moment
+// for a single visit, which then stands in the middle of a week of days).
+CalendarAxis calendarAxis(const QDateTime &first, const QDateTime &last);
+
+} // namespace velisto
