@@ -1,20 +1,18 @@
 #include "charts/calendar_axis.h"
 
 #include <QLocale>
+#include <algorithm>
 
 namespace velisto {
 namespace {
 
-// About as many labels as a chart of the history window's smallest size shows side by side.
-constexpr int kMostLabels = 7;
-
 QDateTime midnight(const QDate &day) { return QDateTime(day, QTime(0, 0)); }
 
-// The smallest step of `unit`s that keeps `count` of them to kMostLabels labels.
-int stepFor(int count, const std::initializer_list<int> &steps)
+// The smallest of the steps that keeps `count` units to mostLabels labels.
+int stepFor(int count, int mostLabels, const std::initializer_list<int> &steps)
 {
     for (const int step : steps) {
-        if ((count + step - 1) / step <= kMostLabels)
+        if ((count + step - 1) / step <= mostLabels)
             return step;
     }
     return *(steps.end() - 1);
@@ -38,8 +36,9 @@ CalendarAxis dayTicks(const QDate &start, const QDate &end, int step)
 
 } // namespace
 
-CalendarAxis calendarAxis(const QDateTime &first, const QDateTime &last)
+CalendarAxis calendarAxis(const QDateTime &first, const QDateTime &last, int mostLabels)
 {
+    mostLabels = std::max(mostLabels, 2);
     const QDate firstDay = first.date();
     const QDate lastDay = last.date();
     const qint64 days = firstDay.daysTo(lastDay);
@@ -48,24 +47,27 @@ CalendarAxis calendarAxis(const QDateTime &first, const QDateTime &last)
         const qint64 margin = days == 0 ? 3 : 1;
         const QDate start = firstDay.addDays(-margin);
         const QDate end = lastDay.addDays(margin + 1);
-        return dayTicks(start, end, stepFor(int(start.daysTo(end)), {1, 2, 3}));
+        return dayTicks(start, end, stepFor(int(start.daysTo(end)), mostLabels, {1, 2, 3, 4, 7}));
     }
     if (days <= 70) {
         // From the Monday of the first visit's week to the Monday after the last visit.
         const QDate start = firstDay.addDays(1 - firstDay.dayOfWeek());
         const QDate end = lastDay.addDays(8 - lastDay.dayOfWeek());
-        return dayTicks(start, end, 7 * stepFor(int(start.daysTo(end) / 7), {1, 2}));
+        return dayTicks(start, end, 7 * stepFor(int(start.daysTo(end) / 7), mostLabels, {1, 2, 3, 4, 5}));
     }
-    // Months, in steps that begin with January (quarters, half years, years).
+    // From the first visit's month to the end of the last one's, labelled
+    // in steps counted from January (quarters, half years, years).
     const int firstMonth = firstDay.year() * 12 + firstDay.month() - 1;
     const int lastMonth = lastDay.year() * 12 + lastDay.month() - 1;
-    const int step = stepFor(lastMonth - firstMonth + 1, {1, 2, 3, 6, 12, 24, 60});
-    const int startMonth = firstMonth - firstMonth % step;
-    const int endMonth = lastMonth - lastMonth % step + step;
+    const int step = stepFor(lastMonth - firstMonth + 1, mostLabels, {1, 2, 3, 6, 12, 24, 60, 120});
     auto monthStart = [](int month) { return QDate(month / 12, month % 12 + 1, 1); };
     const QLocale german(QLocale::German, QLocale::Germany);
-    CalendarAxis axis{midnight(monthStart(startMonth)), midnight(monthStart(endMonth)), {}, QStringLiteral("Datum")};
-    for (int month = startMonth; month < endMonth; month += step) {
+    CalendarAxis axis{
+        midnight(monthStart(firstMonth)), midnight(monthStart(lastMonth + 1)), {}, QStringLiteral("Datum")};
+    // Every run of months as long as the step holds a month of the step.
+    for (int month = firstMonth; month <= lastMonth; ++month) {
+        if (month % step != 0)
+            continue;
         const QDate day = monthStart(month);
         const QString label = step % 12 == 0 ? QString::number(day.year())
                                              : german.toString(day, QStringLiteral("MMM yyyy"));

@@ -25,7 +25,56 @@ QLineSeries *addSeries(QChart &chart, const QString &name, const QPen &pen)
     return series;
 }
 
+// The height one value label needs, in the chart's units.
+constexpr qreal kValueLabelsHeight = 18;
+// The width one date label needs ("Sept. 2026", "15.03." and the room between).
+constexpr qreal kDateLabelWidth = 80;
+
+// The date axis's ticks for the history, at most mostLabels of them.
+void setCalendar(QCategoryAxis &dates, const ClientHistory &history, int mostLabels)
+{
+    if (history.visits.isEmpty())
+        return;
+    const CalendarAxis calendar = calendarAxis(history.visits.last().moment, history.visits.first().moment, mostLabels);
+    for (const QString &label : dates.categoriesLabels())
+        dates.remove(label);
+    dates.setTitleText(calendar.title);
+    // A category ends at its tick; the first one begins just before the axis.
+    dates.setStartValue(qreal(calendar.start.toMSecsSinceEpoch()) - 1);
+    for (const CalendarTick &tick : calendar.ticks)
+        dates.append(tick.label, qreal(tick.at.toMSecsSinceEpoch()));
+    dates.setRange(qreal(calendar.start.toMSecsSinceEpoch()), qreal(calendar.end.toMSecsSinceEpoch()));
+}
+
+// Ticks of 10 % where the height holds them, else of 20 % or 50 % (on a 0-100 % axis).
+int valueTicks(const ClientHistory &history, qreal height)
+{
+    if (historyAxisTop(history) != 100)
+        return height >= 6 * kValueLabelsHeight ? 6 : 3;
+    if (height >= 11 * kValueLabelsHeight)
+        return 11;
+    return height >= 6 * kValueLabelsHeight ? 6 : 3;
+}
+
 } // namespace
+
+void fitHistoryChart(QChart &chart, const ClientHistory &history, const QRectF &plotArea)
+{
+    const QList<QAbstractAxis *> horizontal = chart.axes(Qt::Horizontal);
+    const QList<QAbstractAxis *> vertical = chart.axes(Qt::Vertical);
+    if (horizontal.isEmpty() || vertical.isEmpty())
+        return;
+    auto *dates = static_cast<QCategoryAxis *>(horizontal.first());
+    const int mostLabels = std::clamp(int(plotArea.width() / kDateLabelWidth), 2, kMostCalendarLabels);
+    if (dates->property("mostLabels").toInt() != mostLabels) {
+        dates->setProperty("mostLabels", mostLabels);
+        setCalendar(*dates, history, mostLabels);
+    }
+    auto *values = static_cast<QValueAxis *>(vertical.first());
+    const int ticks = valueTicks(history, plotArea.height());
+    if (values->tickCount() != ticks)
+        values->setTickCount(ticks);
+}
 
 int historyAxisTop(const ClientHistory &history)
 {
@@ -78,21 +127,13 @@ QChart *historyChart(const ClientHistory &history, const std::array<std::int32_t
     dates->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
     dates->setLabelsFont(font);
     dates->setTitleText(QStringLiteral("Datum"));
-    if (!history.visits.isEmpty()) {
-        const CalendarAxis calendar = calendarAxis(history.visits.last().moment, history.visits.first().moment);
-        dates->setTitleText(calendar.title);
-        // A category ends at its tick; the first one begins just before the axis.
-        dates->setStartValue(qreal(calendar.start.toMSecsSinceEpoch()) - 1);
-        for (const CalendarTick &tick : calendar.ticks)
-            dates->append(tick.label, qreal(tick.at.toMSecsSinceEpoch()));
-        dates->setRange(qreal(calendar.start.toMSecsSinceEpoch()), qreal(calendar.end.toMSecsSinceEpoch()));
-    }
+    setCalendar(*dates, history, kMostCalendarLabels);
     auto *values = new QValueAxis(chart);
     values->setRange(0, historyAxisTop(history));
     values->setLabelFormat(QStringLiteral("%d %"));
     values->setTitleText(QStringLiteral("Intensität"));
     values->setLabelsFont(font);
-    values->setTickCount(historyAxisTop(history) == 100 ? 11 : 6);
+    values->setTickCount(valueTicks(history, kValueLabelsHeight * 11));
     chart->addAxis(dates, Qt::AlignBottom);
     chart->addAxis(values, Qt::AlignLeft);
     for (QLineSeries *line : series) {

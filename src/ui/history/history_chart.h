@@ -8,6 +8,8 @@
 #include <array>
 #include <cstdint>
 
+class QRectF;
+
 QT_BEGIN_NAMESPACE
 class QChart;
 QT_END_NAMESPACE
@@ -22,6 +24,10 @@ enum class ChartLook { Screen, Paper }; // light on black, or dark on white
 // "Gesamt". The time axis is a calendar (calendarAxis).
 QChart *historyChart(const ClientHistory &history, const std::array<std::int32_t, kChakraCount + 1> &colours,
                      ChartLook look);
+
+// Fits the axes of a history chart to its plot area: as many date labels
+// as its width holds, and value labels in steps its height holds.
+void fitHistoryChart(QChart &chart, const ClientHistory &history, const QRectF &plotArea);
 
 // The top of the value axis: 100, or the largest value where one exceeds it.
 int historyAxisTop(const ClientHistory &history);

@@ -17,6 +17,7 @@
 #include "handout/practice_tab.h"
 #include "handout/visit_pages.h"
 #include "history/history_chart.h"
+#include "history/history_legend.h"
 #include "history/history_page.h"
 #include "picker/data_set_commands.h"
 #include "pictures/thumbnail_cache.h"
@@ -24,18 +25,19 @@
 
 #include <QChart>
 #include <QChartView>
+#include <QCheckBox>
 #include <QDir>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLegend>
-#include <QLegendMarker>
 #include <QLineSeries>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTableWidget>
-#include <QToolTip>
 #include <QVBoxLayout>
 
 namespace velisto {
@@ -43,6 +45,8 @@ namespace {
 
 constexpr QSize kStartSize(1000, 700);
 constexpr QSize kSmallestSize(700, 480);
+// The legend's column beside the chart: as wide as its longest entry.
+constexpr int kSideWidth = 250;
 const QString kValueHint = QStringLiteral(
     "Zeigen Sie auf eine Linie, um den Wert zu sehen; ein Klick auf die Legende blendet eine Linie aus oder ein.");
 
@@ -117,21 +121,42 @@ void HistoryWindow::createControls()
     titleLabel->setStyleSheet(QStringLiteral("color: white;"));
     layout->addWidget(titleLabel);
 
+    // The chart, and beside it the legend with the value under the mouse.
+    auto *chartRow = new QHBoxLayout;
     chartView = new QChartView(this);
     chartView->setObjectName(QStringLiteral("chartView"));
     chartView->setRenderHint(QPainter::Antialiasing);
     chartView->setFocusPolicy(Qt::NoFocus);
-    layout->addWidget(chartView, 3);
-
+    chartView->setMinimumHeight(190);
+    chartRow->addWidget(chartView, 1);
+    auto *side = new QVBoxLayout;
+    legend = new HistoryLegend(this);
+    legend->setObjectName(QStringLiteral("legend"));
+    side->addWidget(legend);
     valueLabel = new QLabel(this);
     valueLabel->setObjectName(QStringLiteral("valueLabel"));
     valueLabel->setStyleSheet(QStringLiteral("color: #d0d0d0;"));
-    layout->addWidget(valueLabel);
+    valueLabel->setWordWrap(true);
+    valueLabel->setFixedWidth(kSideWidth);
+    valueLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    side->addWidget(valueLabel, 1);
+    chartRow->addLayout(side);
+    layout->addLayout(chartRow, 3);
+
+    // The sets left out, scrolled where there are many.
     unreadLabel = new QLabel(this);
     unreadLabel->setObjectName(QStringLiteral("unreadLabel"));
-    unreadLabel->setStyleSheet(QStringLiteral("color: #ff8080;"));
+    unreadLabel->setStyleSheet(QStringLiteral("color: #ff8080; background: black;"));
     unreadLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    layout->addWidget(unreadLabel);
+    unreadLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    unreadArea = new QScrollArea(this);
+    unreadArea->setObjectName(QStringLiteral("unreadArea"));
+    unreadArea->setWidget(unreadLabel);
+    unreadArea->setWidgetResizable(true);
+    unreadArea->setFrameShape(QFrame::NoFrame);
+    unreadArea->setFocusPolicy(Qt::NoFocus);
+    unreadArea->setStyleSheet(QStringLiteral("QScrollArea { background: black; }"));
+    layout->addWidget(unreadArea);
 
     table = new QTableWidget(this);
     table->setObjectName(QStringLiteral("table"));
@@ -145,6 +170,15 @@ void HistoryWindow::createControls()
         "selection-background-color: #305080; }"
         "QHeaderView::section { background: #202020; color: white; padding: 3px; border: 1px solid #404040; }"));
     table->installEventFilter(this);
+    table->viewport()->installEventFilter(this); // its width shares the room among the columns
+    QFont headerFont = programFont();
+    headerFont.setPixelSize(11);
+    headerFont.setBold(true);
+    table->horizontalHeader()->setFont(headerFont);
+    // Titles on the left: the sort mark on the right has its own room.
+    table->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    connect(table->horizontalHeader(), &QHeaderView::sortIndicatorChanged, this, &HistoryWindow::fitColumns);
+    table->setMinimumHeight(120);
     layout->addWidget(table, 2);
 
     auto *noteRow = new QHBoxLayout;
@@ -204,6 +238,10 @@ void HistoryWindow::createControls()
     connect(noteSaveButton, &QPushButton::clicked, this, command(&HistoryWindow::saveNoteClick));
     setTabOrderChain({table, noteField, noteSaveButton, csvButton, workbookButton, printButton, closeButton,
                       exportButton, deleteButton, renameButton});
+    connect(legend, &HistoryLegend::lineToggled, this, [this](int, bool shown) {
+        if (!shown)
+            clearValue();
+    });
 }
 
 void HistoryWindow::showHistory(const QString &folder, const QString &personName)
@@ -228,6 +266,10 @@ void HistoryWindow::readAndShow(const QString &personName)
     unreadLabel->setText(unread.isEmpty() ? QString()
                                           : QStringLiteral("Nicht im Diagramm:\n") + unread.join(QLatin1Char('\n')));
     unreadLabel->setVisible(!unread.isEmpty());
+    unreadArea->setVisible(!unread.isEmpty());
+    // Up to five lines at once; more scroll.
+    const int lineHeight = unreadLabel->fontMetrics().lineSpacing();
+    unreadArea->setFixedHeight(std::min<int>(int(unread.size()) + 1, 5) * lineHeight + 4);
     valueLabel->setText(kValueHint);
     showChart();
     fillTable();
@@ -257,11 +299,16 @@ void HistoryWindow::showChart()
                         clearValue();
                 });
     }
-    // A click on a legend entry hides its line or shows it again; the entry stays, greyed.
-    const QList<QLegendMarker *> markers = chart->legend()->markers();
-    for (QLegendMarker *marker : markers) {
-        connect(marker, &QLegendMarker::clicked, this, [this, marker] { toggleLine(marker); });
+    // The window's own legend beside the chart, whose entries stay whole at any size.
+    chart->legend()->hide();
+    legend->showLinesOf(chart);
+    QWidget *previous = table;
+    for (QCheckBox *entry : legend->entries()) {
+        setTabOrder(previous, entry);
+        previous = entry;
     }
+    connect(chart, &QChart::plotAreaChanged, this,
+            [this, chart](const QRectF &plotArea) { fitHistoryChart(*chart, m_history, plotArea); });
     QChart *before = chartView->chart();
     chartView->setChart(chart);
     delete before;
@@ -281,46 +328,18 @@ void HistoryWindow::showValueAt(int series, const QPointF &point)
     const int value = series < kChakraCount ? nearest->intensities[series + 1] : nearest->overall;
     const QString text =
         QStringLiteral("%1: %2 am %3, %4 Uhr").arg(name, percent(value), nearest->date(), nearest->time());
+    // Beside the chart, not in a tip over the lines.
     valueLabel->setText(text);
-    QToolTip::showText(QCursor::pos(), text, chartView);
 }
 
-void HistoryWindow::clearValue()
-{
-    valueLabel->setText(kValueHint);
-    QToolTip::hideText();
-}
-
-void HistoryWindow::toggleLine(QLegendMarker *marker)
-{
-    QAbstractSeries *series = marker->series();
-    series->setVisible(!series->isVisible());
-    // Hiding a series hides its entry too: keep it, greyed, to click again.
-    marker->setVisible(true);
-    const qreal opacity = series->isVisible() ? 1.0 : 0.35;
-    QColor label = marker->labelBrush().color();
-    label.setAlphaF(opacity);
-    marker->setLabelBrush(label);
-    QBrush brush = marker->brush();
-    QColor fill = brush.color();
-    fill.setAlphaF(opacity);
-    brush.setColor(fill);
-    marker->setBrush(brush);
-    QPen pen = marker->pen();
-    QColor edge = pen.color();
-    edge.setAlphaF(opacity);
-    pen.setColor(edge);
-    marker->setPen(pen);
-    if (!series->isVisible())
-        clearValue();
-}
+void HistoryWindow::clearValue() { valueLabel->setText(kValueHint); }
 
 void HistoryWindow::fillTable()
 {
     QStringList titles = historyColumnTitles();
-    // Three lines per chakra name keep the columns narrow.
+    // A word a line keeps the columns narrow enough for the smallest window.
     for (QString &title : titles) {
-        title.replace(QStringLiteral("- oder "), QStringLiteral("-\noder "));
+        title.replace(QStringLiteral("- oder "), QStringLiteral("-\noder\n"));
         title.replace(QStringLiteral("-Chakra"), QStringLiteral("-\nChakra"));
     }
     titles << QStringLiteral("Notiz");
@@ -343,17 +362,44 @@ void HistoryWindow::fillTable()
     // A click on a header sorts by that column, again the other way; newest first to begin with.
     table->setSortingEnabled(true);
     table->sortByColumn(0, Qt::DescendingOrder);
-    // Date and time as wide as they need, the eight values share the rest.
+    fitColumns();
+}
+
+void HistoryWindow::fitColumns()
+{
+    // Every column as wide as its title's longest line and its cells need,
+    // the sorted one with room for the sort mark; what is left goes to the
+    // eight values alike. Where there is none, the table scrolls.
     QHeaderView *header = table->horizontalHeader();
-    header->setSectionResizeMode(QHeaderView::Stretch);
-    header->setSectionResizeMode(0, QHeaderView::ResizeToContents);
-    header->setSectionResizeMode(1, QHeaderView::ResizeToContents);
-    header->setSectionResizeMode(kNoteColumn, QHeaderView::Interactive);
-    header->resizeSection(kNoteColumn, 160);
+    header->setSectionResizeMode(QHeaderView::Fixed);
+    const QFontMetrics titles(header->font());
+    const QFontMetrics cells(table->font());
+    constexpr int kRoom = 10;         // padding and frame
+    constexpr int kSortMarkRoom = 14; // the sort mark beside the title
+    QList<int> widths;
+    int needed = 0;
+    for (int c = 0; c < table->columnCount(); ++c) {
+        int title = 0;
+        for (const QString &line : table->horizontalHeaderItem(c)->text().split(QLatin1Char('\n')))
+            title = std::max(title, titles.horizontalAdvance(line));
+        if (c == header->sortIndicatorSection())
+            title += kSortMarkRoom;
+        int cell = 0;
+        for (int row = 0; row < table->rowCount(); ++row)
+            cell = std::max(cell, cells.horizontalAdvance(table->item(row, c)->text()));
+        widths << std::max(title, cell) + kRoom;
+        needed += widths.last();
+    }
+    const int values = table->columnCount() - 2;
+    const int room = table->viewport()->width() - needed;
+    for (int c = 0; c < table->columnCount(); ++c)
+        header->resizeSection(c, widths[c] + (c >= 2 && room > 0 ? room / values : 0));
 }
 
 bool HistoryWindow::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == table->viewport() && event->type() == QEvent::Resize)
+        fitColumns();
     if (watched == table && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent *>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {

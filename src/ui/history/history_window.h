@@ -15,16 +15,17 @@
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
+class QScrollArea;
 class QTableWidget;
 
 QT_BEGIN_NAMESPACE
 class QChartView;
-class QLegendMarker;
 QT_END_NAMESPACE
 
 namespace velisto {
 
 class PracticeTab;
+class HistoryLegend;
 
 class HistoryWindow : public ProtocolWindow {
     Q_OBJECT
@@ -36,8 +37,10 @@ public:
 
     QLabel *titleLabel;          // name, period and number of visits
     QChartView *chartView;       // the line chart, drawn for its size
-    QLabel *valueLabel;          // the value under the mouse
+    HistoryLegend *legend;       // beside the chart: an entry per line, which hides or shows it
+    QLabel *valueLabel;          // under the legend: the value under the mouse
     QLabel *unreadLabel;         // the sets left out, one line each with the reason
+    QScrollArea *unreadArea;     // holds unreadLabel, five lines high at most
     QTableWidget *table;         // one row per visit, newest first, its note last; a header click sorts
     QPushButton *csvButton;      // "Als CSV speichern …"
     QPushButton *workbookButton; // "Als Excel-Tabelle speichern …"
@@ -65,8 +68,6 @@ public:
     void showValueAt(int series, const QPointF &point);
     // Back to the hint: the mouse has left the line.
     void clearValue();
-    // Hides the legend entry's line, or shows it again; the entry stays, greyed while hidden.
-    void toggleLine(QLegendMarker *marker);
     void saveCsvClick();
     void saveWorkbookClick();
     void printClick();
@@ -87,6 +88,7 @@ private:
     void createControls();
     void showChart();
     void fillTable();
+    void fitColumns();
     void openCurrentVisit();
     void showCurrentNote();
     // Reads the person's visits afresh and shows them.

@@ -16,6 +16,7 @@
 #include "files/file_errors.h"
 #include "files/text_file.h"
 #include "history/history_chart.h"
+#include "history/history_legend.h"
 #include "history/history_page.h"
 #include "history/history_window.h"
 #include "picker/data_set_picker.h"
@@ -30,11 +31,11 @@
 #include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
+#include <QCheckBox>
 #include <QHeaderView>
-#include <QLegend>
-#include <QLegendMarker>
 #include <QLineSeries>
 #include <QPdfWriter>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -158,7 +159,8 @@ private slots:
         auto *values = qobject_cast<QValueAxis *>(chart->axes(Qt::Vertical).first());
         QCOMPARE(values->min(), 0.0);
         QCOMPARE(values->max(), 100.0);
-        QVERIFY(chart->legend()->isVisible());
+        QVERIFY(window.legend->isVisible()); // the window's own, beside the chart
+        QVERIFY(!chart->legend()->isVisible());
 
         // The value under the mouse: the nearest visit's value of that line.
         const QLineSeries *heart = qobject_cast<QLineSeries *>(series[3]);
@@ -172,16 +174,21 @@ private slots:
         emit qobject_cast<QLineSeries *>(series[3])->hovered(heart->at(4), false);
         QVERIFY(window.valueLabel->text().startsWith(QStringLiteral("Zeigen Sie auf eine Linie")));
 
-        // A click on a legend entry hides its line, a second one shows it
-        // again; the entry stays, greyed while its line is hidden.
-        QLegendMarker *marker = chart->legend()->markers(series[2]).first();
-        emit marker->clicked();
+        // A click on a legend entry hides its line, a second one (or Space)
+        // shows it again; the entry stays.
+        QCOMPARE(window.legend->entries().size(), 8);
+        QCheckBox *solarPlexus = window.legend->entries()[2];
+        QCOMPARE(solarPlexus->text(), series[2]->name());
+        QTest::mouseClick(solarPlexus, Qt::LeftButton);
         QVERIFY(!series[2]->isVisible());
-        QVERIFY(marker->isVisible());
-        QVERIFY(marker->labelBrush().color().alphaF() < 0.5);
-        emit marker->clicked();
+        QVERIFY(solarPlexus->isVisible());
+        QTest::mouseClick(solarPlexus, Qt::LeftButton);
         QVERIFY(series[2]->isVisible());
-        QCOMPARE(marker->labelBrush().color().alphaF(), 1.0);
+        solarPlexus->setFocus();
+        QTest::keyClick(solarPlexus, Qt::Key_Space);
+        QVERIFY(!series[2]->isVisible());
+        QTest::keyClick(solarPlexus, Qt::Key_Space);
+        QVERIFY(series[2]->isVisible());
 
         // The time axis is a calendar: its labels on the first days of months.
         auto *dates = qobject_cast<QCategoryAxis *>(chart->axes(Qt::Horizontal).first());
@@ -347,6 +354,50 @@ private slots:
         }
     }
 
+    // At the window's smallest size every title, legend entry and column
+    // header is whole: nothing is cut, the table needs no sideways scrolling.
+    void smallestSizeCutsNothing()
+    {
+        Program program;
+        HistoryWindow &window = program.history;
+        QTRY_VERIFY(window.isActiveWindow());
+        window.resize(window.minimumSize());
+        QTRY_COMPARE(window.size(), QSize(700, 480));
+        // Sorted by the widest title, which then also needs room for the sort mark.
+        window.table->sortByColumn(4, Qt::AscendingOrder);
+        QApplication::processEvents();
+
+        auto inside = [&](QWidget *widget) {
+            const QRect place(widget->mapTo(&window, QPoint(0, 0)), widget->size());
+            return window.rect().contains(place);
+        };
+        QVERIFY(window.titleLabel->sizeHint().width() <= window.titleLabel->width());
+        QCOMPARE(window.legend->entries().size(), 8);
+        for (QCheckBox *entry : window.legend->entries()) {
+            QVERIFY2(entry->width() >= entry->sizeHint().width(), qPrintable(entry->text()));
+            QVERIFY2(entry->height() >= entry->sizeHint().height(), qPrintable(entry->text()));
+            QVERIFY(inside(entry));
+        }
+        QVERIFY(window.valueLabel->heightForWidth(window.valueLabel->width()) <= window.valueLabel->height());
+        QVERIFY(inside(window.valueLabel));
+        QVERIFY(window.unreadArea->isVisible() && inside(window.unreadArea));
+
+        QHeaderView *header = window.table->horizontalHeader();
+        const QFontMetrics titles(header->font());
+        for (int c = 0; c < window.table->columnCount(); ++c) {
+            int longest = 0;
+            for (const QString &line : window.table->horizontalHeaderItem(c)->text().split(u'\n'))
+                longest = std::max(longest, titles.horizontalAdvance(line));
+            QVERIFY2(header->sectionSize(c) > longest, qPrintable(QString::number(c)));
+        }
+        QCOMPARE(window.table->horizontalScrollBar()->maximum(), 0);
+        QVERIFY(header->height() >= header->sizeHint().height());
+        for (QPushButton *button : {window.csvButton, window.printButton, window.closeButton}) {
+            QVERIFY(button->width() >= button->sizeHint().width());
+            QVERIFY(inside(button));
+        }
+    }
+
     // After a visit opened from the history is closed, the history is back
     // as it was: its order, its row, where it was scrolled, its hidden lines.
     void comingBackFromAVisitFindsTheHistoryAsItWas()
@@ -356,6 +407,9 @@ private slots:
         QTRY_VERIFY(window.isActiveWindow());
         window.resize(700, 480);
         QTRY_COMPARE(window.size(), QSize(700, 480));
+        QAbstractSeries *heart = window.chartView->chart()->series()[3];
+        QTest::mouseClick(window.legend->entries()[3], Qt::LeftButton);
+        QVERIFY(!heart->isVisible());
         window.table->sortByColumn(4, Qt::AscendingOrder);
         window.table->setFocus();
         window.table->selectRow(8);
@@ -363,9 +417,6 @@ private slots:
         QVERIFY(window.table->verticalScrollBar()->value() > 0);
         const int scrolled = window.table->verticalScrollBar()->value();
         const int visit = window.visitOfRow(8);
-        QLegendMarker *heart = window.chartView->chart()->legend()->markers()[3];
-        window.toggleLine(heart);
-        QVERIFY(!heart->series()->isVisible());
 
         QTest::keyClick(window.table, Qt::Key_Return);
         TForm6 &evaluation = program.window<TForm6>();
@@ -384,7 +435,8 @@ private slots:
         QCOMPARE(window.table->currentRow(), 8);
         QCOMPARE(window.visitOfRow(8), visit);
         QCOMPARE(window.table->verticalScrollBar()->value(), scrolled);
-        QVERIFY(!heart->series()->isVisible());
+        QVERIFY(!heart->isVisible());
+        QVERIFY(!window.legend->entries()[3]->isChecked());
         QCOMPARE(QApplication::focusWidget(), window.table);
         // Escape there leaves the history for the main window.
         QTest::keyClick(&window, Qt::Key_Escape);
