@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Installs the build into a staging folder and checks the install tree, the
 # launcher (from a fresh home folder it creates the data root and starts
-# the program; a second start keeps the user's files) and the Debian
-# package's name, dependencies and contents; the installed batch renderer
-# finds its finder library. Usage: install-test.sh BUILD_DIR LIBDIR
+# the program; a second start keeps the user's files), the installed batch
+# renderer finding its finder library, the AppStream metadata
+# (appstreamcli) and the Debian package: its dependencies as dpkg-shlibdeps
+# computes them, its contents, and lintian without errors.
+# Usage: install-test.sh BUILD_DIR LIBDIR
 set -euo pipefail
 build="$1"
 libdir="$2"
@@ -17,6 +19,7 @@ DESTDIR="$stage" cmake --install "$build" --prefix /usr >/dev/null
 for file in usr/bin/velisto usr/bin/velisto-render usr/bin/velisto-fotografie \
             usr/share/applications/velisto-fotografie.desktop usr/share/doc/velisto-fotografie/copyright \
             usr/share/icons/hicolor/256x256/apps/velisto-fotografie.png \
+            usr/share/metainfo/velisto-fotografie.metainfo.xml usr/share/doc/velisto-fotografie/changelog.gz \
             "usr/$libdir/velisto-fotografie/libvelisto-finder.so"; do
   [ -e "$stage/$file" ] || fail "$file fehlt"
 done
@@ -66,14 +69,33 @@ start_program "beim zweiten Start"
 grep -q 'eigene Einstellungen' "$home/Velisto-Fotografie/data/bild8.bmp" || fail "Einstellungen überschrieben"
 [ -f "$home/Velisto-Fotografie/data/Hilfe3.txt" ] || fail "fehlende Datei nicht ergänzt"
 
+# The AppStream metadata: no errors (warnings and hints are printed).
+metainfo="$stage/usr/share/metainfo/velisto-fotografie.metainfo.xml"
+appstreamcli validate --no-net "$metainfo" > "$work/appstream" 2>&1 || true
+grep -q '^E:' "$work/appstream" && { cat "$work/appstream" >&2; fail "die AppStream-Datei hat Fehler"; }
+grep -q 'Validation was successful\|Validation failed: warnings\|Validation failed: infos' "$work/appstream" \
+  || { cat "$work/appstream" >&2; fail "appstreamcli hat die AppStream-Datei nicht geprüft"; }
+grep -q '<launchable type="desktop-id">velisto-fotografie.desktop</launchable>' "$metainfo" \
+  || fail "die AppStream-Datei nennt den Menüeintrag nicht"
+
 # The Debian package.
 (cd "$build" && cpack -G DEB -B "$work/package" >/dev/null) || fail "cpack ist gescheitert"
 deb=$(ls "$work"/package/velisto-fotografie_*.deb)
 dpkg-deb --field "$deb" Depends > "$work/depends"
-grep -q 'libqt6widgets6' "$work/depends" || fail "Abhängigkeiten fehlen im Paket"
+# Read by dpkg-shlibdeps from the programs, with the versions their symbols need.
+for library in libqt6widgets6 libqt6charts6 libjpeg62-turbo libopencv-core406 libc6; do
+  grep -Eq "(^|, )$library \(>= [^)]+\)" "$work/depends" || fail "$library fehlt in den Abhängigkeiten: $(cat "$work/depends")"
+done
+# By hand only what no program links.
+grep -q 'qt6-translations-l10n' "$work/depends" || fail "die deutschen Dialogtexte fehlen in den Abhängigkeiten"
+grep -q 'fonts-liberation2 | fonts-dejavu-core' "$work/depends" || fail "die Schrift fehlt in den Abhängigkeiten"
 dpkg-deb --contents "$deb" > "$work/contents"
 grep -q ' ./usr/bin/velisto-fotografie$' "$work/contents" || fail "der Starter fehlt im Paket"
 grep -q " ./usr/$libdir/velisto-fotografie/libvelisto-finder.so\$" "$work/contents" \
   || fail "die Personensuche fehlt im Paket"
 grep -q ' ./usr/share/velisto-fotografie/root/data/bild8.bmp$' "$work/contents" || fail "die Vorlage fehlt im Paket"
+# Debian's checks: no errors; the warnings are printed.
+lintian --info "$deb" > "$work/lintian" 2>&1 || true
+grep -q '^E:' "$work/lintian" && { cat "$work/lintian" >&2; fail "lintian meldet Fehler"; }
+grep -q '^W:' "$work/lintian" && sed -n 's/^W: /lintian-Warnung: /p' "$work/lintian"
 echo "Installationstest bestanden: $(basename "$deb")"
