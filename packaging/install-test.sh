@@ -20,6 +20,8 @@ for file in usr/bin/velisto usr/bin/velisto-render usr/bin/velisto-fotografie \
             usr/share/applications/velisto-fotografie.desktop usr/share/doc/velisto-fotografie/copyright \
             usr/share/icons/hicolor/256x256/apps/velisto-fotografie.png \
             usr/share/metainfo/velisto-fotografie.metainfo.xml usr/share/doc/velisto-fotografie/changelog.gz \
+            usr/share/man/man1/velisto-fotografie.1.gz usr/share/man/man1/velisto.1.gz \
+            usr/share/man/man1/velisto-render.1.gz \
             "usr/$libdir/velisto-fotografie/libvelisto-finder.so"; do
   [ -e "$stage/$file" ] || fail "$file fehlt"
 done

@@ -17,11 +17,12 @@ build_dir=$1; shift
 # qt6-charts-dev (with libqt6opengl6-dev, which its CMake files need): the history chart.
 # libarchive-dev: ZIP archives; libsodium-dev: a backup's sealing with a password;
 # libxlsxwriter-dev: the history's Excel workbook.
-# dpkg-dev (dpkg-shlibdeps), lintian and appstream: the Debian package and its checks.
+# dpkg-dev (dpkg-shlibdeps), lintian and appstream: the Debian package and its checks;
+# help2man: the batch renderer's manual page.
 packages=(cmake clang lld ninja-build pkg-config qt6-base-dev qt6-translations-l10n libgl-dev libjpeg-dev
           fonts-liberation2 fonts-dejavu-core poppler-utils
           libdlib-dev libopencv-imgproc-dev libopencv-objdetect-dev qt6-charts-dev libqt6opengl6-dev
-          libarchive-dev libsodium-dev libxlsxwriter-dev dpkg-dev lintian appstream)
+          libarchive-dev libsodium-dev libxlsxwriter-dev dpkg-dev lintian appstream help2man)
 options=(-DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Release)
 for option in "$@"; do
   case "$option" in
