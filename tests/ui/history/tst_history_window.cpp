@@ -77,6 +77,20 @@ QStringList writeVisits(const QString &folder)
     return pictures;
 }
 
+// Every page of the history into an A4 PDF in landscape, as printing into a file does.
+void writeHistoryPdf(const QString &path, const ClientHistory &history)
+{
+    QPdfWriter writer(path);
+    writer.setPageSize(QPageSize(QPageSize::A4));
+    writer.setPageOrientation(QPageLayout::Landscape);
+    QPainter painter(&writer);
+    for (int page = 0; page < historyPageCount(history); ++page) {
+        if (page > 0)
+            writer.newPage();
+        paintHistoryPage(painter, writer.width(), writer.height(), history, kColours, page);
+    }
+}
+
 // The values a row must show, read here from the companion file.
 QStringList expectedRow(const QString &picture)
 {
@@ -459,13 +473,7 @@ private slots:
         // The same page into a PDF: text and vectors that pdftotext reads.
         QTemporaryDir dir;
         const QString pdf = dir.filePath(QStringLiteral("verlauf.pdf"));
-        {
-            QPdfWriter writer(pdf);
-            writer.setPageSize(QPageSize(QPageSize::A4));
-            writer.setPageOrientation(QPageLayout::Landscape);
-            QPainter painter(&writer);
-            paintHistoryPage(painter, writer.width(), writer.height(), window.history(), kColours, 0);
-        }
+        writeHistoryPdf(pdf, window.history());
         const QString text = pdfText(pdf);
         QVERIFY2(text.contains(QStringLiteral("Verlauf – Jürgen Weiß")), qPrintable(text));
         const QStringList newest = expectedRow(program.pictures[9]);
@@ -650,17 +658,7 @@ private slots:
 
         QTemporaryDir dir;
         const QString pdf = dir.filePath(QStringLiteral("verlauf.pdf"));
-        {
-            QPdfWriter writer(pdf);
-            writer.setPageSize(QPageSize(QPageSize::A4));
-            writer.setPageOrientation(QPageLayout::Landscape);
-            QPainter painter(&writer);
-            for (int page = 0; page < pages; ++page) {
-                if (page > 0)
-                    writer.newPage();
-                paintHistoryPage(painter, writer.width(), writer.height(), history, kColours, page);
-            }
-        }
+        writeHistoryPdf(pdf, history);
         QVERIFY(pdfInfo(pdf).contains(QRegularExpression(QStringLiteral("Pages:\\s+%1\\n").arg(pages))));
         static const QRegularExpression date(QStringLiteral("\\d\\d\\.\\d\\d\\.\\d{4}"));
         QStringList printed;
