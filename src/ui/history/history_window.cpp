@@ -37,6 +37,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSet>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -362,7 +363,22 @@ void HistoryWindow::fillTable()
     // A click on a header sorts by that column, again the other way; newest first to begin with.
     table->setSortingEnabled(true);
     table->sortByColumn(0, Qt::DescendingOrder);
+    measureCells();
     fitColumns();
+}
+
+void HistoryWindow::measureCells()
+{
+    // Once per history, not on every resize: a long one has many rows.
+    const QFontMetrics cells(table->font());
+    m_cellWidths.fill(0, table->columnCount());
+    for (int c = 0; c < table->columnCount(); ++c) {
+        QSet<QString> texts;
+        for (int row = 0; row < table->rowCount(); ++row)
+            texts.insert(table->item(row, c)->text());
+        for (const QString &text : std::as_const(texts))
+            m_cellWidths[c] = std::max(m_cellWidths[c], cells.horizontalAdvance(text));
+    }
 }
 
 void HistoryWindow::fitColumns()
@@ -373,7 +389,6 @@ void HistoryWindow::fitColumns()
     QHeaderView *header = table->horizontalHeader();
     header->setSectionResizeMode(QHeaderView::Fixed);
     const QFontMetrics titles(header->font());
-    const QFontMetrics cells(table->font());
     constexpr int kRoom = 10;         // padding and frame
     constexpr int kSortMarkRoom = 14; // the sort mark beside the title
     QList<int> widths;
@@ -384,10 +399,7 @@ void HistoryWindow::fitColumns()
             title = std::max(title, titles.horizontalAdvance(line));
         if (c == header->sortIndicatorSection())
             title += kSortMarkRoom;
-        int cell = 0;
-        for (int row = 0; row < table->rowCount(); ++row)
-            cell = std::max(cell, cells.horizontalAdvance(table->item(row, c)->text()));
-        widths << std::max(title, cell) + kRoom;
+        widths << std::max(title, m_cellWidths.value(c)) + kRoom;
         needed += widths.last();
     }
     const int values = table->columnCount() - 2;

@@ -88,6 +88,8 @@ private:
     void createControls();
     void showChart();
     void fillTable();
+    // The widest cell of each column, measured once per history.
+    void measureCells();
     void fitColumns();
     void openCurrentVisit();
     void showCurrentNote();
@@ -100,6 +102,7 @@ private:
 
     QString m_folder;
     ClientHistory m_history;
+    QList<int> m_cellWidths; // by column
 };
 
 } // namespace velisto
