@@ -36,7 +36,7 @@ HistoryLegend::HistoryLegend(QWidget *parent) : QWidget(parent)
 {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(2);
+    layout->setSpacing(0);
     layout->addStretch();
     setStyleSheet(QStringLiteral("QCheckBox { color: white; } QCheckBox:!checked { color: #808080; }"));
 }

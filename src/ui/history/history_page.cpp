@@ -22,9 +22,11 @@ constexpr qreal kLaterTableTop = 80; // on the pages after it, under their headi
 constexpr qreal kTableBottom = 740;
 constexpr qreal kFooterTop = 748;
 constexpr qreal kHeaderHeight = 34;
-// Rows keep their size on every page: 11 units of 1/96 inch are 8.25 pt.
-constexpr qreal kRowHeight = 17;
-constexpr int kRowFontPixels = 11;
+// Rows keep their size on every page: 14 units of 1/96 inch are 10.5 pt,
+// and still 8.25 pt where a letterhead's margins scale the page to 79 %.
+constexpr qreal kRowHeight = 21;
+constexpr int kRowFontPixels = 14;
+constexpr int kHeaderFontPixels = 11;
 
 // How many rows fit under the table's header from its top to the bottom.
 qsizetype rowsUnder(qreal tableTop) { return qsizetype((kTableBottom - tableTop - kHeaderHeight - 2) / kRowHeight); }
@@ -63,7 +65,7 @@ void paintTable(QPainter &painter, const ClientHistory &history, qreal top, qsiz
     const QList<qreal> widths = columnWidths();
     const QStringList titles = historyColumnTitles();
     painter.setPen(QPen(Qt::black, 0.5));
-    painter.setFont(pageFont(kRowFontPixels, true));
+    painter.setFont(pageFont(kHeaderFontPixels, true));
     qreal x = kMargin;
     for (int c = 0; c < titles.size(); ++c) {
         painter.drawText(QRectF(x + 3, top, widths[c] - 6, kHeaderHeight),

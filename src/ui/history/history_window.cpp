@@ -49,7 +49,7 @@ constexpr QSize kSmallestSize(700, 480);
 // The legend's column beside the chart: as wide as its longest entry.
 constexpr int kSideWidth = 250;
 const QString kValueHint = QStringLiteral(
-    "Zeigen Sie auf eine Linie, um den Wert zu sehen; ein Klick auf die Legende blendet eine Linie aus oder ein.");
+    "Zeigen Sie auf eine Linie für ihren Wert; ein Klick in der Legende blendet sie aus oder ein.");
 
 QString percent(int value) { return QString::number(value) + QStringLiteral(" %"); }
 
@@ -128,7 +128,7 @@ void HistoryWindow::createControls()
     chartView->setObjectName(QStringLiteral("chartView"));
     chartView->setRenderHint(QPainter::Antialiasing);
     chartView->setFocusPolicy(Qt::NoFocus);
-    chartView->setMinimumHeight(190);
+    chartView->setMinimumHeight(150);
     chartRow->addWidget(chartView, 1);
     auto *side = new QVBoxLayout;
     legend = new HistoryLegend(this);
@@ -173,13 +173,13 @@ void HistoryWindow::createControls()
     table->installEventFilter(this);
     table->viewport()->installEventFilter(this); // its width shares the room among the columns
     QFont headerFont = programFont();
-    headerFont.setPixelSize(11);
+    headerFont.setPixelSize(10); // eleven columns in the smallest window
     headerFont.setBold(true);
     table->horizontalHeader()->setFont(headerFont);
     // Titles on the left: the sort mark on the right has its own room.
     table->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     connect(table->horizontalHeader(), &QHeaderView::sortIndicatorChanged, this, &HistoryWindow::fitColumns);
-    table->setMinimumHeight(120);
+    table->setMinimumHeight(100);
     layout->addWidget(table, 2);
 
     auto *noteRow = new QHBoxLayout;
@@ -188,7 +188,7 @@ void HistoryWindow::createControls()
     noteField = new QPlainTextEdit(this);
     noteField->setObjectName(QStringLiteral("noteField"));
     noteField->setTabChangesFocus(true);
-    noteField->setFixedHeight(56);
+    noteField->setFixedHeight(44); // two lines; more scroll
     noteLabel->setBuddy(noteField);
     noteSaveButton = new QPushButton(QStringLiteral("Notiz &speichern"), this);
     noteSaveButton->setObjectName(QStringLiteral("noteSaveButton"));
@@ -268,9 +268,9 @@ void HistoryWindow::readAndShow(const QString &personName)
                                           : QStringLiteral("Nicht im Diagramm:\n") + unread.join(QLatin1Char('\n')));
     unreadLabel->setVisible(!unread.isEmpty());
     unreadArea->setVisible(!unread.isEmpty());
-    // Up to five lines at once; more scroll.
+    // Up to three lines at once; more scroll.
     const int lineHeight = unreadLabel->fontMetrics().lineSpacing();
-    unreadArea->setFixedHeight(std::min<int>(int(unread.size()) + 1, 5) * lineHeight + 4);
+    unreadArea->setFixedHeight(std::min<int>(int(unread.size()) + 1, 3) * lineHeight + 4);
     valueLabel->setText(kValueHint);
     showChart();
     fillTable();
@@ -383,14 +383,15 @@ void HistoryWindow::measureCells()
 
 void HistoryWindow::fitColumns()
 {
-    // Every column as wide as its title's longest line and its cells need,
-    // the sorted one with room for the sort mark; what is left goes to the
-    // eight values alike. Where there is none, the table scrolls.
+    // Every column as wide as its title's longest line and its cells need
+    // (the note only its title: a note may be long), the sorted one with
+    // room for the sort mark; what is left goes to the note. Where there is
+    // no room left, the table scrolls.
     QHeaderView *header = table->horizontalHeader();
     header->setSectionResizeMode(QHeaderView::Fixed);
     const QFontMetrics titles(header->font());
-    constexpr int kRoom = 10;         // padding and frame
-    constexpr int kSortMarkRoom = 14; // the sort mark beside the title
+    constexpr int kRoom = 9;          // padding and frame
+    constexpr int kSortMarkRoom = 12; // the sort mark beside the title
     QList<int> widths;
     int needed = 0;
     for (int c = 0; c < table->columnCount(); ++c) {
@@ -399,13 +400,12 @@ void HistoryWindow::fitColumns()
             title = std::max(title, titles.horizontalAdvance(line));
         if (c == header->sortIndicatorSection())
             title += kSortMarkRoom;
-        widths << std::max(title, m_cellWidths.value(c)) + kRoom;
+        widths << std::max(title, c == kNoteColumn ? 0 : m_cellWidths.value(c)) + kRoom;
         needed += widths.last();
     }
-    const int values = table->columnCount() - 2;
     const int room = table->viewport()->width() - needed;
     for (int c = 0; c < table->columnCount(); ++c)
-        header->resizeSection(c, widths[c] + (c >= 2 && room > 0 ? room / values : 0));
+        header->resizeSection(c, widths[c] + (c == kNoteColumn && room > 0 ? room : 0));
 }
 
 bool HistoryWindow::eventFilter(QObject *watched, QEvent *event)

@@ -15,6 +15,7 @@
 #include "data_sets/data_set_members.h"
 #include "files/file_errors.h"
 #include "files/text_file.h"
+#include "handout/visit_pages.h"
 #include "history/history_chart.h"
 #include "history/history_legend.h"
 #include "history/history_page.h"
@@ -77,17 +78,27 @@ QStringList writeVisits(const QString &folder)
     return pictures;
 }
 
-// Every page of the history into an A4 PDF in landscape, as printing into a file does.
-void writeHistoryPdf(const QString &path, const ClientHistory &history)
+// Every page of the history into an A4 PDF in landscape, as printing into
+// a file does: with the letterhead where one is given, between its rules.
+void writeHistoryPdf(const QString &path, const ClientHistory &history, const Letterhead &letterhead = {})
 {
+    QList<PagePainter> pages;
+    for (int page = 0; page < historyPageCount(history); ++page) {
+        pages << belowLetterhead(
+            [&history, page, numbered = letterhead.isEmpty()](QPainter &painter, int width, int height) {
+                paintHistoryPage(painter, width, height, history, kColours, page, numbered);
+            },
+            letterhead);
+    }
+    pages = withLetterhead(pages, letterhead);
     QPdfWriter writer(path);
     writer.setPageSize(QPageSize(QPageSize::A4));
     writer.setPageOrientation(QPageLayout::Landscape);
     QPainter painter(&writer);
-    for (int page = 0; page < historyPageCount(history); ++page) {
+    for (int page = 0; page < pages.size(); ++page) {
         if (page > 0)
             writer.newPage();
-        paintHistoryPage(painter, writer.width(), writer.height(), history, kColours, page);
+        pages[page](painter, writer.width(), writer.height());
     }
 }
 
@@ -637,15 +648,18 @@ private slots:
     {
         QTest::addColumn<int>("visits");
         QTest::addColumn<int>("pages");
-        QTest::newRow("one visit") << 1 << 1;
-        QTest::newRow("a first page full") << 12 << 1;
-        QTest::newRow("one more") << 13 << 2;
-        QTest::newRow("sixty") << 60 << 3;
+        QTest::addColumn<bool>("letterhead");
+        QTest::newRow("one visit") << 1 << 1 << false;
+        QTest::newRow("a first page full") << 10 << 1 << false;
+        QTest::newRow("one more") << 11 << 2 << false;
+        QTest::newRow("sixty") << 60 << 3 << false;
+        QTest::newRow("sixty under a letterhead") << 60 << 3 << true;
     }
     void longHistoriesPrintOnAsManyPagesAsTheTableNeeds()
     {
         QFETCH(int, visits);
         QFETCH(int, pages);
+        QFETCH(bool, letterhead);
         ClientHistory history;
         history.personName = QStringLiteral("Jürgen Weiß");
         QStringList dates; // newest first
@@ -658,7 +672,10 @@ private slots:
 
         QTemporaryDir dir;
         const QString pdf = dir.filePath(QStringLiteral("verlauf.pdf"));
-        writeHistoryPdf(pdf, history);
+        Letterhead practice;
+        if (letterhead)
+            practice.practice.name = QStringLiteral("Praxis Beispiel");
+        writeHistoryPdf(pdf, history, practice);
         QVERIFY(pdfInfo(pdf).contains(QRegularExpression(QStringLiteral("Pages:\\s+%1\\n").arg(pages))));
         static const QRegularExpression date(QStringLiteral("\\d\\d\\.\\d\\d\\.\\d{4}"));
         QStringList printed;
