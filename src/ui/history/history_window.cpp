@@ -268,9 +268,11 @@ void HistoryWindow::readAndShow(const QString &personName)
                                           : QStringLiteral("Nicht im Diagramm:\n") + unread.join(QLatin1Char('\n')));
     unreadLabel->setVisible(!unread.isEmpty());
     unreadArea->setVisible(!unread.isEmpty());
-    // Up to three lines at once; more scroll.
+    // Up to six lines where there is room, three in the smallest window; more scroll.
     const int lineHeight = unreadLabel->fontMetrics().lineSpacing();
-    unreadArea->setFixedHeight(std::min<int>(int(unread.size()) + 1, 3) * lineHeight + 4);
+    const int lines = int(unread.size()) + 1;
+    unreadArea->setMinimumHeight(std::min(lines, 3) * lineHeight + 4);
+    unreadArea->setMaximumHeight(std::min(lines, 6) * lineHeight + 4);
     valueLabel->setText(kValueHint);
     showChart();
     fillTable();
