@@ -33,6 +33,8 @@ constexpr qreal kDateLabelWidth = 80;
 // The date axis's ticks for the history, at most mostLabels of them.
 void setCalendar(QCategoryAxis &dates, const ClientHistory &history, int mostLabels)
 {
+    // Kept, so that a chart is laid out anew only when its labels change.
+    dates.setProperty("mostLabels", mostLabels);
     if (history.visits.isEmpty())
         return;
     const CalendarAxis calendar = calendarAxis(history.visits.last().moment, history.visits.first().moment, mostLabels);
@@ -66,10 +68,8 @@ void fitHistoryChart(QChart &chart, const ClientHistory &history, const QRectF &
         return;
     auto *dates = static_cast<QCategoryAxis *>(horizontal.first());
     const int mostLabels = std::clamp(int(plotArea.width() / kDateLabelWidth), 2, kMostCalendarLabels);
-    if (dates->property("mostLabels").toInt() != mostLabels) {
-        dates->setProperty("mostLabels", mostLabels);
+    if (dates->property("mostLabels").toInt() != mostLabels)
         setCalendar(*dates, history, mostLabels);
-    }
     auto *values = static_cast<QValueAxis *>(vertical.first());
     const int ticks = valueTicks(history, plotArea.height());
     if (values->tickCount() != ticks)

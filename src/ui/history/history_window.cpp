@@ -362,9 +362,10 @@ void HistoryWindow::fillTable()
         table->setItem(row, 2 + kChakraCount, cell(percent(visit.overall), visit.overall, Qt::AlignRight));
         table->setItem(row, kNoteColumn, textCell(noteCellText(readVisitNote(visit.picturePath))));
     }
-    // A click on a header sorts by that column, again the other way; newest first to begin with.
+    // A click on a header sorts by that column, again the other way; newest
+    // first to begin with, as the rows are filled (sorted once, not twice).
+    table->horizontalHeader()->setSortIndicator(0, Qt::DescendingOrder);
     table->setSortingEnabled(true);
-    table->sortByColumn(0, Qt::DescendingOrder);
     measureCells();
     fitColumns();
 }
