@@ -51,7 +51,7 @@ void HistoryLegend::showLinesOf(QChart *chart)
         auto *entry = new QCheckBox(series[s]->name(), this);
         entry->setObjectName(QStringLiteral("legendEntry%1").arg(s));
         QFont font = programFont();
-        font.setPixelSize(12);
+        font.setPixelSize(11);
         entry->setFont(font);
         entry->setChecked(true);
         entry->setToolTip(QStringLiteral("Linie ausblenden oder wieder einblenden"));

@@ -112,7 +112,8 @@ HistoryWindow::~HistoryWindow() { m_windows.showClientHistory = nullptr; }
 void HistoryWindow::createControls()
 {
     auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(12, 10, 12, 12);
+    layout->setContentsMargins(12, 8, 12, 8);
+    layout->setSpacing(4); // every line counts in the smallest window
     titleLabel = new QLabel(this);
     titleLabel->setObjectName(QStringLiteral("titleLabel"));
     QFont titleFont = programFont();
@@ -179,7 +180,7 @@ void HistoryWindow::createControls()
     // Titles on the left: the sort mark on the right has its own room.
     table->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     connect(table->horizontalHeader(), &QHeaderView::sortIndicatorChanged, this, &HistoryWindow::fitColumns);
-    table->setMinimumHeight(100);
+    table->setMinimumHeight(84); // the titles and a row
     layout->addWidget(table, 2);
 
     auto *noteRow = new QHBoxLayout;
@@ -268,10 +269,10 @@ void HistoryWindow::readAndShow(const QString &personName)
                                           : QStringLiteral("Nicht im Diagramm:\n") + unread.join(QLatin1Char('\n')));
     unreadLabel->setVisible(!unread.isEmpty());
     unreadArea->setVisible(!unread.isEmpty());
-    // Up to six lines where there is room, three in the smallest window; more scroll.
+    // Up to six lines where there is room, two in the smallest window; more scroll.
     const int lineHeight = unreadLabel->fontMetrics().lineSpacing();
     const int lines = int(unread.size()) + 1;
-    unreadArea->setMinimumHeight(std::min(lines, 3) * lineHeight + 4);
+    unreadArea->setMinimumHeight(std::min(lines, 2) * lineHeight + 4);
     unreadArea->setMaximumHeight(std::min(lines, 6) * lineHeight + 4);
     valueLabel->setText(kValueHint);
     showChart();

@@ -40,7 +40,7 @@ public:
     HistoryLegend *legend;       // beside the chart: an entry per line, which hides or shows it
     QLabel *valueLabel;          // under the legend: the value under the mouse
     QLabel *unreadLabel;         // the sets left out, one line each with the reason
-    QScrollArea *unreadArea;     // holds unreadLabel: six lines, three in the smallest window
+    QScrollArea *unreadArea;     // holds unreadLabel: six lines, two in the smallest window
     QTableWidget *table;         // one row per visit, newest first, its note last; a header click sorts
     QPushButton *csvButton;      // "Als CSV speichern …"
     QPushButton *workbookButton; // "Als Excel-Tabelle speichern …"
