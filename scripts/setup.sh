@@ -13,7 +13,8 @@ cd "$(dirname "$0")/.."
 
 build_dir=$1; shift
 # poppler-utils: the tests read the printed page's PDF with pdftotext.
-# dlib and OpenCV (core, imgproc, objdetect only): the person finder.
+# OpenCV (core, imgproc, dnn only): the person finder; python3-onnx converts
+# its models at build time.
 # qt6-charts-dev (with libqt6opengl6-dev, which its CMake files need): the history chart.
 # libarchive-dev: ZIP archives; libsodium-dev: a backup's sealing with a password;
 # libxlsxwriter-dev: the history's Excel workbook.
@@ -21,7 +22,7 @@ build_dir=$1; shift
 # help2man: the batch renderer's manual page.
 packages=(cmake clang lld ninja-build pkg-config qt6-base-dev qt6-translations-l10n libgl-dev libjpeg-dev
           fonts-liberation2 fonts-dejavu-core poppler-utils
-          libdlib-dev libopencv-imgproc-dev libopencv-objdetect-dev qt6-charts-dev libqt6opengl6-dev
+          libopencv-imgproc-dev libopencv-dnn-dev python3-onnx qt6-charts-dev libqt6opengl6-dev
           libarchive-dev libsodium-dev libxlsxwriter-dev dpkg-dev lintian appstream help2man)
 options=(-DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Release)
 for option in "$@"; do
@@ -37,6 +38,12 @@ for option in "$@"; do
   esac
 done
 bash scripts/install-packages.sh "${packages[@]}"
+# The person models' package, fetched once into a cache outside the source
+# tree (VELISTO_MODELS_CACHE chooses another); without it the program
+# builds and suggests nothing.
+if models_package=$(bash scripts/fetch-person-models.sh ${VELISTO_MODELS_CACHE:+"$VELISTO_MODELS_CACHE"}); then
+  options+=("-DVELISTO_PERSON_MODELS_PACKAGE=$models_package")
+fi
 
 # A build folder made by an older version of this script with another
 # generator or compiler cannot be reused: it is made anew.
