@@ -51,10 +51,16 @@ int main(int argc, char *argv[])
     velisto::QtDialogs dialogs(thumbnails);
     velisto::ProgramWindows windows(state, dialogs, QDir::currentPath());
     // The photo window suggests the person's frame and chakra points; the
-    // finder's detectors are unpacked meanwhile, before the first photograph.
-    windows.registry().window<velisto::TForm5>().setPersonFinder(&velisto::suggestPersonIn);
-    QThreadPool::globalInstance()->start(
-        [] { velisto::resultOrNothing("Personensuche vorbereiten", &velisto::preparePersonFinder); });
+    // finder's models are loaded meanwhile, before the first photograph.
+    // Without them everything works and nothing is suggested.
+    velisto::TForm5 &photoWindow = windows.registry().window<velisto::TForm5>();
+    if (velisto::personModelsFound()) {
+        photoWindow.setPersonFinder(&velisto::suggestPersonIn);
+        QThreadPool::globalInstance()->start(
+            [] { velisto::resultOrNothing("Personensuche vorbereiten", &velisto::preparePersonFinder); });
+    } else {
+        photoWindow.setPersonFinderMissing();
+    }
     windows.add<velisto::HistoryWindow>(state);
     velisto::MainWindowRole *mainWindow = windows.registry().Form1;
     mainWindow->show();

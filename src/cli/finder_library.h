@@ -1,7 +1,7 @@
 #pragma once
 // The person finder for --auto and --suggest, loaded from its plugin library
 // (finder/finder_plugin.h) on first use, so that every other run starts
-// without dlib and OpenCV.
+// without OpenCV and the pose models.
 #include "finder/finder_plugin.h"
 
 // The finder's entry points. The library is looked for beside velisto-render

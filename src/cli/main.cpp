@@ -171,7 +171,7 @@ int suggestAll(const RenderOptions &options)
             printTo(stdout, QStringLiteral("%1\tkeine Person gefunden\n").arg(photoPath));
             continue;
         }
-        const QRect frame = suggestion->frame.value_or(QRect(QPoint(0, 0), suggestion->photoSize));
+        const QRect &frame = suggestion->frame;
         printTo(stdout, QStringLiteral("%1\t%2,%3\t%4,%5\t%6,%7,%8,%9\n")
                             .arg(photoPath)
                             .arg(suggestion->chakra6.x())

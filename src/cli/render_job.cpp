@@ -44,7 +44,8 @@ void placeChakra(ChakraPositioning &positioning, QPoint click, const char *optio
 }
 
 // What --auto takes: the part of the photograph (the suggested frame where
-// the photograph is not 4:3) and the suggested chakras in its pixels.
+// the photograph is not 4:3 or where the points would not pass the checks
+// in the whole of it) and the suggested chakras in its pixels.
 struct SuggestedPlacement {
     QImage part;
     QPoint chakra6;
@@ -53,13 +54,15 @@ struct SuggestedPlacement {
 
 SuggestedPlacement suggestedPlacement(const QImage &photo)
 {
-    const std::optional<PersonSuggestion> suggestion = personFinder().suggestPerson(photo);
-    if (!suggestion)
-        throw Error(QStringLiteral("keine Person gefunden"));
+    const FinderAnswer answer = personFinder().findPerson(photo, photo.size());
+    if (!answer.suggestion)
+        throw Error(answer.personStanding ? QStringLiteral("Person zu klein für einen Ausschnitt")
+                                          : QStringLiteral("keine stehende Person gefunden"));
+    const PersonSuggestion &suggestion = *answer.suggestion;
     QRect part = photo.rect();
-    if (differsFromFourThree(photo.size()) && suggestion->frame)
-        part = *suggestion->frame;
-    return {pictureInPlace(photo, part), suggestion->chakra6 - part.topLeft(), suggestion->chakra1 - part.topLeft()};
+    if (differsFromFourThree(photo.size()) || !passesChecksIn(suggestion.chakra6, suggestion.chakra1, part))
+        part = suggestion.frame;
+    return {pictureInPlace(photo, part), suggestion.chakra6 - part.topLeft(), suggestion.chakra1 - part.topLeft()};
 }
 
 // Runs one step; an Error it throws is said to be about the file.
@@ -127,7 +130,9 @@ void renderPhotograph(const RenderOptions &options, const SharedState &settings,
             state.ChakraColor[k] = (*options.colours)[k - 1];
     }
     const QDateTime now = QDateTime::currentDateTime();
-    state.PersonName = toWindows1252(options.name.value_or(QString()));
+    // --auto without --name names the person after the photograph's file.
+    const QString unnamed = options.suggested ? QFileInfo(photoPath).completeBaseName() : QString();
+    state.PersonName = toWindows1252(options.name.value_or(unnamed));
     state.RecordDate = options.date ? toWindows1252(*options.date) : formatRecordDate(now);
     state.RecordTime = options.time ? toWindows1252(*options.time) : formatRecordTime(now);
 

@@ -5,6 +5,6 @@
 extern "C" __attribute__((visibility("default"))) const velisto::FinderPlugin *velistoFinderPlugin()
 {
     static const velisto::FinderPlugin plugin{velisto::kFinderPluginVersion, &velisto::suggestPersonIn,
-                                              &velisto::suggestPerson};
+                                              &velisto::findPerson};
     return &plugin;
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The person finder as a plugin library, for velisto-render: it loads the
-// finder (and with it dlib and OpenCV) only when --auto or --suggest asks
+// finder (and with it OpenCV and the pose models) only when --auto or --suggest asks
 // for a suggestion, so that rendering with given points starts without
 // them. The library's one exported function hands out the finder's entry
 // points; both sides are built from this header.
@@ -14,13 +14,13 @@ namespace velisto {
 
 // Changes whenever FinderPlugin does, so that a library of another build is
 // refused instead of called wrongly.
-constexpr int kFinderPluginVersion = 1;
+constexpr int kFinderPluginVersion = 2;
 
 struct FinderPlugin {
     int version;
-    // finder/person_search.h: suggestPersonIn and suggestPerson.
+    // finder/person_search.h: suggestPersonIn and findPerson.
     std::optional<PersonSuggestion> (*suggestPersonIn)(const QImage &reduced, QSize photoSize);
-    std::optional<PersonSuggestion> (*suggestPerson)(const QImage &photo);
+    FinderAnswer (*findPerson)(const QImage &reduced, QSize photoSize);
 };
 
 } // namespace velisto

@@ -18,17 +18,22 @@ QImage workingCopy(const QImage &picture)
 
 } // namespace
 
-std::optional<PersonSuggestion> suggestPersonIn(const QImage &reduced, QSize photoSize)
+FinderAnswer findPerson(const QImage &reduced, QSize photoSize)
 {
     if (reduced.isNull() || photoSize.isEmpty())
-        return std::nullopt;
+        return {};
     const QImage copy = workingCopy(reduced);
     const std::optional<PersonMeasures> person = measurePerson(copy);
     if (!person)
-        return std::nullopt;
+        return {};
     const double factor = static_cast<double>(std::max(photoSize.width(), photoSize.height()))
                           / std::max(copy.width(), copy.height());
-    return suggestionFor(scaledMeasures(*person, factor), photoSize);
+    return {suggestionFor(scaledMeasures(*person, factor), photoSize), true};
+}
+
+std::optional<PersonSuggestion> suggestPersonIn(const QImage &reduced, QSize photoSize)
+{
+    return findPerson(reduced, photoSize).suggestion;
 }
 
 std::optional<PersonSuggestion> suggestPerson(const QImage &photo) { return suggestPersonIn(photo, photo.size()); }

@@ -12,6 +12,10 @@
 
 namespace velisto {
 
+// The answer for a reduced copy (any size; larger than kFinderWorkingSide
+// is reduced further) of an upright photograph of `photoSize` pixels.
+FinderAnswer findPerson(const QImage &reduced, QSize photoSize);
+
 // The finder's entry point: the suggestion for a photograph of `photoSize`
 // pixels, found in its reduced copy (the one the photo road decodes for the
 // crop view and the finder alike). The photo window runs it as its

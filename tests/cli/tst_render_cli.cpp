@@ -29,6 +29,7 @@
 #include <QDirIterator>
 #include <QImageReader>
 #include <QImageWriter>
+#include <QLineF>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -716,13 +717,13 @@ private slots:
                                                       QStringLiteral("--auto"), QStringLiteral("--random"),
                                                       QStringLiteral("--seed"), QStringLiteral("4")});
         QCOMPARE(run.exitCode, 1);
-        QCOMPARE(run.errorOutput, QStringLiteral("velisto-render: %1: keine Person gefunden\n"
+        QCOMPARE(run.errorOutput, QStringLiteral("velisto-render: %1: keine stehende Person gefunden\n"
                                                  "velisto-render: 1 von 2 Fotos ist misslungen.\n")
                                       .arg(coffee));
         const QImage upright = loadPicture(portrait);
         const std::optional<PersonSuggestion> suggestion = suggestPerson(upright);
-        QVERIFY(suggestion && suggestion->frame);
-        const QRect frame = *suggestion->frame;
+        QVERIFY(suggestion);
+        const QRect frame = suggestion->frame;
         const QPoint chakra6 = suggestion->chakra6 - frame.topLeft();
         const QPoint chakra1 = suggestion->chakra1 - frame.topLeft();
         SharedState expected = placed(SharedState(), chakra6.x(), chakra6.y(), chakra1.y(), frame.height());
@@ -769,7 +770,12 @@ private slots:
     }
 
     // --suggest: one line per photograph, in the upright photograph's
-    // pixels, for scripts; status 0 when every photograph was read.
+    // pixels, for scripts; status 0 when every photograph was read. The
+    // points lie where they were marked by hand on the child seen from
+    // behind (the root of the nose at eye height in the head's middle, the
+    // pelvic floor at the top of the legs' gap, the hood's top at row 1103,
+    // the soles at 1565), within a tenth of the body's height, and the frame
+    // holds the child with about a tenth of its height above the hood.
     void suggestionsForScripts()
     {
         const QString portrait = testData("photos/Portrait_6.jpg");
@@ -777,23 +783,29 @@ private slots:
         REQUIRE_TEST_DATA(portrait);
         REQUIRE_TEST_DATA(cat);
         QTemporaryDir root;
-        const std::optional<PersonSuggestion> suggestion = suggestPersonInFile(portrait);
-        QVERIFY(suggestion && suggestion->frame);
         const RenderRun run = runRender(root.path(), {QStringLiteral("--suggest"), portrait, cat});
         QVERIFY2(run.exitCode == 0, qPrintable(run.errorOutput));
         QCOMPARE(run.errorOutput, QString());
-        const QRect frame = *suggestion->frame;
-        QCOMPARE(run.output, QStringLiteral("%1\t%2,%3\t%4,%5\t%6,%7,%8,%9\n")
-                                     .arg(portrait)
-                                     .arg(suggestion->chakra6.x())
-                                     .arg(suggestion->chakra6.y())
-                                     .arg(suggestion->chakra1.x())
-                                     .arg(suggestion->chakra1.y())
-                                     .arg(frame.x())
-                                     .arg(frame.y())
-                                     .arg(frame.width())
-                                     .arg(frame.height())
-                                 + cat + QStringLiteral("\tkeine Person gefunden\n"));
+        const QStringList lines = run.output.split(QLatin1Char('\n'));
+        QCOMPARE(lines.size(), 3);
+        QCOMPARE(lines[1], cat + QStringLiteral("\tkeine Person gefunden"));
+        QCOMPARE(lines[2], QString());
+        const QRegularExpression line(
+            QStringLiteral("^(.*)\\t(\\d+),(\\d+)\\t(\\d+),(\\d+)\\t(\\d+),(\\d+),(\\d+),(\\d+)$"));
+        const QRegularExpressionMatch match = line.match(lines[0]);
+        QVERIFY2(match.hasMatch(), qPrintable(lines[0]));
+        QCOMPARE(match.captured(1), portrait);
+        const auto number = [&](int field) { return match.captured(field).toInt(); };
+        const double bodyHeight = 1565 - 1103;
+        QVERIFY2(QLineF(QPointF(number(2), number(3)), QPointF(519, 1140)).length() < 0.1 * bodyHeight,
+                 qPrintable(lines[0]));
+        QVERIFY2(QLineF(QPointF(number(4), number(5)), QPointF(520, 1356)).length() < 0.1 * bodyHeight,
+                 qPrintable(lines[0]));
+        const QRect frame(number(6), number(7), number(8), number(9));
+        QCOMPARE(frame.width() * 3, frame.height() * 4);
+        QVERIFY2(frame.contains(QRect(447, 1103, 145, 462)), qPrintable(lines[0]));
+        const double above = (1103.0 - frame.top()) / frame.height();
+        QVERIFY2(above > 0.07 && above < 0.13, qPrintable(lines[0]));
         const RenderRun missing = runRender(root.path(), {QStringLiteral("--suggest"), QStringLiteral("fehlt.jpg")});
         QCOMPARE(missing.exitCode, 1);
         QCOMPARE(missing.output, QString());

@@ -1,9 +1,7 @@
 // The person finder on real photographs, at the reduced size it works on:
-// the suggested points against points marked by hand, within the
-// tolerances the suggestion promises (the root of the nose within a quarter
-// of the face's height where a frontal face is seen, else within a tenth of
-// the body's height like the pelvic floor); the frame holding the whole
-// person; and no suggestion where no whole person stands.
+// the suggested points against points marked by hand, within a tenth of
+// the body's height; the frame holding the whole person; and no suggestion
+// where no whole person stands.
 #include "base/error.h"
 #include "finder/person_finder.h"
 #include "finder/person_search.h"
@@ -28,11 +26,6 @@ namespace {
 constexpr QRect kChildBody(447, 1103, 145, 462);
 constexpr QPoint kChildNoseRoot(519, 1140);
 constexpr QPoint kChildPelvicFloor(520, 1356);
-
-// Marked by hand on the 512 x 512 portrait of the astronaut: the root of
-// the nose between the eyes, and the face from the eyebrows to the chin.
-constexpr QPoint kAstronautNoseRoot(225, 98);
-constexpr int kAstronautFaceHeight = 98;
 
 double distance(QPoint a, QPoint b) { return QLineF(a, b).length(); }
 
@@ -69,7 +62,6 @@ private slots:
         REQUIRE_TEST_DATA(photo);
         const std::optional<PersonSuggestion> suggestion = suggestPersonInFile(photo);
         QVERIFY(suggestion);
-        QVERIFY(!suggestion->person.face);
         const double bodyHeight = kChildBody.height();
         const double noseOff = distance(suggestion->chakra6, kChildNoseRoot);
         const double pelvisOff = distance(suggestion->chakra1, kChildPelvicFloor);
@@ -79,26 +71,26 @@ private slots:
               suggestion->chakra1.y(), kChildPelvicFloor.x(), kChildPelvicFloor.y(), pelvisOff, pelvisOff / bodyHeight);
         QVERIFY(noseOff <= 0.10 * bodyHeight);
         QVERIFY(pelvisOff <= 0.10 * bodyHeight);
-        QVERIFY(suggestion->frame);
-        qInfo("frame %d,%d %d x %d", suggestion->frame->x(), suggestion->frame->y(), suggestion->frame->width(),
-              suggestion->frame->height());
-        QVERIFY(suggestion->frame->contains(kChildBody));
+        const QRect &frame = suggestion->frame;
+        qInfo("frame %d,%d %d x %d", frame.x(), frame.y(), frame.width(), frame.height());
+        QVERIFY(frame.contains(kChildBody));
         QVERIFY(suggestion->person.confidence > 0);
     }
 
-    void rootOfTheNoseOnAFrontalFace()
+    // The portrait's lower half, 4:3 with the child in it: in the whole of
+    // it the checks would refuse the points (the pelvic floor less than a
+    // third of the height below the root of the nose), in the frame they pass.
+    void smallPersonInFourThree()
     {
-        const QString photo = testData("photos/astronaut.jpg");
+        const QString photo = testData("photos/Portrait_1.jpg");
         REQUIRE_TEST_DATA(photo);
-        const std::vector<QRectF> faces = frontalFaces(loadPicture(photo));
-        QVERIFY(!faces.empty());
-        PersonMeasures person;
-        person.face = faces.front();
-        const QPointF noseRoot = suggestedNoseRoot(person);
-        const double off = QLineF(noseRoot, kAstronautNoseRoot).length();
-        qInfo("chakra 6 at (%.0f, %.0f), marked (%d, %d): %.1f px off, %.3f of the face's height", noseRoot.x(),
-              noseRoot.y(), kAstronautNoseRoot.x(), kAstronautNoseRoot.y(), off, off / kAstronautFaceHeight);
-        QVERIFY(off <= 0.25 * kAstronautFaceHeight);
+        const QImage fourThree = loadPicture(photo).copy(0, 800, 1200, 900);
+        const std::optional<PersonSuggestion> suggestion = suggestPerson(fourThree);
+        QVERIFY(suggestion);
+        QVERIFY(!passesChecksIn(suggestion->chakra6, suggestion->chakra1, fourThree.rect()));
+        QVERIFY(passesChecksIn(suggestion->chakra6, suggestion->chakra1, suggestion->frame));
+        QVERIFY(suggestion->frame.contains(kChildBody.translated(0, -800)));
+        QVERIFY(distance(suggestion->chakra6, kChildNoseRoot - QPoint(0, 800)) <= 0.10 * kChildBody.height());
     }
 
     void noSuggestionWithoutAWholeStandingPerson_data()
@@ -115,13 +107,22 @@ private slots:
         QCOMPARE(suggestPersonInFile(photo).has_value(), false);
     }
 
+    // A wall, and the child cut off by the picture's edge: at the knees,
+    // through the feet, through the head.
+    void noSuggestionOnAWallOrACutPerson_data()
+    {
+        QTest::addColumn<QRect>("part");
+        QTest::newRow("cut at the knees") << QRect(0, 0, 1200, 1460);
+        QTest::newRow("cut through the feet") << QRect(0, 0, 1200, 1540);
+        QTest::newRow("cut through the head") << QRect(0, 1130, 1200, 670);
+    }
     void noSuggestionOnAWallOrACutPerson()
     {
+        QFETCH(QRect, part);
         QCOMPARE(suggestPerson(wall()).has_value(), false);
-        // The child cut off at the knees: no frame could hold them whole.
         const QString photo = testData("photos/Portrait_1.jpg");
         REQUIRE_TEST_DATA(photo);
-        QCOMPARE(suggestPerson(loadPicture(photo).copy(0, 0, 1200, 1460)).has_value(), false);
+        QCOMPARE(suggestPerson(loadPicture(photo).copy(part)).has_value(), false);
     }
 
     // The search hands the finder the reduced copy on a worker, and what

@@ -1,8 +1,9 @@
 #pragma once
 // From a person found in a photograph to what the program suggests: the
 // root of the nose (chakra 6), the pelvic floor (chakra 1) and a 4:3 frame
-// around the whole person. Plain arithmetic on what the person finder
-// measured (finder/person_finder.h), which looks at the picture.
+// around the whole person in which both pass the checks of a click. Plain
+// arithmetic on what the person finder measured (finder/person_finder.h),
+// which looks at the picture.
 #include <QImage>
 #include <QPoint>
 #include <QPointF>
@@ -18,34 +19,26 @@ namespace velisto {
 // What the person finder measured of a person standing upright, in pixels
 // of the picture it looked at (pixel x covers x to x + 1).
 struct PersonMeasures {
-    QRectF body;                     // head top to soles, the silhouette's width
-    double headCentreX = 0;          // the middle of the head, across
-    std::optional<QRectF> face;      // a frontal face on the head, when one was seen
-    std::optional<double> legGapTop; // the row where the legs part, when clearly seen
-    double confidence = 0;           // how sure the finder is, 0 to 1
+    QRectF body;           // head top to soles, across the landmarks
+    QPointF noseRoot;      // the middle of the eyes' inner corners
+    QPointF pelvicFloor;   // between the hips' and the knees' middles
+    double confidence = 0; // how sure the finder is, 0 to 1
 };
 
 // The same measures in a picture `factor` times as large.
 PersonMeasures scaledMeasures(const PersonMeasures &person, double factor);
 
-// The root of the nose: on a frontal face 0.20 of its height below its top
-// edge, in its middle; without one (a back view, a face too small) 0.065 of
-// the body's height below the head top, in the head's middle.
-QPointF suggestedNoseRoot(const PersonMeasures &person);
-
-// The pelvic floor, on the vertical line of the root of the nose: where the
-// legs part when that was seen clearly, else half way from the root of the
-// nose to the soles.
-QPointF suggestedPelvicFloor(const PersonMeasures &person, QPointF noseRoot);
-
 // A frame of the crop window's kind (4k x 3k pixels, crop_frame.h) around
-// the whole body: the head top 5 to 8 % of the frame's height below its top
-// edge (so that the root of the nose lies below the eleventh of the height
-// that the positioning requires), the soles 3 to 6 % above its bottom edge,
-// centred across on `centreX`; kept inside the photograph, with smaller
-// margins where the photograph ends. Nothing when no 4:3 frame of the
-// photograph holds the whole body.
+// the whole body: the head top about a tenth of the frame's height below
+// its top edge (room for hair or a hat the finder does not see), the soles
+// 3 to 6 % above its bottom edge, centred across on `centreX`; kept inside
+// the photograph, with smaller margins where the photograph ends. Nothing
+// when no 4:3 frame of the photograph holds the whole body.
 std::optional<QRect> suggestedFrame(const QRectF &body, double centreX, QSize photo);
+
+// Whether the two points (in the photograph's pixels) pass every check of
+// a click (checkChakra6, checkChakra1) in the part `part` of it.
+bool passesChecksIn(QPoint chakra6, QPoint chakra1, const QRect &part);
 
 // What the program suggests for a photograph, in pixels of the upright
 // photograph.
@@ -54,16 +47,28 @@ struct PersonSuggestion {
     PersonMeasures person;
     QPoint chakra6; // root of the nose
     QPoint chakra1; // pelvic floor
-    std::optional<QRect> frame;
+    // A frame in which both points pass the checks: the one around the
+    // body, or the nearest in size to it that passes.
+    QRect frame;
 };
 
-// The suggestion for a person measured in a photograph of `photo` pixels.
-PersonSuggestion suggestionFor(const PersonMeasures &person, QSize photo);
+// The suggestion for a person measured in a photograph of `photo` pixels;
+// nothing when no 4:3 frame inside the photograph lets the points pass the
+// checks, where the program would refuse what it suggests.
+std::optional<PersonSuggestion> suggestionFor(const PersonMeasures &person, QSize photo);
 
 // The long side of the reduced copy of a photograph the person finder looks
-// at: a face of about 80 pixels there is still found, while the full size of
-// a camera photograph would take seconds and find no more.
+// at: a person of an eighth of its height is still measured well, while the
+// full size of a camera photograph would take seconds and find no more.
 constexpr int kFinderWorkingSide = 1280;
+
+// What the finder says about a photograph: the suggestion, or why there is
+// none (nobody standing whole, or a person for whom no 4:3 frame of the
+// photograph lets the points pass the checks).
+struct FinderAnswer {
+    std::optional<PersonSuggestion> suggestion;
+    bool personStanding = false;
+};
 
 // Finds the person in a reduced copy of a photograph of `photoSize` pixels
 // (upright, at least about kFinderWorkingSide on its long side where the

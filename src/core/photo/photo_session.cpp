@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QPainter>
+#include <algorithm>
 
 namespace velisto {
 namespace {
@@ -74,6 +75,7 @@ void PhotoSession::loadPhotograph(const QString &path, QSize shownIn)
     m_choice.reset();
     m_loading.reset();
     dropSuggestion();
+    m_inputSinceLoading = false;
     m_search.start(loading->preview(), size);
     // The positioning's rules take a 4:3 picture that the person fills: a
     // photograph of other proportions first gets its part chosen, shown
@@ -111,11 +113,13 @@ void PhotoSession::openChoice(const QImage &shown, QSize photoSize, std::optiona
 
 void PhotoSession::suggestFrame()
 {
-    // Only on the first choice, and only while the user has not moved the
-    // starting frame: a part taken before is where a later choice starts.
-    if (!firstChoiceOpen() || !m_suggestion || !m_suggestion->frame || m_choice->frame != m_choice->startFrame)
+    // Only while the user has not moved the starting frame. A later choice
+    // starts there too: before chakra 6 is placed the suggested frame is
+    // where the points pass the checks.
+    if (!m_choice || !m_suggestion || m_choice->frame != m_choice->startFrame)
         return;
-    m_choice->frame = *m_suggestion->frame;
+    m_choice->frame = m_suggestion->frame;
+    m_choice->startFrame = m_suggestion->frame;
     m_choice->frameSuggested = true;
 }
 
@@ -203,11 +207,18 @@ void PhotoSession::personFound(const std::optional<PersonSuggestion> &suggestion
     if (m_loading)
         m_loading->startFullDecode();
     m_suggestion = suggestion;
-    if (m_choice && m_suggestion) {
+    if (m_choice && m_suggestion && firstChoiceOpen()) {
         const QRect before = m_choice->frame;
         suggestFrame();
         if (m_choice->frame != before)
             emit choiceChanged();
+    } else if (m_suggestion && !m_choice && !m_inputSinceLoading && mayChoosePart() && m_partTaken
+               && !passesChecksIn(m_suggestion->chakra6, m_suggestion->chakra1, *m_partTaken)) {
+        // A photograph taken whole (4:3) whose points would be refused there
+        // (a small person): the choice opens on the suggested frame, as long
+        // as the user has not begun on the whole photograph.
+        openChoice(m_whole, m_whole.size(), m_partTaken);
+        emit choiceChanged();
     }
     emit suggestionChanged();
 }
@@ -218,17 +229,26 @@ void PhotoSession::dropSuggestion()
     m_suggestion.reset();
 }
 
-void PhotoSession::nameChanged(const QString &name) { m_positioning.nameChanged(name); }
+void PhotoSession::nameChanged(const QString &name)
+{
+    m_inputSinceLoading = true;
+    m_positioning.nameChanged(name);
+}
 
-void PhotoSession::startPositioning() { m_positioning.start(); }
+void PhotoSession::startPositioning()
+{
+    m_inputSinceLoading = true;
+    m_positioning.start();
+}
 
 ChakraPositioning::Outcome PhotoSession::click(QPoint displayPoint, QSize displaySize)
 {
+    m_inputSinceLoading = true;
     return placed(m_positioning.click(displayPoint.x(), displayPoint.y(), displaySize.width(), displaySize.height(),
                                       m_part.width(), m_part.height(), m_auraPoint));
 }
 
-std::vector<ChakraPositioning::Outcome> PhotoSession::takeSuggestion()
+std::vector<ChakraPositioning::Outcome> PhotoSession::placeSuggestion()
 {
     std::vector<ChakraPositioning::Outcome> outcomes;
     if (!suggestionIsNext())
@@ -243,6 +263,21 @@ std::vector<ChakraPositioning::Outcome> PhotoSession::takeSuggestion()
     if (const std::optional<AuraPointXY> chakra1 = suggestedChakra1();
         chakra1 && clickState() == ChakraPositioning::WaitChakra1)
         outcomes.push_back(placed(m_positioning.place(*chakra1, m_part.height(), m_auraPoint)));
+    return outcomes;
+}
+
+std::vector<ChakraPositioning::Outcome> PhotoSession::takeSuggestion()
+{
+    std::vector<ChakraPositioning::Outcome> outcomes = placeSuggestion();
+    // A suggestion refused anyway is not offered again.
+    const bool refused = std::any_of(outcomes.begin(), outcomes.end(), [](const ChakraPositioning::Outcome &outcome) {
+        return outcome.step == ChakraPositioning::Step::Chakra6Rejected
+               || outcome.step == ChakraPositioning::Step::Chakra1Rejected;
+    });
+    if (refused) {
+        dropSuggestion();
+        emit suggestionChanged();
+    }
     return outcomes;
 }
 
@@ -268,7 +303,9 @@ std::optional<AuraPointXY> PhotoSession::inPart(QPoint photoPoint) const
 
 std::optional<AuraPointXY> PhotoSession::suggestedChakra6() const
 {
-    if (!m_suggestion || m_chakra6Placed)
+    // Shown only where both points pass the checks in the part taken.
+    if (!m_suggestion || m_chakra6Placed || !m_partTaken
+        || !passesChecksIn(m_suggestion->chakra6, m_suggestion->chakra1, *m_partTaken))
         return std::nullopt;
     return inPart(m_suggestion->chakra6);
 }
@@ -277,7 +314,18 @@ std::optional<AuraPointXY> PhotoSession::suggestedChakra1() const
 {
     if (!m_suggestion || (m_chakra6Placed && clickState() == ChakraPositioning::Complete))
         return std::nullopt;
-    return inPart(m_suggestion->chakra1);
+    const std::optional<AuraPointXY> chakra1 = inPart(m_suggestion->chakra1);
+    if (!chakra1)
+        return std::nullopt;
+    // After chakra 6 was placed, where it was placed counts.
+    if (m_chakra6Placed)
+        return checkChakra1(m_auraPoint[6].Y, chakra1->Y, m_part.height()) ? std::nullopt : chakra1;
+    return suggestedChakra6() ? chakra1 : std::nullopt;
+}
+
+bool PhotoSession::suggestionNeedsPart() const
+{
+    return m_suggestion && !m_chakra6Placed && !m_choice && !suggestedChakra6() && mayChoosePart();
 }
 
 bool PhotoSession::suggestionIsNext() const

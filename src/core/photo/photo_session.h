@@ -55,8 +55,12 @@ public:
     // copy reduced for `shownIn` while the full picture is decoded; another
     // is taken whole.
     void loadPhotograph(const QString &path, QSize shownIn);
-    // Ctrl+B: a later choice on the whole photograph, from the part taken.
-    // False (and nothing opens) once chakra 6 is placed or while a choice is open.
+    // Ctrl+B: a later choice on the whole photograph, from the suggested
+    // frame when there is a suggestion, else from the part taken. False (and
+    // nothing opens) once chakra 6 is placed or while a choice is open. When
+    // the search finds a person on a photograph taken whole whose points
+    // the checks would refuse there, and nothing was typed or clicked since
+    // loading, the session opens such a choice itself.
     bool chooseAgain();
     bool mayChoosePart() const;
 
@@ -80,7 +84,8 @@ public:
     ChakraPositioning::Outcome click(QPoint displayPoint, QSize displaySize);
     // "Vorschlag übernehmen": the suggested chakra 6 when it is next, and
     // the suggested chakra 1 after it; each goes through the checks of a
-    // click. Empty when no suggested point is next.
+    // click. Empty when no suggested point is next. A suggestion refused
+    // anyway goes.
     std::vector<ChakraPositioning::Outcome> takeSuggestion();
 
     // The window closes: no photograph is held, no search goes on.
@@ -101,11 +106,15 @@ public:
     std::int16_t clickState() const { return m_positioning.clickState(); }
     bool chakra6Placed() const { return m_chakra6Placed; }
     // The suggested points not yet placed, in pixels of the part taken;
-    // none while the first choice is open or where they lie outside the part.
+    // none while the first choice is open, where they lie outside the part
+    // or where the checks of a click would refuse them there.
     std::optional<AuraPointXY> suggestedChakra6() const;
     std::optional<AuraPointXY> suggestedChakra1() const;
     // Whether "Vorschlag übernehmen" would place a point in this step.
     bool suggestionIsNext() const;
+    // Whether there is a suggestion whose points only a part of the
+    // photograph lets pass (Ctrl+B chooses it).
+    bool suggestionNeedsPart() const;
     // Whether the search on the photograph loaded last is still running.
     bool searching() const { return m_search.running(); }
 
@@ -125,6 +134,7 @@ private:
     void takePart(const QRect &part);
     void personFound(const std::optional<PersonSuggestion> &suggestion);
     std::optional<AuraPointXY> inPart(QPoint photoPoint) const;
+    std::vector<ChakraPositioning::Outcome> placeSuggestion();
     ChakraPositioning::Outcome placed(const ChakraPositioning::Outcome &outcome);
     void dropSuggestion();
 
@@ -142,6 +152,9 @@ private:
     std::optional<PartChoice> m_choice;
     int m_choices = 0;
     bool m_chakra6Placed = false;
+    // Whether a name was typed or the picture clicked since the photograph
+    // was loaded.
+    bool m_inputSinceLoading = false;
 
     PersonSearch m_search;
     std::optional<PersonSuggestion> m_suggestion; // in pixels of the whole photograph

@@ -100,4 +100,15 @@ QString HintSuggestion(bool chakra6, bool chakra1)
     return QString();
 }
 
+QString HintSuggestionInPart()
+{
+    return QStringLiteral("Vorschlag: Strg+B wählt den Ausschnitt um die gefundene Person; dort sind Chakra 6 und 1 "
+                          "eingezeichnet.");
+}
+
+QString HintNoSuggestions()
+{
+    return QStringLiteral("Ohne die Personenmodelle kann das Programm keine Vorschläge machen.");
+}
+
 } // namespace velisto

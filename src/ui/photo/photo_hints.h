@@ -15,5 +15,11 @@ QStringList HintAura();
 // The line above the step's hint while suggested points are shown: which
 // ones, and that Ctrl+Return takes them. Empty when none is shown.
 QString HintSuggestion(bool chakra6, bool chakra1);
+// The line instead while the person was found but the points pass the
+// checks only in a part of the photograph: Ctrl+B chooses it.
+QString HintSuggestionInPart();
+// The line once a photograph is loaded when the person finder's models
+// are missing.
+QString HintNoSuggestions();
 
 } // namespace velisto

@@ -152,6 +152,7 @@ void TForm5::PrepareFreshOpening()
         start.fill(Qt::black);
     }
     m_session.begin(start);
+    m_photographLoaded = false;
     setColour(Edit1, QPalette::Base, kNeutral);
     Edit1->setText(namePrompt());
     showHint(kNeutral, HintStart());
@@ -211,6 +212,7 @@ void TForm5::loadPhotograph(const QString &chosen)
         // A camera JPEG comes as a reduced copy first, so that the choice
         // of its part can begin while the full picture is decoded.
         m_session.loadPhotograph(chosen, crop.photographArea());
+        m_photographLoaded = true;
     }
     showHint(kPictureLoaded, HintName());
     EnableButtons();
@@ -268,7 +270,11 @@ void TForm5::showSuggestion()
     Button6->setEnabled(Image1->isEnabled() && m_session.suggestionIsNext());
 
     QStringList lines = m_hintLines;
-    const QString suggestion = HintSuggestion(chakra6.has_value(), chakra1.has_value());
+    QString suggestion = HintSuggestion(chakra6.has_value(), chakra1.has_value());
+    if (suggestion.isEmpty() && m_session.suggestionNeedsPart())
+        suggestion = HintSuggestionInPart();
+    if (suggestion.isEmpty() && m_finderMissing && m_photographLoaded)
+        suggestion = HintNoSuggestions();
     if (!suggestion.isEmpty())
         lines.prepend(suggestion);
     setCentredLines(Memo1, lines);

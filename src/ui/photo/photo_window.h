@@ -53,7 +53,8 @@ public:
     void FormClose() override;
 
     // Ctrl+B: "Bildausschnitt wählen" on the whole photograph again, while
-    // no chakra is placed, starting from the part taken.
+    // no chakra is placed, starting from the suggested frame when there is
+    // a suggestion, else from the part taken.
     void chooseCropPart();
     // "Anderes Foto …" in the crop window: the photo dialog again; a
     // photograph chosen there is loaded afresh, as by "Bild laden".
@@ -67,6 +68,9 @@ public:
     // program hands the person finder here; without one the window
     // suggests nothing.
     void setPersonFinder(PersonFinder finder);
+    // The finder cannot work (its models are missing): once a photograph is
+    // loaded the hint says that nothing is suggested.
+    void setPersonFinderMissing() { m_finderMissing = true; }
     // The suggested points not yet placed, in pixels of the photograph shown.
     std::optional<AuraPointXY> suggestedChakra6() const { return m_session.suggestedChakra6(); }
     std::optional<AuraPointXY> suggestedChakra1() const { return m_session.suggestedChakra1(); }
@@ -107,6 +111,8 @@ private:
     // The template's left and size follow the window mode once the
     // full-screen button was used; before that they are as designed.
     bool m_templateToggled = false;
+    bool m_finderMissing = false;
+    bool m_photographLoaded = false;
     // The help window's caption before "Aura ermitteln" changed it.
     QString m_helpTitleBefore;
     // The hint of the current step, shown below the suggestion's line.

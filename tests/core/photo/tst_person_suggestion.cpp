@@ -1,7 +1,7 @@
-// From the person the finder measured to the suggestion: the root of the
-// nose on a face or below the head top, the pelvic floor at the legs' gap
-// or half way down, and the 4:3 frame around the whole person with its
-// margins, inside the photograph, and none where no frame holds them.
+// From the person the finder measured to the suggestion: the points in the
+// photograph's pixels, and the 4:3 frame around the whole person with its
+// margins, inside the photograph, in which both points pass the checks of
+// a click; none where no frame holds the person or lets the points pass.
 #include "aura/positioning.h"
 #include "photo/crop_frame.h"
 #include "photo/person_suggestion.h"
@@ -13,15 +13,29 @@ using namespace velisto;
 namespace {
 
 // A person 900 pixels tall in a camera portrait: head top at row 600,
-// soles at row 1500, the head's middle at column 1000.
+// soles at row 1500, the root of the nose 60 rows below the head top, the
+// pelvic floor 470.
 constexpr QSize kPortrait(2000, 3000);
 
-PersonMeasures standing()
+PersonMeasures standing(QRectF body = QRectF(900, 600, 200, 900))
 {
     PersonMeasures person;
-    person.body = QRectF(900, 600, 200, 900);
-    person.headCentreX = 1000;
+    person.body = body;
+    person.noseRoot = QPointF(body.center().x(), body.top() + body.height() * 60 / 900);
+    person.pelvicFloor = QPointF(body.center().x(), body.top() + body.height() * 470 / 900);
     return person;
+}
+
+// Whether both points pass the checks of a click in the frame.
+void verifyPassesChecks(const PersonSuggestion &suggestion)
+{
+    const QRect &frame = suggestion.frame;
+    const int y6 = suggestion.chakra6.y() - frame.top();
+    const int y1 = suggestion.chakra1.y() - frame.top();
+    QVERIFY(frame.contains(suggestion.chakra6));
+    QVERIFY(frame.contains(suggestion.chakra1));
+    QCOMPARE(checkChakra6(y6, frame.height()), std::optional<QString>());
+    QCOMPARE(checkChakra1(y6, y1, frame.height()), std::optional<QString>());
 }
 
 } // namespace
@@ -30,40 +44,6 @@ class TestPersonSuggestion : public QObject {
     Q_OBJECT
 
 private slots:
-    void noseRoot_data()
-    {
-        QTest::addColumn<std::optional<QRectF>>("face");
-        QTest::addColumn<QPointF>("noseRoot");
-        // 0.065 of the 900 rows below the head top, in the head's middle.
-        QTest::newRow("back view") << std::optional<QRectF>() << QPointF(1000, 658.5);
-        // 0.20 of the face's height below its top, in its middle.
-        QTest::newRow("frontal face") << std::optional<QRectF>(QRectF(960, 620, 90, 100)) << QPointF(1005, 640);
-    }
-    void noseRoot()
-    {
-        QFETCH(std::optional<QRectF>, face);
-        QFETCH(QPointF, noseRoot);
-        PersonMeasures person = standing();
-        person.face = face;
-        QCOMPARE(suggestedNoseRoot(person), noseRoot);
-    }
-
-    void pelvicFloor_data()
-    {
-        QTest::addColumn<std::optional<double>>("legGapTop");
-        QTest::addColumn<QPointF>("pelvicFloor");
-        QTest::newRow("half way to the soles") << std::optional<double>() << QPointF(1003, 1080);
-        QTest::newRow("where the legs part") << std::optional<double>(1090.5) << QPointF(1003, 1090.5);
-    }
-    void pelvicFloor()
-    {
-        QFETCH(std::optional<double>, legGapTop);
-        QFETCH(QPointF, pelvicFloor);
-        PersonMeasures person = standing();
-        person.legGapTop = legGapTop;
-        QCOMPARE(suggestedPelvicFloor(person, QPointF(1003, 660)), pelvicFloor);
-    }
-
     void frameHoldsThePersonWithItsMargins_data()
     {
         QTest::addColumn<QRectF>("body");
@@ -82,16 +62,13 @@ private slots:
         QCOMPARE(frame->width() * 3, frame->height() * 4);
         QCOMPARE(frame->width() % 4, 0);
         QVERIFY(QRect(QPoint(0, 0), photo).contains(*frame));
+        // About a tenth above the head top, 3 to 6 % below the soles.
         const double above = (body.top() - frame->top()) / frame->height();
         const double below = (frame->top() + frame->height() - body.bottom()) / frame->height();
-        QVERIFY2(above >= 0.05 && above <= 0.08, qPrintable(QString::number(above)));
+        QVERIFY2(above >= 0.09 && above <= 0.11, qPrintable(QString::number(above)));
         QVERIFY2(below >= 0.03 && below <= 0.06, qPrintable(QString::number(below)));
         // Centred across on the person.
         QVERIFY(std::abs(frame->center().x() - body.center().x()) <= 1);
-        // The positioning takes a chakra 6 on the face of a person standing
-        // upright: below the eleventh of the height.
-        const double noseRoot = body.top() + 0.065 * body.height() - frame->top();
-        QVERIFY(!checkChakra6(static_cast<int>(noseRoot), frame->height()));
     }
 
     void frameStaysInsideThePhotograph_data()
@@ -99,12 +76,14 @@ private slots:
         QTest::addColumn<QRectF>("body");
         QTest::addColumn<QSize>("photo");
         QTest::addColumn<QRect>("frame");
+        // 900 rows need 1053 (351 units): 900 / (1 - 0.10 - 0.045) rounded
+        // up to a unit; 0.10 / 0.145 of the 153 spare rows, 105.5, above.
         // Head at the top edge: no room above, the frame starts at row 0.
-        QTest::newRow("head at the top") << QRectF(900, 10, 200, 900) << kPortrait << QRect(324, 0, 1352, 1014);
+        QTest::newRow("head at the top") << QRectF(900, 10, 200, 900) << kPortrait << QRect(298, 0, 1404, 1053);
         // Feet near the bottom edge: the frame ends there.
-        QTest::newRow("feet at the bottom") << QRectF(900, 2090, 200, 900) << kPortrait << QRect(324, 1986, 1352, 1014);
-        // Near the left edge: moved right, inside.
-        QTest::newRow("at the left edge") << QRectF(10, 600, 200, 900) << kPortrait << QRect(0, 533, 1352, 1014);
+        QTest::newRow("feet at the bottom") << QRectF(900, 2090, 200, 900) << kPortrait << QRect(298, 1947, 1404, 1053);
+        // Near the left edge: moved right, inside; 600 - 105.5 rounds to 494.
+        QTest::newRow("at the left edge") << QRectF(10, 600, 200, 900) << kPortrait << QRect(0, 494, 1404, 1053);
         // Only just fits the photograph's height: smaller margins.
         QTest::newRow("fills the height")
             << QRectF(1000, 20, 300, 2950) << QSize(4000, 3000) << QRect(0, 0, 4000, 3000);
@@ -131,27 +110,69 @@ private slots:
         QFETCH(QRectF, body);
         QFETCH(QSize, photo);
         QCOMPARE(suggestedFrame(body, body.center().x(), photo), std::optional<QRect>());
+        QCOMPARE(suggestionFor(standing(body), photo).has_value(), false);
     }
 
     void suggestionInPhotographPixels()
     {
         PersonMeasures person = standing();
-        person.legGapTop = 1100;
         person.confidence = 0.8;
         // Measured on a copy a quarter of the photograph's size.
-        const PersonSuggestion suggestion = suggestionFor(scaledMeasures(scaledMeasures(person, 0.25), 4), kPortrait);
-        QCOMPARE(suggestion.person.body, person.body);
-        QCOMPARE(suggestion.person.confidence, 0.8);
-        QCOMPARE(suggestion.chakra6, QPoint(1000, 658));
-        QCOMPARE(suggestion.chakra1, QPoint(1000, 1100));
-        QCOMPARE(suggestion.frame, suggestedFrame(person.body, 1000, kPortrait));
+        const std::optional<PersonSuggestion> suggestion = suggestionFor(
+            scaledMeasures(scaledMeasures(person, 0.25), 4), kPortrait);
+        QVERIFY(suggestion);
+        QCOMPARE(suggestion->person.body, person.body);
+        QCOMPARE(suggestion->person.confidence, 0.8);
+        QCOMPARE(suggestion->chakra6, QPoint(1000, 660));
+        QCOMPARE(suggestion->chakra1, QPoint(1000, 1070));
+        QCOMPARE(std::optional<QRect>(suggestion->frame), suggestedFrame(person.body, 1000, kPortrait));
+        verifyPassesChecks(*suggestion);
         // The points lie on the photograph's pixels even at its edge.
-        person.body = QRectF(1990, 2000, 10, 999.5);
-        person.headCentreX = 2000;
-        const PersonSuggestion atEdge = suggestionFor(person, kPortrait);
-        QCOMPARE(atEdge.chakra6.x(), 1999);
-        QVERIFY(atEdge.frame);
-        QVERIFY(QRect(QPoint(0, 0), kPortrait).contains(*atEdge.frame));
+        person = standing(QRectF(1990, 2000, 10, 999.5));
+        person.noseRoot.setX(2000);
+        const std::optional<PersonSuggestion> atEdge = suggestionFor(person, kPortrait);
+        QVERIFY(atEdge);
+        QCOMPARE(atEdge->chakra6.x(), 1999);
+        QVERIFY(QRect(QPoint(0, 0), kPortrait).contains(atEdge->frame));
+    }
+
+    // The frame is one in which the points pass: in the whole 4:3
+    // photograph a small person's root of the nose lies below its middle,
+    // in the frame around them it does not.
+    void smallPersonInFourThree()
+    {
+        const QSize photo(4000, 3000);
+        const PersonMeasures person = standing(QRectF(1900, 2000, 200, 600));
+        QVERIFY(checkChakra6(static_cast<int>(person.noseRoot.y()), photo.height()));
+        const std::optional<PersonSuggestion> suggestion = suggestionFor(person, photo);
+        QVERIFY(suggestion);
+        QVERIFY(!passesChecksIn(suggestion->chakra6, suggestion->chakra1, QRect(QPoint(0, 0), photo)));
+        QVERIFY(passesChecksIn(suggestion->chakra6, suggestion->chakra1, suggestion->frame));
+        verifyPassesChecks(*suggestion);
+    }
+
+    // Where the frame around the body would put the pelvic floor less than
+    // a third of its height below the root of the nose, the largest smaller
+    // frame that still holds the body and lets it pass is taken: 330 rows
+    // apart need a frame of at most 990 rows (Round(990 / 3) = 330).
+    void nearestFrameThatPasses()
+    {
+        PersonMeasures person = standing();
+        person.pelvicFloor.setY(person.noseRoot.y() + 330);
+        const std::optional<PersonSuggestion> suggestion = suggestionFor(person, kPortrait);
+        QVERIFY(suggestion);
+        QCOMPARE(suggestion->frame.height(), 990);
+        QVERIFY(QRectF(suggestion->frame).contains(person.body));
+        verifyPassesChecks(*suggestion);
+    }
+
+    // Points no frame holding the body lets pass: nothing is suggested
+    // rather than points the program would refuse.
+    void nothingWhereNoFrameLetsThePointsPass()
+    {
+        PersonMeasures person = standing();
+        person.pelvicFloor.setY(person.noseRoot.y() + 50);
+        QCOMPARE(suggestionFor(person, kPortrait).has_value(), false);
     }
 };
 

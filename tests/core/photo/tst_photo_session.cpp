@@ -94,7 +94,7 @@ private slots:
     {
         REQUIRE_TEST_DATA(portraitPath());
         m_portrait = suggestPersonInFile(portraitPath());
-        QVERIFY(m_portrait && m_portrait->frame);
+        QVERIFY(m_portrait);
     }
 
     void beginsWithTheStartPicture()
@@ -300,7 +300,7 @@ private slots:
     {
         QFETCH(QString, before);
         QFETCH(bool, frameSuggested);
-        const QRect suggested = *m_portrait->frame;
+        const QRect suggested = m_portrait->frame;
         Road road;
         road.load(portraitPath());
         // Delivered only when the event loop runs: nothing has arrived yet.
@@ -318,10 +318,10 @@ private slots:
         QCOMPARE(road.session.suggestedChakra6(), std::optional(inPart(m_portrait->chakra6, suggested)));
         QCOMPARE(road.session.suggestedChakra1(), std::optional(inPart(m_portrait->chakra1, suggested)));
 
-        // A later choice starts from the part taken, not from the suggestion.
+        // A later choice starts from the suggested frame too.
         QVERIFY(road.session.chooseAgain());
         QCOMPARE(road.session.choice()->frame, suggested);
-        QVERIFY(!road.session.choice()->frameSuggested);
+        QVERIFY(road.session.choice()->frameSuggested);
         // A part without the child: no points.
         road.session.setFrame(QRect(0, 0, 480, 360));
         road.session.takeFrame();
@@ -361,15 +361,16 @@ private slots:
             << std::int16_t(ChakraPositioning::Complete);
         QTest::newRow("chakra 6 clicked: chakra 1")
             << "clicked6" << QList<int>{int(Step::Chakra1Accepted)} << std::int16_t(ChakraPositioning::Complete);
-        QTest::newRow("the whole portrait: chakra 6 too low")
-            << "whole" << QList<int>{int(Step::Chakra6Rejected)} << std::int16_t(ChakraPositioning::WaitChakra6);
+        // There the root of the nose lies below the middle: nothing is offered.
+        QTest::newRow("the whole portrait: nothing")
+            << "whole" << QList<int>{} << std::int16_t(ChakraPositioning::NameTyped);
     }
     void takeSuggestion()
     {
         QFETCH(QString, before);
         QFETCH(QList<int>, steps);
         QFETCH(std::int16_t, after);
-        const QRect suggested = *m_portrait->frame;
+        const QRect suggested = m_portrait->frame;
         Road road;
         road.loadPortrait();
         if (before == QStringLiteral("whole"))
@@ -405,6 +406,46 @@ private slots:
             QVERIFY(road.session.chakra6Placed());
             QVERIFY(!road.session.mayChoosePart());
         }
+    }
+
+    // A 4:3 photograph is taken whole; where the person is so small in it
+    // that the checks would refuse the points, the search's end opens the
+    // choice on the suggested frame, unless the user has begun on the whole
+    // photograph: then Ctrl+B starts there.
+    void smallPersonInFourThree_data()
+    {
+        QTest::addColumn<bool>("typedBefore");
+        QTest::newRow("nothing done") << false;
+        QTest::newRow("name typed") << true;
+    }
+    void smallPersonInFourThree()
+    {
+        QFETCH(bool, typedBefore);
+        Road road;
+        // The portrait's lower half: 1200 x 900, the child 462 rows tall.
+        const QString path = road.folder.filePath(QStringLiteral("four_three.bmp"));
+        savePictureBmp(loadPicture(portraitPath()).copy(0, 800, 1200, 900), path);
+        road.load(path);
+        QVERIFY(!road.session.choice());
+        if (typedBefore)
+            road.typeName();
+        QTRY_VERIFY_WITH_TIMEOUT(!road.session.searching(), 20000);
+        QVERIFY(!road.session.suggestedChakra6());
+        QCOMPARE(road.session.choice() != nullptr, !typedBefore);
+        QCOMPARE(road.session.suggestionNeedsPart(), typedBefore);
+        if (typedBefore)
+            QVERIFY(road.session.chooseAgain());
+        const PhotoSession::PartChoice *choice = road.session.choice();
+        QVERIFY(choice->frameSuggested);
+        QCOMPARE(choice->partBefore, std::optional(QRect(0, 0, 1200, 900)));
+        road.session.takeFrame();
+        // In the frame both points pass: both are offered and taken.
+        QVERIFY(road.session.suggestedChakra6());
+        QVERIFY(road.session.suggestedChakra1());
+        road.typeName();
+        const std::vector<ChakraPositioning::Outcome> outcomes = road.session.takeSuggestion();
+        QCOMPARE(outcomes.size(), std::size_t(2));
+        QCOMPARE(outcomes.back().step, ChakraPositioning::Step::Chakra1Accepted);
     }
 
     // Another photograph while a choice is open, or the window closing:

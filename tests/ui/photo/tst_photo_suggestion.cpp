@@ -79,8 +79,8 @@ private slots:
     {
         REQUIRE_TEST_DATA(portraitPath());
         const std::optional<PersonSuggestion> expected = suggestPersonInFile(portraitPath());
-        QVERIFY(expected && expected->frame);
-        const QRect frame = *expected->frame;
+        QVERIFY(expected);
+        const QRect frame = expected->frame;
         PhotoWindow window;
         TForm5 &photo = window.photo();
         window.load(portraitPath());
@@ -125,32 +125,57 @@ private slots:
         QTRY_VERIFY(window.program.window<TForm6>().isVisible());
     }
 
-    void suggestedPointsGoThroughThePositioningChecks()
+    // The whole portrait taken ("Ganzes Bild" or Escape): the child stands
+    // in its lower third, so the root of the nose would lie too low there.
+    // No rings, no button: the hint's line offers Ctrl+B, which opens the
+    // crop window on the suggested frame.
+    void pointsRefusedInTheWholePhotographAreNotOffered_data()
     {
+        QTest::addColumn<QString>("ending");
+        QTest::newRow("Ganzes Bild") << "whole";
+        QTest::newRow("Escape") << "escape";
+    }
+    void pointsRefusedInTheWholePhotographAreNotOffered()
+    {
+        QFETCH(QString, ending);
         REQUIRE_TEST_DATA(portraitPath());
+        const std::optional<PersonSuggestion> expected = suggestPersonInFile(portraitPath());
+        QVERIFY(expected);
         PhotoWindow window;
         TForm5 &photo = window.photo();
         window.load(portraitPath());
-        QTRY_VERIFY(window.crop().Image1->frame() != QRect(0, 450, 1200, 900));
-        // The whole portrait: the child stands in its lower third, so the
-        // root of the nose lies too low for the positioning.
-        QTest::keyClick(&window.crop(), Qt::Key_Escape);
+        QTRY_COMPARE(window.crop().Image1->frame(), expected->frame);
+        if (ending == QStringLiteral("whole"))
+            QTest::mouseClick(window.crop().findChild<QPushButton *>(QStringLiteral("Button2")), Qt::LeftButton);
+        else
+            QTest::keyClick(&window.crop(), Qt::Key_Escape);
+        QTRY_VERIFY(photo.isActiveWindow());
+        QCOMPARE(photo.session().partTaken(), std::optional(QRect(0, 0, 1200, 1800)));
+        QVERIFY(photo.Image1->suggestedMarkers().empty());
+        QVERIFY(!photo.Button6->isVisible());
+        QCOMPARE(window.hint().constFirst(), HintSuggestionInPart());
+        window.typeName();
+        window.takeSuggestion();
+        QCOMPARE(window.program.dialogs.informations, QStringList());
+        QCOMPARE(photo.clickState(), std::int16_t(ChakraPositioning::NameTyped));
+
+        QTest::keyClick(&photo, Qt::Key_B, Qt::ControlModifier);
+        QTRY_VERIFY(window.crop().isVisible());
+        QCOMPARE(window.crop().Image1->frame(), expected->frame);
+        QTest::keyClick(&window.crop(), Qt::Key_Return);
         QTRY_VERIFY(photo.isActiveWindow());
         QCOMPARE(photo.Image1->suggestedMarkers().size(), std::size_t(2));
-        window.typeName();
-        QTest::mouseClick(photo.Button6, Qt::LeftButton);
-        QCOMPARE(window.program.dialogs.informations, QStringList{chakra6TooLowMessage()});
-        QCOMPARE(photo.clickState(), std::int16_t(ChakraPositioning::WaitChakra6));
-        QCOMPARE(photo.Image1->suggestedMarkers().size(), std::size_t(2));
-        QVERIFY(photo.Image1->markers().empty());
+        window.takeSuggestion();
+        QCOMPARE(window.program.dialogs.informations, QStringList());
+        QCOMPARE(photo.clickState(), std::int16_t(ChakraPositioning::Complete));
     }
 
     void clickReplacesItsSuggestion()
     {
         REQUIRE_TEST_DATA(portraitPath());
         const std::optional<PersonSuggestion> expected = suggestPersonInFile(portraitPath());
-        QVERIFY(expected && expected->frame);
-        const QRect frame = *expected->frame;
+        QVERIFY(expected);
+        const QRect frame = expected->frame;
         PhotoWindow window;
         TForm5 &photo = window.photo();
         window.load(portraitPath());
@@ -158,11 +183,10 @@ private slots:
         QTest::keyClick(&window.crop(), Qt::Key_Return);
         QTRY_VERIFY(photo.isActiveWindow());
 
-        // Chosen again: the frame starts as without a suggestion.
+        // Chosen again: the frame starts at the suggestion.
         QTest::keyClick(&photo, Qt::Key_B, Qt::ControlModifier);
         QTRY_VERIFY(window.crop().isVisible());
-        QVERIFY(!textLines(window.crop().Memo1).join(QLatin1Char(' ')).contains(QStringLiteral("Vorschlag")));
-        window.crop().Image1->setFrame(frame);
+        QCOMPARE(window.crop().Image1->frame(), frame);
         QTest::keyClick(&window.crop(), Qt::Key_Return);
         QTRY_VERIFY(photo.isActiveWindow());
         QCOMPARE(photo.Image1->suggestedMarkers().size(), std::size_t(2));
