@@ -96,6 +96,12 @@ grep -q ' ./usr/bin/velisto-fotografie$' "$work/contents" || fail "der Starter f
 grep -q " ./usr/$libdir/velisto-fotografie/libvelisto-finder.so\$" "$work/contents" \
   || fail "die Personensuche fehlt im Paket"
 grep -q ' ./usr/share/velisto-fotografie/root/data/bild8.bmp$' "$work/contents" || fail "die Vorlage fehlt im Paket"
+# A build with the person models carries them.
+if [ -f "$build/models/movenet-multipose-384.onnx" ]; then
+  for model in movenet-multipose-384.onnx blazepose-full.onnx; do
+    grep -q " ./usr/share/velisto-fotografie/models/$model\$" "$work/contents" || fail "das Personenmodell $model fehlt im Paket"
+  done
+fi
 # Debian's checks: no errors; the warnings are printed.
 lintian --info "$deb" > "$work/lintian" 2>&1 || true
 grep -q '^E:' "$work/lintian" && { cat "$work/lintian" >&2; fail "lintian meldet Fehler"; }

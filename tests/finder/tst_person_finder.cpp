@@ -99,6 +99,7 @@ private slots:
         QTest::newRow("head and shoulders") << testData("photos/astronaut.jpg");
         QTest::newRow("a cat") << testData("photos/chelsea.jpg");
         QTest::newRow("a cup of coffee") << testData("photos/coffee.jpg");
+        QTest::newRow("a man cut off at the thighs") << testData("photos/camera.jpg");
     }
     void noSuggestionWithoutAWholeStandingPerson()
     {
@@ -107,11 +108,12 @@ private slots:
         QCOMPARE(suggestPersonInFile(photo).has_value(), false);
     }
 
-    // A wall, and the child cut off by the picture's edge: at the knees,
-    // through the feet, through the head.
+    // A wall (no part of the portrait), and the child cut off by the
+    // picture's edge: at the knees, through the feet, through the head.
     void noSuggestionOnAWallOrACutPerson_data()
     {
         QTest::addColumn<QRect>("part");
+        QTest::newRow("a wall") << QRect();
         QTest::newRow("cut at the knees") << QRect(0, 0, 1200, 1460);
         QTest::newRow("cut through the feet") << QRect(0, 0, 1200, 1540);
         QTest::newRow("cut through the head") << QRect(0, 1130, 1200, 670);
@@ -119,10 +121,9 @@ private slots:
     void noSuggestionOnAWallOrACutPerson()
     {
         QFETCH(QRect, part);
-        QCOMPARE(suggestPerson(wall()).has_value(), false);
         const QString photo = testData("photos/Portrait_1.jpg");
         REQUIRE_TEST_DATA(photo);
-        QCOMPARE(suggestPerson(loadPicture(photo).copy(part)).has_value(), false);
+        QCOMPARE(suggestPerson(part.isNull() ? wall() : loadPicture(photo).copy(part)).has_value(), false);
     }
 
     // The search hands the finder the reduced copy on a worker, and what
