@@ -42,6 +42,35 @@ using namespace velisto;
 
 namespace {
 
+// A round through the items in which every item follows every other one
+// once (an Eulerian circuit of the complete directed graph): n (n - 1) + 1
+// items, starting and ending with the first.
+QStringList everyPairInTurn(const QStringList &items)
+{
+    const int n = static_cast<int>(items.size());
+    std::vector<std::vector<int>> unused(n);
+    for (int from = 0; from < n; ++from)
+        for (int to = n - 1; to >= 0; --to)
+            if (to != from)
+                unused[from].push_back(to);
+    std::vector<int> stack{0};
+    std::vector<int> circuit;
+    while (!stack.empty()) {
+        std::vector<int> &next = unused[stack.back()];
+        if (next.empty()) {
+            circuit.push_back(stack.back());
+            stack.pop_back();
+        } else {
+            stack.push_back(next.back());
+            next.pop_back();
+        }
+    }
+    QStringList round;
+    for (auto index = circuit.rbegin(); index != circuit.rend(); ++index)
+        round << items[*index];
+    return round;
+}
+
 // The files of a folder, hidden ones too, with their contents.
 QMap<QString, QByteArray> filesIn(const QString &folder)
 {
@@ -732,6 +761,40 @@ private slots:
         COMPARE_PICTURES(loadPicture(root.filePath(QStringLiteral("aura/Portrait_1.bmp"))),
                          renderAura(upright.copy(frame), expected));
         QVERIFY(!QFile::exists(root.filePath(QStringLiteral("aura/coffee.bmp"))));
+        // Without --name the person is named after the photograph's file.
+        SharedState loaded;
+        QVERIFY(EvalLaden(root.filePath(QStringLiteral("aura/Portrait_1.bmp")), loaded));
+        QCOMPARE(loaded.PersonName, toWindows1252(QStringLiteral("Portrait_1")));
+    }
+
+    // --auto on a 4:3 photograph whose person is so small that the checks
+    // would refuse the points in the whole of it takes the suggested frame;
+    // on one cut off it says so as a batch tool does.
+    void suggestedFrameOfFourThree()
+    {
+        QTemporaryDir root;
+        const QString portrait = testData("photos/Portrait_1.jpg");
+        const QString camera = testData("photos/camera.jpg");
+        REQUIRE_TEST_DATA(portrait);
+        REQUIRE_TEST_DATA(camera);
+        const QString fourThree = root.filePath(QStringLiteral("vier-drei.bmp"));
+        const QImage photo = loadPicture(portrait).copy(0, 800, 1200, 900);
+        savePictureBmp(photo, fourThree);
+        const RenderRun run = runRender(root.path(), {fourThree, camera, QStringLiteral("-o"), QStringLiteral("aura/"),
+                                                      QStringLiteral("--auto"), QStringLiteral("--random"),
+                                                      QStringLiteral("--name"), QStringLiteral("Anna")});
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(run.errorOutput, QStringLiteral("velisto-render: %1: keine stehende Person gefunden\n"
+                                                 "velisto-render: 1 von 2 Fotos ist misslungen.\n")
+                                      .arg(camera));
+        const std::optional<PersonSuggestion> suggestion = suggestPerson(photo);
+        QVERIFY(suggestion);
+        QVERIFY(suggestion->frame != photo.rect());
+        QCOMPARE(loadPicture(root.filePath(QStringLiteral("aura/vier-drei.bmp"))).size(), suggestion->frame.size());
+        SharedState loaded;
+        QVERIFY(EvalLaden(root.filePath(QStringLiteral("aura/vier-drei.bmp")), loaded));
+        QCOMPARE(loaded.PersonName, QByteArray("Anna"));
+        QCOMPARE(loaded.AuraPoint[6].Y, suggestion->chakra6.y() - suggestion->frame.y());
     }
 
     // The finder is a library of its own that only --auto and --suggest
@@ -810,6 +873,49 @@ private slots:
         QCOMPARE(missing.exitCode, 1);
         QCOMPARE(missing.output, QString());
         QVERIFY2(missing.errorOutput.startsWith(QStringLiteral("velisto-render: ")), qPrintable(missing.errorOutput));
+    }
+
+    // In one --suggest call every photograph comes after every other one
+    // (a round through all ordered pairs), forwards and backwards: each
+    // photograph's line is the same wherever it comes and the same as
+    // alone, so nothing of one photograph reaches the next.
+    void suggestionsDoNotDependOnThePhotographsBefore()
+    {
+        QTemporaryDir root;
+        QStringList photos;
+        for (const char *name : {"photos/Portrait_1.jpg", "photos/Portrait_6.jpg", "photos/astronaut.jpg",
+                                 "photos/chelsea.jpg", "photos/coffee.jpg", "photos/camera.jpg"}) {
+            photos << testData(name);
+            REQUIRE_TEST_DATA(photos.back());
+        }
+        // The portrait's lower half: a small person in a 4:3 photograph.
+        photos << root.filePath(QStringLiteral("vier-drei.bmp"));
+        savePictureBmp(loadPicture(photos.front()).copy(0, 800, 1200, 900), photos.back());
+
+        QMap<QString, QString> alone;
+        for (const QString &photo : photos) {
+            const RenderRun run = runRender(root.path(), {QStringLiteral("--suggest"), photo});
+            QVERIFY2(run.exitCode == 0, qPrintable(run.errorOutput));
+            alone[photo] = run.output;
+        }
+        QCOMPARE(alone.values().filter(QStringLiteral("keine Person gefunden")).size(), 4);
+
+        const QStringList round = everyPairInTurn(photos);
+        QSet<QPair<QString, QString>> pairs;
+        for (int i = 1; i < round.size(); ++i)
+            pairs.insert({round[i - 1], round[i]});
+        QCOMPARE(round.size(), int(photos.size() * (photos.size() - 1) + 1));
+        QCOMPARE(pairs.size(), int(photos.size() * (photos.size() - 1)));
+        QStringList backwards = round;
+        std::reverse(backwards.begin(), backwards.end());
+        for (const QStringList &order : {round, backwards}) {
+            const RenderRun run = runRender(root.path(), QStringList{QStringLiteral("--suggest")} + order);
+            QVERIFY2(run.exitCode == 0, qPrintable(run.errorOutput));
+            const QStringList lines = run.output.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+            QCOMPARE(lines.size(), order.size());
+            for (int i = 0; i < order.size(); ++i)
+                QCOMPARE(lines[i] + QLatin1Char('\n'), alone[order[i]]);
+        }
     }
 
     void wrongArguments_data()

@@ -29,14 +29,18 @@ const QString kBothSuggested = QStringLiteral(
 
 QString portraitPath() { return testData("photos/Portrait_1.jpg"); }
 
-// The photo window as after "Start mit Zufallsgenerator", with the finder.
+// The photo window as after "Start mit Zufallsgenerator", with the finder,
+// or as the program has it when the finder's models are missing.
 struct PhotoWindow {
-    PhotoWindow()
+    explicit PhotoWindow(bool modelsFound = true)
     {
         for (const char *name : {"bild9.bmp", "bild10.bmp", "bild11.bmp"})
             QFile::copy(QStringLiteral(VELISTO_ROOT_DIR "/data/") + QLatin1String(name),
                         program.dataFile(QLatin1String(name)));
-        photo().setPersonFinder(&suggestPersonIn);
+        if (modelsFound)
+            photo().setPersonFinder(&suggestPersonIn);
+        else
+            photo().setPersonFinderMissing();
         program.start();
         QTest::mouseClick(program.main().Button8, Qt::LeftButton);
         QTRY_VERIFY(photo().isActiveWindow());
@@ -210,6 +214,56 @@ private slots:
         QCOMPARE(photo.clickState(), std::int16_t(ChakraPositioning::Complete));
         QCOMPARE(window.program.state.AuraPoint[1].Y, inPart(expected->chakra1, frame).Y);
         QVERIFY(!photo.Button6->isVisible());
+    }
+
+    // A small person in a 4:3 photograph (taken whole at first): the crop
+    // window opens on the suggested frame when the search ends, and in the
+    // part taken both rings show and pass.
+    void smallPersonInFourThreeOpensTheCropWindow()
+    {
+        REQUIRE_TEST_DATA(portraitPath());
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("vier-drei.bmp"));
+        savePictureBmp(loadPicture(portraitPath()).copy(0, 800, 1200, 900), path);
+        const std::optional<PersonSuggestion> expected = suggestPersonInFile(path);
+        QVERIFY(expected);
+        PhotoWindow window;
+        TForm5 &photo = window.photo();
+        window.load(path);
+        QTRY_VERIFY(window.crop().isVisible());
+        QCOMPARE(window.crop().Image1->frame(), expected->frame);
+        QTest::keyClick(&window.crop(), Qt::Key_Return);
+        QTRY_VERIFY(photo.isActiveWindow());
+        QCOMPARE(photo.session().partTaken(), std::optional(expected->frame));
+        QCOMPARE(photo.Image1->suggestedMarkers().size(), std::size_t(2));
+        window.typeName();
+        window.takeSuggestion();
+        QCOMPARE(window.program.dialogs.informations, QStringList());
+        QCOMPARE(photo.clickState(), std::int16_t(ChakraPositioning::Complete));
+    }
+
+    // Without the models nothing is said at the start; once a photograph
+    // is loaded the hint's first line says that nothing is suggested, and
+    // the road goes on as without a person.
+    void withoutTheModelsTheHintSaysSo()
+    {
+        REQUIRE_TEST_DATA(portraitPath());
+        PhotoWindow window(false);
+        TForm5 &photo = window.photo();
+        QCOMPARE(window.hint(), HintStart());
+        window.load(portraitPath());
+        QVERIFY(window.crop().isVisible());
+        QCOMPARE(window.crop().Image1->frame(), QRect(0, 450, 1200, 900));
+        QTest::keyClick(&window.crop(), Qt::Key_Return);
+        QTRY_VERIFY(photo.isActiveWindow());
+        QCOMPARE(window.hint().constFirst(), HintNoSuggestions());
+        QCOMPARE(window.hint().mid(1), HintName());
+        QVERIFY(photo.Image1->suggestedMarkers().empty());
+        QVERIFY(!photo.Button6->isVisible());
+        window.typeName();
+        QCOMPARE(window.hint().constFirst(), HintNoSuggestions());
+        QTest::mouseClick(photo.Image1, Qt::LeftButton, {}, QPoint(320, 100));
+        QCOMPARE(photo.clickState(), std::int16_t(ChakraPositioning::WaitChakra1));
     }
 
     void photographWithoutAPersonStaysAsBefore()
