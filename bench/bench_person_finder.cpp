@@ -1,12 +1,18 @@
-// The person finder on 24-megapixel camera JPEGs made from the real portrait
-// of a child (upscaled to 4000 x 6000, and a 4:3 part of it to 5664 x 4248):
-// the finder on one photograph with its own reduced decode, that decode
-// alone, "velisto-render --suggest" per photograph, the suggested frame in
-// the crop window after it opened, and the suggested points in the photo
-// window after the photograph is on screen.
+// The person finder: loading its two models, MoveNet-MultiPose on one
+// picture, BlazePose on one person; on 24-megapixel camera JPEGs made from
+// the real portrait of a child (upscaled to 4000 x 6000, and a 4:3 part of
+// it to 5664 x 4248): the finder on one photograph with its own reduced
+// decode, that decode alone, "velisto-render --suggest" per photograph
+// (with its peak memory), the suggested frame in the crop window after it
+// opened, and the crop window opening on the suggested frame of the 4:3
+// photograph after it is on screen; "--suggest" on the test photographs of
+// 0.1 to 5 megapixels in one call, per photograph.
 #include "base/shared_state.h"
+#include "finder/movenet_decoding.h"
 #include "finder/person_finder.h"
 #include "finder/person_search.h"
+#include "finder/pose_landmarks.h"
+#include "finder/pose_models.h"
 #include "framework/dialogs.h"
 #include "photo/crop_frame_view.h"
 #include "photo/crop_window.h"
@@ -22,6 +28,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <opencv2/imgproc.hpp>
+#include <sys/resource.h>
 
 namespace {
 
@@ -53,6 +61,67 @@ const QString &fourThreeJpeg()
     return path;
 }
 
+// The portrait as MoveNet takes it: scaled into its square, centred on black.
+cv::Mat moveNetSquare(const QImage &rgb)
+{
+    const cv::Mat picture(rgb.height(), rgb.width(), CV_8UC3, const_cast<uchar *>(rgb.constBits()),
+                          static_cast<std::size_t>(rgb.bytesPerLine()));
+    const double scale = static_cast<double>(velisto::kMoveNetSide) / std::max(rgb.width(), rgb.height());
+    const cv::Size size(static_cast<int>(rgb.width() * scale), static_cast<int>(rgb.height() * scale));
+    cv::Mat square(velisto::kMoveNetSide, velisto::kMoveNetSide, CV_8UC3, cv::Scalar());
+    cv::resize(picture, square(cv::Rect(cv::Point((velisto::kMoveNetSide - size.width) / 2, 0), size)), size, 0, 0,
+               cv::INTER_AREA);
+    return square;
+}
+
+QImage portraitRgb()
+{
+    return velisto::loadPicture(QStringLiteral(VELISTO_PORTRAIT)).convertToFormat(QImage::Format_RGB888);
+}
+
+void BM_LoadModels(benchmark::State &run)
+{
+    const std::optional<QString> folder = velisto::PoseModels::programFolder();
+    if (!folder) {
+        run.SkipWithError("no person models");
+        return;
+    }
+    for (auto _ : run)
+        benchmark::DoNotOptimize(velisto::PoseModels(*folder));
+}
+BENCHMARK(BM_LoadModels)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// MoveNet on its 384 x 384 square, with the decoding of its heads.
+void BM_MoveNet(benchmark::State &run)
+{
+    velisto::PoseModels models(velisto::PoseModels::programFolder().value_or(QString()));
+    const cv::Mat square = moveNetSquare(portraitRgb());
+    for (auto _ : run)
+        benchmark::DoNotOptimize(velisto::decodeMoveNet(models.moveNet(square)));
+}
+BENCHMARK(BM_MoveNet)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// BlazePose on one person: the square cut out around them, the model, the
+// landmarks and mask read back.
+void BM_BlazePosePerPerson(benchmark::State &run)
+{
+    velisto::PoseModels models(velisto::PoseModels::programFolder().value_or(QString()));
+    const QImage rgb = portraitRgb();
+    const cv::Mat picture(rgb.height(), rgb.width(), CV_8UC3, const_cast<uchar *>(rgb.constBits()),
+                          static_cast<std::size_t>(rgb.bytesPerLine()));
+    // MoveNet's most certain person, in the portrait's pixels.
+    velisto::MoveNetPerson person = velisto::decodeMoveNet(models.moveNet(moveNetSquare(rgb))).front();
+    const double scale = static_cast<double>(velisto::kMoveNetSide) / std::max(rgb.width(), rgb.height());
+    const double left = (velisto::kMoveNetSide - static_cast<int>(rgb.width() * scale)) / 2;
+    for (velisto::MoveNetPoint &keypoint : person.keypoints) {
+        keypoint.x = (keypoint.x - left) / scale;
+        keypoint.y = keypoint.y / scale;
+    }
+    for (auto _ : run)
+        benchmark::DoNotOptimize(velisto::PosedPerson(models, picture, person));
+}
+BENCHMARK(BM_BlazePosePerPerson)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 void BM_FinderOnCameraJpeg(benchmark::State &run)
 {
     velisto::preparePersonFinder();
@@ -72,18 +141,49 @@ void BM_ReducedDecodeOfCameraJpeg(benchmark::State &run)
 }
 BENCHMARK(BM_ReducedDecodeOfCameraJpeg)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// Runs velisto-render --suggest on the photographs; false when it failed.
+bool suggestCommand(const QStringList &photos)
+{
+    QProcess process;
+    process.start(QStringLiteral(VELISTO_RENDER_PATH), QStringList{QStringLiteral("--suggest")} + photos);
+    return process.waitForFinished(120000) && process.exitCode() == 0 && process.readAllStandardOutput().contains(',');
+}
+
+// The largest resident memory of the programs run so far, in megabytes.
+double childrenPeakMegabytes()
+{
+    rusage usage{};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    return usage.ru_maxrss / 1024.0;
+}
+
 // The batch renderer's --suggest on one photograph, start to end.
 void BM_SuggestCommand(benchmark::State &run)
 {
-    for (auto _ : run) {
-        QProcess process;
-        process.start(QStringLiteral(VELISTO_RENDER_PATH), {QStringLiteral("--suggest"), portraitJpeg()});
-        if (!process.waitForFinished(60000) || process.exitCode() != 0
-            || !process.readAllStandardOutput().contains(','))
+    for (auto _ : run)
+        if (!suggestCommand({portraitJpeg()}))
             run.SkipWithError("--suggest failed");
-    }
+    run.counters["Spitze_MB"] = childrenPeakMegabytes();
 }
 BENCHMARK(BM_SuggestCommand)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+
+// --suggest on the test photographs (0.13 to 2.2 megapixels) and the
+// portrait at 5 megapixels, in one call: the time is per photograph, the
+// models loaded once among them.
+void BM_SuggestCommandPerPhotograph(benchmark::State &run)
+{
+    QStringList photos;
+    for (const char *name :
+         {"Portrait_1.jpg", "Portrait_6.jpg", "astronaut.jpg", "chelsea.jpg", "coffee.jpg", "camera.jpg"})
+        photos << QStringLiteral(VELISTO_PHOTOS "/") + QLatin1String(name);
+    photos << cameraPortrait("fuenf-mp.jpg", QRect(0, 0, 1200, 1800), QSize(1824, 2736));
+    for (auto _ : run)
+        if (!suggestCommand(photos))
+            run.SkipWithError("--suggest failed");
+    run.counters["Fotos"] = static_cast<double>(photos.size());
+    run.SetItemsProcessed(static_cast<std::int64_t>(run.iterations()) * photos.size());
+}
+BENCHMARK(BM_SuggestCommandPerPhotograph)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
 // The photo dialog answers with the photograph asked for; messages (the
 // missing start picture of the empty data root) are passed over.
@@ -158,8 +258,10 @@ void BM_SuggestedFrameAfterCropWindowOpens(benchmark::State &run)
 }
 BENCHMARK(BM_SuggestedFrameAfterCropWindowOpens)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
-// From the 4:3 photograph on screen (decoded whole) to its suggested points.
-void BM_SuggestedPointsAfterPhotographShown(benchmark::State &run)
+// From the 4:3 photograph on screen (decoded whole; the child in it is so
+// small that its points pass the checks only in a part) to the crop window
+// on the suggested frame.
+void BM_SuggestedFrameOfFourThree(benchmark::State &run)
 {
     PhotoWindow window(fourThreeJpeg());
     for (auto _ : run) {
@@ -169,11 +271,14 @@ void BM_SuggestedPointsAfterPhotographShown(benchmark::State &run)
         window.photo.Button1Click();
         const qint64 loading = shown.elapsed();
         run.ResumeTiming();
-        if (!window.waitFor([&] { return window.photo.suggestedChakra6() && window.photo.suggestedChakra1(); }))
-            run.SkipWithError("no points suggested");
+        if (!window.waitFor([&] { return window.crop.isVisible() && !window.photo.searchingPerson(); }))
+            run.SkipWithError("no frame suggested");
         run.counters["Laden_ms"] = static_cast<double>(loading);
+        run.PauseTiming();
+        window.crop.Button2Click();
+        run.ResumeTiming();
     }
 }
-BENCHMARK(BM_SuggestedPointsAfterPhotographShown)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+BENCHMARK(BM_SuggestedFrameOfFourThree)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
 } // namespace

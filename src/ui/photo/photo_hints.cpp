@@ -102,8 +102,8 @@ QString HintSuggestion(bool chakra6, bool chakra1)
 
 QString HintSuggestionInPart()
 {
-    return QStringLiteral("Vorschlag: Strg+B wählt den Ausschnitt um die gefundene Person; dort sind Chakra 6 und 1 "
-                          "eingezeichnet.");
+    return QStringLiteral("Vorschlag: Im ganzen Bild würden die Chakren abgelehnt; Strg+B wählt den Ausschnitt um die "
+                          "gefundene Person.");
 }
 
 QString HintNoSuggestions()
