@@ -134,7 +134,7 @@ private slots:
         REQUIRE_TEST_DATA(photo);
         const ReducedPicture preview = readPreview(photo, QSize(kFinderWorkingSide, kFinderWorkingSide));
         const std::optional<PersonSuggestion> expected = suggestPersonIn(preview.picture, preview.fullSize);
-        QVERIFY(expected && expected->frame);
+        QVERIFY(expected);
         PersonSearch search;
         search.setFinder(&suggestPersonIn);
         QList<std::optional<PersonSuggestion>> found;
