@@ -19,4 +19,12 @@ QRect templatePlace(int pictureWidth, int top, bool fullScreen)
     return QRect(static_cast<int>(Round(pictureWidth / 1.2)), top, width, static_cast<int>(Round(width * 1.5)));
 }
 
+QRect templateClearOf(const QRect &place, const QRectF &ring, int pictureLeft, int pictureWidth)
+{
+    if (!QRectF(place).intersects(ring))
+        return place;
+    const int mirroredLeft = 2 * pictureLeft + pictureWidth - (place.x() + place.width());
+    return QRect(QPoint(mirroredLeft, place.y()), place.size());
+}
+
 } // namespace velisto

@@ -341,6 +341,20 @@ void TForm5::Button6Click()
         positioned(outcome);
 }
 
+void TForm5::keepTemplateClearOfRing()
+{
+    const std::optional<AuraPointXY> chakra1 = m_session.suggestedChakra1();
+    if (!chakra1 || m_session.picture().isNull())
+        return;
+    // The ring as Image1 shows it (the part stretched to fill it), in the
+    // panel's pixels like the template.
+    const QSizeF size = shownMarkerSize(Image1->width(), Image1->height());
+    const QPointF centre(Image1->x() + (chakra1->X + 0.5) * Image1->width() / m_session.picture().width(),
+                         Image1->y() + (chakra1->Y + 0.5) * Image1->height() / m_session.picture().height());
+    const QRectF ring(centre - QPointF(size.width() / 2, size.height() / 2), size);
+    Image2->setGeometry(templateClearOf(Image2->geometry(), ring, Image1->x(), Image1->width()));
+}
+
 void TForm5::positioned(const ChakraPositioning::Outcome &outcome)
 {
     switch (outcome.step) {
@@ -350,6 +364,7 @@ void TForm5::positioned(const ChakraPositioning::Outcome &outcome)
     case ChakraPositioning::Step::Chakra6Accepted:
         markChakra(6);
         Image2->move(Image2->x(), templateTopForChakra1(Image1->height(), Image2->height()));
+        keepTemplateClearOfRing();
         loadTemplate(QStringLiteral("bild9.bmp"));
         showHint(kPositioning, HintChakra1());
         return;

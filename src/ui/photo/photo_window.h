@@ -87,6 +87,8 @@ private:
     void createControls();
     void connectCommands();
     void showHint(const QColor &background, const QStringList &lines);
+    // Moves the chakra-1 template off the suggested chakra-1 ring.
+    void keepTemplateClearOfRing();
     void loadTemplate(const QString &fileName);
     void placeTemplate();
     void markChakra(int k);

@@ -62,6 +62,26 @@ private slots:
         QFETCH(QRect, place);
         QCOMPARE(templatePlace(pictureWidth, top, fullScreen), place);
     }
+
+    // The chakra-1 template never covers the suggested chakra-1 ring: over
+    // it, the template goes to the mirrored place on the picture's left.
+    void clearOfTheRing_data()
+    {
+        QTest::addColumn<QRectF>("ring");
+        QTest::addColumn<QRect>("place");
+        const QRect right(502, 300, 112, 163);
+        QTest::newRow("ring in the middle") << QRectF(310, 350, 25, 25) << right;
+        QTest::newRow("ring under the template") << QRectF(540, 380, 25, 25) << QRect(36, 300, 112, 163);
+        QTest::newRow("ring touching its edge") << QRectF(480, 290, 25, 25) << QRect(36, 300, 112, 163);
+        QTest::newRow("ring beside it") << QRectF(470, 290, 25, 25) << right;
+    }
+    void clearOfTheRing()
+    {
+        QFETCH(QRectF, ring);
+        QFETCH(QRect, place);
+        // The picture spans 5 to 645, as in the photo window.
+        QCOMPARE(templateClearOf(QRect(502, 300, 112, 163), ring, 5, 640), place);
+    }
 };
 
 QTEST_APPLESS_MAIN(TestPhotoTemplate)
