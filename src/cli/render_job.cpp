@@ -15,6 +15,7 @@
 #include "handout/visit_pages.h"
 #include "photo/crop_frame.h"
 #include "pictures/picture_io.h"
+#include "pictures/picture_loading.h"
 #include "pictures/picture_part.h"
 #include "pictures/picture_writer.h"
 
@@ -52,9 +53,12 @@ struct SuggestedPlacement {
     QPoint chakra1;
 };
 
-SuggestedPlacement suggestedPlacement(const QImage &photo)
+SuggestedPlacement suggestedPlacement(const QImage &photo, const QString &photoPath)
 {
-    const FinderAnswer answer = personFinder().findPerson(photo, photo.size());
+    // The finder looks at the same reduced copy as for --suggest, so that
+    // both give the same points.
+    const ReducedPicture preview = readPreview(photoPath, QSize(kFinderWorkingSide, kFinderWorkingSide));
+    const FinderAnswer answer = personFinder().findPerson(preview.picture, preview.fullSize);
     if (!answer.suggestion)
         throw Error(answer.personStanding ? QStringLiteral("Person zu klein für einen Ausschnitt")
                                           : QStringLiteral("keine stehende Person gefunden"));
@@ -142,7 +146,7 @@ void renderPhotograph(const RenderOptions &options, const SharedState &settings,
         QPoint chakra6 = options.chakra6;
         QPoint chakra1 = options.chakra1;
         if (options.suggested) {
-            SuggestedPlacement placement = suggestedPlacement(photo);
+            SuggestedPlacement placement = suggestedPlacement(photo, photoPath);
             photo = placement.part;
             chakra6 = placement.chakra6;
             chakra1 = placement.chakra1;

@@ -750,7 +750,8 @@ private slots:
                                                  "velisto-render: 1 von 2 Fotos ist misslungen.\n")
                                       .arg(coffee));
         const QImage upright = loadPicture(portrait);
-        const std::optional<PersonSuggestion> suggestion = suggestPerson(upright);
+        // The points --suggest prints for it.
+        const std::optional<PersonSuggestion> suggestion = suggestPersonInFile(portrait);
         QVERIFY(suggestion);
         const QRect frame = suggestion->frame;
         const QPoint chakra6 = suggestion->chakra6 - frame.topLeft();
@@ -787,7 +788,7 @@ private slots:
         QCOMPARE(run.errorOutput, QStringLiteral("velisto-render: %1: keine stehende Person gefunden\n"
                                                  "velisto-render: 1 von 2 Fotos ist misslungen.\n")
                                       .arg(camera));
-        const std::optional<PersonSuggestion> suggestion = suggestPerson(photo);
+        const std::optional<PersonSuggestion> suggestion = suggestPersonInFile(fourThree);
         QVERIFY(suggestion);
         QVERIFY(suggestion->frame != photo.rect());
         QCOMPARE(loadPicture(root.filePath(QStringLiteral("aura/vier-drei.bmp"))).size(), suggestion->frame.size());
