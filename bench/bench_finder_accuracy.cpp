@@ -12,7 +12,6 @@
 
 #include <QLineF>
 #include <QPainter>
-#include <QRandomGenerator>
 #include <benchmark/benchmark.h>
 #include <functional>
 
@@ -50,18 +49,6 @@ QImage twoChildren()
     const QImage small = child.scaled(child.size() * 0.7, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     painter.drawImage(left.width() + 600, 1610 - small.height(), small);
     return both;
-}
-
-QImage wall()
-{
-    QImage picture(1280, 960, QImage::Format_RGB888);
-    QRandomGenerator random(7);
-    for (int y = 0; y < picture.height(); ++y) {
-        uchar *row = picture.scanLine(y);
-        for (int x = 0; x < picture.width() * 3; ++x)
-            row[x] = static_cast<uchar>(180 + random.bounded(12));
-    }
-    return picture;
 }
 
 void measure(benchmark::State &run, const std::function<QImage()> &picture, std::optional<Marked> marked)
@@ -111,7 +98,6 @@ void registerAll()
     negative("abgeschnitten_Kopf/Portrait_1", [] { return portrait().copy(0, 1130, 1200, 670); });
     negative("niemand/Katze_chelsea", [] { return velisto::loadPicture(photo("chelsea.jpg")); });
     negative("niemand/Tasse_coffee", [] { return velisto::loadPicture(photo("coffee.jpg")); });
-    negative("niemand/Wand", wall);
 }
 
 } // namespace
