@@ -212,11 +212,13 @@ void PhotoSession::personFound(const std::optional<PersonSuggestion> &suggestion
         suggestFrame();
         if (m_choice->frame != before)
             emit choiceChanged();
-    } else if (m_suggestion && !m_choice && !m_inputSinceLoading && mayChoosePart() && m_partTaken
+    } else if (m_suggestion && !m_choice && !m_inputSinceLoading && mayChoosePart()
+               && !differsFromFourThree(m_whole.size()) && m_partTaken
                && !passesChecksIn(m_suggestion->chakra6, m_suggestion->chakra1, *m_partTaken)) {
-        // A photograph taken whole (4:3) whose points would be refused there
-        // (a small person): the choice opens on the suggested frame, as long
-        // as the user has not begun on the whole photograph.
+        // A 4:3 photograph, taken whole without a choice, whose points would
+        // be refused there (a small person): the choice opens on the
+        // suggested frame, as long as the user has not begun on the whole
+        // photograph. Another photograph had its choice already.
         openChoice(m_whole, m_whole.size(), m_partTaken);
         emit choiceChanged();
     }

@@ -448,6 +448,22 @@ private slots:
         QCOMPARE(outcomes.back().step, ChakraPositioning::Step::Chakra1Accepted);
     }
 
+    // A photograph of other proportions had its choice: taken whole before
+    // the search ended, it stays whole, and Ctrl+B offers the frame.
+    void wholeTakenBeforeTheSearchEndedStaysWhole()
+    {
+        Road road;
+        road.load(portraitPath());
+        // Delivered only when the event loop runs: nothing has arrived yet.
+        road.session.takeWholePhotograph();
+        QTRY_VERIFY_WITH_TIMEOUT(!road.session.searching(), 20000);
+        QVERIFY(!road.session.choice());
+        QCOMPARE(road.session.partTaken(), std::optional(kWholePortrait));
+        QVERIFY(road.session.suggestionNeedsPart());
+        QVERIFY(road.session.chooseAgain());
+        QCOMPARE(road.session.choice()->frame, m_portrait->frame);
+    }
+
     // Another photograph while a choice is open, or the window closing:
     // the choice ends without a part, and the search before reports nothing.
     void anotherPhotographOrTheEndDropsTheChoiceAndTheSearch()
