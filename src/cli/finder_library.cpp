@@ -36,8 +36,13 @@ const FinderPlugin *loadFinder()
         using Entry = const FinderPlugin *(*)();
         const auto entry = reinterpret_cast<Entry>(library.resolve(VELISTO_FINDER_PLUGIN_ENTRY));
         const FinderPlugin *plugin = entry ? entry() : nullptr;
-        if (plugin && plugin->version == kFinderPluginVersion)
+        if (plugin && plugin->version == kFinderPluginVersion) {
+            if (!plugin->modelsFound())
+                throw Error(QStringLiteral("Die Personensuche findet ihre Modelle nicht (movenet-multipose-384.onnx "
+                                           "und blazepose-full.onnx in share/velisto-fotografie/models): ohne sie "
+                                           "schlägt velisto-render nichts vor."));
             return plugin;
+        }
         problems << (entry ? QStringLiteral("%1 gehört zu einer anderen Version").arg(path) : library.errorString());
     }
     if (problems.isEmpty())

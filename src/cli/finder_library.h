@@ -7,5 +7,5 @@
 // The finder's entry points. The library is looked for beside velisto-render
 // (as in the build tree) and in the library folder of its installation;
 // once loaded it stays. Throws velisto::Error with a German message when no
-// usable library is found.
+// usable library is found or the finder's models are missing.
 const velisto::FinderPlugin &personFinder();

@@ -21,6 +21,8 @@ struct FinderPlugin {
     // finder/person_search.h: suggestPersonIn and findPerson.
     std::optional<PersonSuggestion> (*suggestPersonIn)(const QImage &reduced, QSize photoSize);
     FinderAnswer (*findPerson)(const QImage &reduced, QSize photoSize);
+    // finder/person_finder.h: whether the pose models are there.
+    bool (*modelsFound)();
 };
 
 } // namespace velisto

@@ -70,11 +70,11 @@ std::vector<MoveNetPerson> peopleIn(PoseModels &models, const cv::Mat &rgb)
 }
 
 // The subject among those standing whole: the tallest, counting less the
-// farther their hips are from the middle across.
-double subjectWeight(const PersonMeasures &person, QSize picture)
+// farther the middle of their hips is from the picture's middle across.
+double subjectWeight(const PosedPerson &posed, const PersonMeasures &person, QSize picture)
 {
     const double half = picture.width() / 2.0;
-    const double across = std::abs(person.pelvicFloor.x() - half) / half;
+    const double across = std::abs(posed.middle(landmark::LeftHip, landmark::RightHip).x() - half) / half;
     return person.body.height() * (1 - 0.5 * across);
 }
 
@@ -101,12 +101,19 @@ std::optional<PersonMeasures> measurePerson(const QImage &picture)
     const QImage rgb = picture.convertToFormat(QImage::Format_RGB888);
     const cv::Mat image = matrixOf(rgb);
     std::optional<PersonMeasures> subject;
+    double subjectsWeight = 0;
     for (const MoveNetPerson &candidate : peopleIn(*models, image)) {
         if (candidate.score < kLeastPersonScore)
             continue;
-        const std::optional<PersonMeasures> person = standingPerson(PosedPerson(*models, image, candidate), rgb.size());
-        if (person && (!subject || subjectWeight(*person, rgb.size()) > subjectWeight(*subject, rgb.size())))
+        const PosedPerson posed(*models, image, candidate);
+        const std::optional<PersonMeasures> person = standingPerson(posed, rgb.size());
+        if (!person)
+            continue;
+        const double weight = subjectWeight(posed, *person, rgb.size());
+        if (!subject || weight > subjectsWeight) {
             subject = person;
+            subjectsWeight = weight;
+        }
     }
     return subject;
 }
