@@ -77,10 +77,12 @@ private slots:
             models().moveNet(inputPixels(reference[QStringLiteral("movenet_input")].toString(), holder)));
         const QJsonArray expected = reference[QStringLiteral("movenet_identity")].toArray();
         QCOMPARE(people.size(), static_cast<std::size_t>(expected.size()));
+        double largest = 0; // the largest difference, in pixels or of a score
         for (std::size_t i = 0; i < people.size(); ++i) {
             const QJsonArray values = expected[static_cast<int>(i)].toArray();
             const auto near = [&](double actual, int index, double scale, const char *what) {
                 const double wanted = values[index].toDouble() * scale;
+                largest = std::max(largest, std::abs(actual - wanted));
                 if (std::abs(actual - wanted) > kTolerance)
                     QFAIL(qPrintable(QStringLiteral("person %1, %2 (value %3): %4 instead of %5")
                                          .arg(i)
@@ -101,6 +103,7 @@ private slots:
             near(person.right, 54, kMoveNetSide, "box right");
             near(person.score, 55, 1, "score");
         }
+        qInfo("largest difference from TF.js: %.2g", largest);
     }
 
     void blazePoseLandmarksAndMask_data() { photographRows(); }
@@ -113,22 +116,30 @@ private slots:
         const QJsonArray landmarks = reference[QStringLiteral("blazepose_landmarks")].toArray();
         QCOMPARE(landmarks.size(), static_cast<int>(output.landmarks.size()));
         // Coordinates in crop pixels and logits, compared as they are.
-        for (int i = 0; i < landmarks.size(); ++i)
+        double largest = 0;
+        for (int i = 0; i < landmarks.size(); ++i) {
+            largest = std::max(largest, std::abs(output.landmarks[i] - landmarks[i].toDouble()));
             QVERIFY2(std::abs(output.landmarks[i] - landmarks[i].toDouble()) < kTolerance,
                      qPrintable(QStringLiteral("landmark value %1: %2 instead of %3")
                                     .arg(i)
                                     .arg(output.landmarks[i])
                                     .arg(landmarks[i].toDouble())));
+        }
         QVERIFY(std::abs(output.poseFlag - reference[QStringLiteral("blazepose_pose_flag")].toDouble()) < kTolerance);
         const QJsonObject rows = reference[QStringLiteral("blazepose_mask_rows")].toObject();
         QVERIFY(!rows.isEmpty());
+        double largestMask = 0;
         for (auto row = rows.begin(); row != rows.end(); ++row) {
             const QJsonArray values = row.value().toArray();
             QCOMPARE(values.size(), kBlazePoseSide);
-            for (int x = 0; x < kBlazePoseSide; ++x)
-                QVERIFY2(std::abs(output.mask.at<float>(row.key().toInt(), x) - values[x].toDouble()) < kTolerance,
+            for (int x = 0; x < kBlazePoseSide; ++x) {
+                const double difference = std::abs(output.mask.at<float>(row.key().toInt(), x) - values[x].toDouble());
+                largestMask = std::max(largestMask, difference);
+                QVERIFY2(difference < kTolerance,
                          qPrintable(QStringLiteral("mask row %1, column %2").arg(row.key()).arg(x)));
+            }
         }
+        qInfo("largest difference from TF.js: landmarks %.2g, mask %.2g", largest, largestMask);
     }
 };
 
