@@ -47,9 +47,12 @@ const std::vector<OptionText> &optionTexts()
          QStringLiteral("statt --chakra6, --chakra1 und --crop: das Programm\n"
                         "sucht in jedem Foto die stehende Person und nimmt den\n"
                         "vorgeschlagenen 4:3-Ausschnitt (bei einem Foto, das\n"
-                        "nicht 4:3 ist) und die vorgeschlagenen Chakren; ein\n"
-                        "Foto ohne Person misslingt (\"FOTO: keine Person\n"
-                        "gefunden\")")},
+                        "nicht 4:3 ist oder in dem die Chakren sonst abgelehnt\n"
+                        "würden) und die vorgeschlagenen Chakren; ohne --name\n"
+                        "heißt die Person wie die Datei; ein Foto ohne brauchbare\n"
+                        "Person misslingt (\"FOTO: keine stehende Person\n"
+                        "gefunden\", \"FOTO: Person zu klein für einen\n"
+                        "Ausschnitt\")")},
         {{QStringLiteral("suggest")},
          QString(),
          QStringLiteral("nur die Vorschläge ausgeben, je Foto eine Zeile\n"
