@@ -330,22 +330,39 @@ private slots:
         QVERIFY(!road.session.suggestionIsNext());
     }
 
-    // With the border the points lie where the portrait lies in the picture;
-    // a later choice starts inside the photograph and Escape keeps the border.
+    // With the border the points lie where the photograph lies in the
+    // picture. In the bordered portrait the child is too small for the
+    // checks, so no points show; in a part of it 720 x 600 (6:5, bars left
+    // and right) the child fills the height and both points show in place.
+    // A later choice starts from the suggested frame; Escape keeps the border.
     void aBorderedPartKeepsTheSuggestionInPlace()
     {
         Road road;
         road.loadPortrait();
         road.session.takeWholePhotographWithBorder();
-        QCOMPARE(road.session.suggestedChakra6(), std::optional(inPart(m_portrait->chakra6, kBorderedPortrait)));
-        QCOMPARE(road.session.suggestedChakra1(), std::optional(inPart(m_portrait->chakra1, kBorderedPortrait)));
+        QCOMPARE(road.session.partTaken(), std::optional(kBorderedPortrait));
+        QCOMPARE(road.session.suggestedChakra6(), std::optional<AuraPointXY>());
+        QVERIFY(road.session.suggestionNeedsPart());
+
+        const QString path = road.folder.filePath(QStringLiteral("sechs-fuenf.bmp"));
+        const QImage sixFive = loadPicture(portraitPath()).copy(160, 1040, 720, 600);
+        savePictureBmp(sixFive, path);
+        road.load(path);
+        QTRY_VERIFY_WITH_TIMEOUT(!road.session.searching(), 20000);
+        const std::optional<PersonSuggestion> suggestion = suggestPersonInFile(path);
+        QVERIFY(suggestion);
+        road.session.takeWholePhotographWithBorder();
+        const QRect bordered(-40, 0, 800, 600);
+        QCOMPARE(road.session.partTaken(), std::optional(bordered));
+        QCOMPARE(road.session.suggestedChakra6(), std::optional(inPart(suggestion->chakra6, bordered)));
+        QCOMPARE(road.session.suggestedChakra1(), std::optional(inPart(suggestion->chakra1, bordered)));
 
         QVERIFY(road.session.chooseAgain());
-        QCOMPARE(road.session.choice()->partBefore, std::optional(kBorderedPortrait));
-        QCOMPARE(road.session.choice()->frame, kLargestPortraitFrame);
+        QCOMPARE(road.session.choice()->partBefore, std::optional(bordered));
+        QCOMPARE(road.session.choice()->frame, suggestion->frame);
         road.session.cancelChoice();
-        QCOMPARE(road.session.partTaken(), std::optional(kBorderedPortrait));
-        compareBordered(road.session.picture(), loadPicture(portraitPath()), kBorderedPortrait);
+        QCOMPARE(road.session.partTaken(), std::optional(bordered));
+        compareBordered(road.session.picture(), sixFive, bordered);
     }
 
     // "Vorschlag übernehmen" in each step, on the part the finder framed.
