@@ -12,6 +12,7 @@
 #include "history/history_page.h"
 #include "peak_memory.h"
 #include "pictures/picture_io.h"
+#include "visit_data_set.h"
 
 #include <QDir>
 #include <QFile>
@@ -54,16 +55,9 @@ struct Folder {
     {
         QDir().mkpath(folder);
         for (int i = 0; i < kDataSetCount; ++i) {
-            velisto::SharedState set;
             const bool visit = i % (kDataSetCount / kVisitCount) == 0;
-            set.PersonName = velisto::toWindows1252(visit ? kPerson : QStringLiteral("Person %1").arg(i));
-            const QDateTime moment = QDateTime(QDate(2020, 1, 1), QTime(8, 0)).addSecs(qint64(i) * 97 * 3600);
-            set.RecordDate = moment.toString(QStringLiteral("dd.MM.yyyy")).toLatin1();
-            set.RecordTime = moment.toString(QStringLiteral("hh:mm")).toLatin1() + " Uhr";
-            for (int k = 1; k <= velisto::kChakraCount; ++k) {
-                set.ChakraIntensity[k] = std::uint8_t((i * 7 + k * 13) % 101);
-                set.ChakraText[k] = "Wie sehr fühlen Sie sich heute in diesem Bereich wohl? " + QByteArray::number(k);
-            }
+            const velisto::SharedState set = visitDataSet(i, visit ? kPerson : QStringLiteral("Person %1").arg(i),
+                                                          "Wie sehr fühlen Sie sich heute in diesem Bereich wohl? ");
             const QString path = folder + QStringLiteral("/set%1.bmp").arg(i);
             velisto::savePictureBmp(auraLikePicture(i), path);
             velisto::EvalSpeichern(path, set);
@@ -83,12 +77,13 @@ void BM_ExportOnePersonWith50Visits(benchmark::State &state)
     for (auto _ : state) {
         const PeakAboveStart memory;
         const velisto::ClientHistory history = velisto::readClientHistory(data.folder, kPerson);
-        const QByteArray page = velisto::documentPdf({.name = kPerson,
-                                                      .orientation = QPageLayout::Landscape,
-                                                      .pages = {[&](QPainter &painter, int width, int height) {
-                                                          velisto::paintHistoryPage(painter, width, height, history,
-                                                                                    kColours);
-                                                      }}});
+        QList<velisto::PagePainter> pages;
+        for (int page = 0; page < velisto::historyPageCount(history); ++page)
+            pages << [&, page](QPainter &painter, int width, int height) {
+                velisto::paintHistoryPage(painter, width, height, history, kColours, page);
+            };
+        const QByteArray page = velisto::documentPdf(
+            {.name = kPerson, .orientation = QPageLayout::Landscape, .pages = pages});
         files = velisto::exportClientData(archive, history, kColours,
                                           {{QString::fromLatin1(velisto::kHistoryPageEntry), page}})
                     .files;

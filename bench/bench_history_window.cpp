@@ -13,6 +13,7 @@
 #include "pictures/thumbnail_loader.h"
 #include "program/program_windows.h"
 #include "program/qt_dialogs.h"
+#include "visit_data_set.h"
 #include "windows/main_window.h"
 
 #include <QApplication>
@@ -45,16 +46,9 @@ struct Program {
         QImage picture(pictureSize, QImage::Format_RGB888);
         picture.fill(Qt::darkBlue);
         for (int i = 0; i < dataSets; ++i) {
-            velisto::SharedState set;
             const bool visit = i % (dataSets / visits) == 0;
-            set.PersonName = velisto::toWindows1252(visit ? kPerson : QStringLiteral("Person %1").arg(i));
-            const QDateTime moment = QDateTime(QDate(2020, 1, 1), QTime(8, 0)).addSecs(qint64(i) * 97 * 3600);
-            set.RecordDate = moment.toString(QStringLiteral("dd.MM.yyyy")).toLatin1();
-            set.RecordTime = moment.toString(QStringLiteral("hh:mm")).toLatin1() + " Uhr";
-            for (int k = 1; k <= velisto::kChakraCount; ++k) {
-                set.ChakraIntensity[k] = std::uint8_t((i * 7 + k * 13) % 101);
-                set.ChakraText[k] = "Frage " + QByteArray::number(k);
-            }
+            const velisto::SharedState set = visitDataSet(i, visit ? kPerson : QStringLiteral("Person %1").arg(i),
+                                                          "Frage ");
             const QString path = folder + QStringLiteral("/set%1.bmp").arg(i);
             velisto::savePictureBmp(picture, path);
             velisto::EvalSpeichern(path, set);

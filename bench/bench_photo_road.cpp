@@ -27,6 +27,7 @@
 #include "pictures/picture_loading.h"
 #include "pictures/picture_workers.h"
 #include "program/program_windows.h"
+#include "queued_dialogs.h"
 #include "windows/comparison_window.h"
 #include "windows/evaluation_window.h"
 #include "windows/main_window.h"
@@ -71,30 +72,8 @@ QString photographOf(QSize size, QRect part)
     return path;
 }
 
-// The file dialogs and the data-set choices answer from a queue; messages
-// (the missing start picture of the empty data root) are passed over.
-class RoadDialogs : public velisto::Dialogs {
-public:
-    QQueue<QString> files;
-
-    void information(QWidget *, const QString &) override {}
-    void error(QWidget *, const QString &text) override { qWarning("%s", qPrintable(text)); }
-    bool question(QWidget *, const QString &) override { return true; }
-    std::optional<QString> text(QWidget *, const QString &, const QString &, const QString &) override
-    {
-        return std::nullopt;
-    }
-    QString openFileName(QWidget *, const QString &, const QString &, const QString &) override { return next(); }
-    QString saveFileName(QWidget *, const QString &, const QString &, const QString &, const QString &) override
-    {
-        return next();
-    }
-    velisto::DataSetAnswer chooseDataSet(QWidget *, const velisto::DataSetChoice &) override { return {next(), {}}; }
-    bool print(QWidget *, const velisto::PrintDocument &) override { return false; }
-
-private:
-    QString next() { return files.isEmpty() ? QString() : files.dequeue(); }
-};
+// Messages (the missing start picture of the empty data root) are passed over.
+using RoadDialogs = QueuedDialogs;
 
 // Runs the event loop until the condition holds, then once more for the
 // paint it caused; fails after 60 s.

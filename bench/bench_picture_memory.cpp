@@ -23,6 +23,7 @@
 #include "pictures/picture_loading.h"
 #include "pictures/thumbnail_loader.h"
 #include "program/program_windows.h"
+#include "queued_dialogs.h"
 #include "windows/comparison_window.h"
 #include "windows/evaluation_window.h"
 #include "windows/main_window.h"
@@ -200,27 +201,15 @@ void BM_BmpRowsToNowhere(benchmark::State &run)
 }
 BENCHMARK(BM_BmpRowsToNowhere)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 
-// The road's dialogs: the file dialogs and the data-set choices answer from
-// a queue; while realPicker is set, the choice is the real picker instead,
-// shown until the thumbnails of its tiles are made, then cancelled.
-class RoadDialogs : public velisto::Dialogs {
+// The road's dialogs; while realPicker is set, the data-set choice is the
+// real picker instead, shown until the thumbnails of its tiles are made,
+// then cancelled. Messages are written out as warnings.
+class RoadDialogs : public QueuedDialogs {
 public:
-    QQueue<QString> files; // answers of the file dialogs and the picker, in order
     bool realPicker = false;
     QString thumbnailFolder;
 
     void information(QWidget *, const QString &text) override { qWarning("%s", qPrintable(text)); }
-    void error(QWidget *, const QString &text) override { qWarning("%s", qPrintable(text)); }
-    bool question(QWidget *, const QString &) override { return true; }
-    std::optional<QString> text(QWidget *, const QString &, const QString &, const QString &) override
-    {
-        return std::nullopt;
-    }
-    QString openFileName(QWidget *, const QString &, const QString &, const QString &) override { return next(); }
-    QString saveFileName(QWidget *, const QString &, const QString &, const QString &, const QString &) override
-    {
-        return next();
-    }
     velisto::DataSetAnswer chooseDataSet(QWidget *parent, const velisto::DataSetChoice &choice) override
     {
         if (!realPicker)
@@ -233,10 +222,6 @@ public:
         QCoreApplication::processEvents();
         return {};
     }
-    bool print(QWidget *, const velisto::PrintDocument &) override { return false; }
-
-private:
-    QString next() { return files.isEmpty() ? QString() : files.dequeue(); }
 };
 
 // The program, offscreen, on an empty data root with an AuraEval folder.
