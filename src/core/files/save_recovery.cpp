@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QMultiHash>
 #include <cerrno>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -22,6 +23,25 @@ bool isMissing(const QByteArray &path)
 }
 
 QString quoted(const QByteArray &name) { return QStringLiteral("»%1«").arg(QFile::decodeName(name)); }
+
+// The files a journal's entries allow under each name they use: a name
+// holds one of these, or nothing, at every step of a save.
+QMultiHash<QByteArray, FileProof> recordedFiles(const QList<JournalEntry> &entries)
+{
+    QMultiHash<QByteArray, FileProof> recorded;
+    for (const JournalEntry &entry : entries) {
+        if (entry.kind == JournalEntry::Kind::Replace)
+            recorded.insert(entry.target, entry.written);
+        else
+            recorded.insert(entry.target, entry.kept);
+        if (!entry.aside.isEmpty()) {
+            recorded.insert(entry.aside, entry.kept);
+            if (entry.kind == JournalEntry::Kind::Replace)
+                recorded.insert(entry.target, entry.kept);
+        }
+    }
+    return recorded;
+}
 
 // What undoing or finishing one journal did.
 struct JournalOutcome {
@@ -69,16 +89,43 @@ public:
         }
     }
 
-    void setAside(const QByteArray &journal)
+    // The first name of the journal's entries that holds a file which is
+    // none of those the journal recorded there (replaced by someone else,
+    // or on a medium mounted again under another device number): recovery
+    // does not touch it, so the journal is kept for inspection. A missing
+    // file is no such name; a crash leaves names empty at several steps.
+    QByteArray firstStrangeFile(const QList<JournalEntry> &entries)
+    {
+        const QMultiHash<QByteArray, FileProof> recorded = recordedFiles(entries);
+        for (const JournalEntry &entry : entries)
+            for (const QByteArray &name : {entry.target, entry.aside}) {
+                if (name.isEmpty() || isMissing(joined(m_folder, name)))
+                    continue;
+                const std::optional<FileProof> found = proof(name);
+                if (!found || !recorded.values(name).contains(*found))
+                    return name;
+            }
+        return {};
+    }
+
+    void setAside(const QByteArray &journal, const QByteArray &strangeFile = {})
     {
         const QByteArray prefix = QFile::encodeName(setAsideJournalPrefix());
         QByteArray name = prefix + journal;
         for (int number = 2; !isMissing(joined(m_folder, name)); ++number)
             name = prefix + QByteArray::number(number) + '-' + journal;
-        if (::rename(path(journal), joined(m_folder, name).constData()) == 0)
+        if (::rename(path(journal), joined(m_folder, name).constData()) != 0)
+            return;
+        if (strangeFile.isEmpty())
             m_notices << QStringLiteral("Eine Speicherliste in %1, die nicht von diesem Programm stammt oder "
                                         "beschädigt ist, wurde nicht ausgeführt und als %2 beiseitegelegt.")
                              .arg(m_shown, quoted(name));
+        else
+            m_notices << QStringLiteral("Ein unterbrochenes Speichern in %1 ließ sich nicht ganz aufräumen: %2 ist "
+                                        "nicht mehr die Datei, die das Programm dort gespeichert hatte (von anderer "
+                                        "Hand ersetzt, oder der Datenträger ist anders eingehängt). Die Datei blieb, "
+                                        "wie sie ist; die Speicherliste ist als %3 beiseitegelegt.")
+                             .arg(m_shown, quoted(strangeFile), quoted(name));
     }
 
     const QByteArray &folder() const { return m_folder; }
@@ -177,12 +224,15 @@ QStringList recoverInterruptedSaves(const QString &folderPath, const FolderLock 
         const QByteArray path = joined(folder, name);
         if (const std::optional<JournalState> state = journalState(name)) {
             const JournalReading journal = readJournal(path);
+            const QByteArray strangeFile = recovery.firstStrangeFile(journal.entries);
             if (*state == JournalState::Uncommitted)
                 recovery.rollBack(journal.entries);
             else
                 recovery.finish(journal.entries);
             if (journal.verdict == JournalReading::Verdict::Untrusted)
                 recovery.setAside(name);
+            else if (!strangeFile.isEmpty())
+                recovery.setAside(name, strangeFile);
             else
                 ::unlink(path.constData());
             changed = true;

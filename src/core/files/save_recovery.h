@@ -10,8 +10,10 @@
 // Recovery acts only on what the program itself wrote there: the entries
 // of its journals that name files of the folder (save_journal.h) and whose
 // files are still the regular files the journal recorded. A journal it does
-// not trust is set aside under another name, for inspection; old versions
-// that no journal names ("NAME.vorher") are left as they are.
+// not trust, or one naming a file that is there but is none the journal
+// recorded (replaced, or on a medium mounted under another device number),
+// is set aside under another name for inspection, never deleted; old
+// versions that no journal names ("NAME.vorher") are left as they are.
 #include <QString>
 #include <QStringList>
 
@@ -22,7 +24,8 @@ class FolderLock;
 // Recovers `folder` unless another process is saving there right now (it
 // is then left alone) or the folder cannot be changed. Returns what it did
 // that the user must know, one German line each: a save taken back, a new
-// data set of an unfinished save removed, a journal set aside, a lock file
+// data set of an unfinished save removed, a journal set aside (naming the
+// file that did not match, if that was why), a lock file
 // that is none (the folder is then left alone). Never throws.
 QStringList recoverInterruptedSaves(const QString &folder);
 

@@ -123,8 +123,9 @@ private slots:
             const Folder crashed = folderContent(snapshot);
             sawMismatch = sawMismatch || crashed != oldPair;
             committed = committed || steps[i] == QLatin1String("abgeschlossen");
-            recoverInterruptedSaves(snapshot);
+            const QStringList notices = recoverInterruptedSaves(snapshot);
             QVERIFY2(folderContent(snapshot) == (committed ? newPair : oldPair), qPrintable(steps[i]));
+            QVERIFY2(notices.filter(QStringLiteral("beiseitegelegt")).isEmpty(), qPrintable(notices.join(u'\n')));
         }
         QVERIFY(committed && sawMismatch);
     }
@@ -167,50 +168,47 @@ private slots:
 
     // Journals that the program did not write, or not there (copied from
     // elsewhere, made up): recovery changes nothing they name that it
-    // cannot prove it wrote itself, inside the folder, and sets a journal
-    // aside whose entries break the rules. Proofs are taken from the file
-    // named (folder/NAME or outside/NAME), or made up where none is named.
+    // cannot prove it wrote itself, inside the folder, and sets the journal
+    // aside, whether its entries break the rules or name files it did not
+    // write. Proofs are taken from the file named (folder/NAME or
+    // outside/NAME), or made up where none is named.
     void journalsFromElsewhereChangeNothing_data()
     {
         QTest::addColumn<bool>("committed");
         QTest::addColumn<QList<ForgedEntry>>("entries");
-        QTest::addColumn<bool>("setAside");
         const auto replace = [](QByteArray target, QByteArray proofOf, QByteArray aside = {}, QByteArray keptOf = {}) {
             return ForgedEntry{JournalEntry::Kind::Replace, target, proofOf, aside, keptOf};
         };
         QTest::newRow("a new file outside the folder")
-            << false << QList<ForgedEntry>{replace("../../draussen/v.txt", "outside/v.txt")} << true;
+            << false << QList<ForgedEntry>{replace("../../draussen/v.txt", "outside/v.txt")};
         QTest::newRow("an old version whose name is not one")
-            << false << QList<ForgedEntry>{replace("F.bmp", "folder/F.bmp", "evil.bmp", "folder/evil.bmp")} << true;
+            << false << QList<ForgedEntry>{replace("F.bmp", "folder/F.bmp", "evil.bmp", "folder/evil.bmp")};
         QTest::newRow("an old version outside the folder")
-            << false << QList<ForgedEntry>{replace("F.bmp", "folder/F.bmp", "../draussen/x", "outside/x")} << true;
+            << false << QList<ForgedEntry>{replace("F.bmp", "folder/F.bmp", "../draussen/x", "outside/x")};
         QTest::newRow("a committed journal's old version outside")
             << true
-            << QList<ForgedEntry>{replace("../draussen/x.bmp", "outside/x.bmp", "../draussen/x.bmp.vorher",
-                                          "outside/x.bmp.vorher")}
-            << true;
+            << QList<ForgedEntry>{
+                   replace("../draussen/x.bmp", "outside/x.bmp", "../draussen/x.bmp.vorher", "outside/x.bmp.vorher")};
         QTest::newRow("a path through a linked subfolder")
-            << false << QList<ForgedEntry>{replace("link/v.txt", "outside/v.txt")} << true;
+            << false << QList<ForgedEntry>{replace("link/v.txt", "outside/v.txt")};
         QTest::newRow("a file of a kind the program does not save")
-            << false << QList<ForgedEntry>{replace("Skript.sh", "folder/Skript.sh")} << true;
+            << false << QList<ForgedEntry>{replace("Skript.sh", "folder/Skript.sh")};
         QTest::newRow("the user's picture, which the save never made")
-            << false << QList<ForgedEntry>{replace("F.bmp", "")} << false;
+            << false << QList<ForgedEntry>{replace("F.bmp", "")};
         QTest::newRow("the user's picture with a made-up old version")
-            << false << QList<ForgedEntry>{replace("F.bmp", "", "F.bmp.vorher", "folder/F.bmp.vorher")} << false;
+            << false << QList<ForgedEntry>{replace("F.bmp", "", "F.bmp.vorher", "folder/F.bmp.vorher")};
         QTest::newRow("an old version that is a link to an outside file")
-            << false << QList<ForgedEntry>{replace("G.bmp", "folder/G.bmp", "G.bmp.vorher", "outside/x")} << false;
+            << false << QList<ForgedEntry>{replace("G.bmp", "folder/G.bmp", "G.bmp.vorher", "outside/x")};
         QTest::newRow("a rename out of the folder")
             << false
-            << QList<ForgedEntry>{{JournalEntry::Kind::Rename, "../draussen/x.bmp", "outside/x.bmp", "F.bmp", {}}}
-            << true;
+            << QList<ForgedEntry>{{JournalEntry::Kind::Rename, "../draussen/x.bmp", "outside/x.bmp", "F.bmp", {}}};
         QTest::newRow("a rename of the user's file, which the save never renamed")
-            << false << QList<ForgedEntry>{{JournalEntry::Kind::Rename, "F.bmp", "", "Neu.bmp", {}}} << false;
+            << false << QList<ForgedEntry>{{JournalEntry::Kind::Rename, "F.bmp", "", "Neu.bmp", {}}};
     }
     void journalsFromElsewhereChangeNothing()
     {
         QFETCH(bool, committed);
         QFETCH(QList<ForgedEntry>, entries);
-        QFETCH(bool, setAside);
         QTemporaryDir root;
         const QString folder = root.filePath(QStringLiteral("ordner"));
         const QString outside = root.filePath(QStringLiteral("draussen"));
@@ -228,15 +226,13 @@ private slots:
         const QStringList notices = recoverInterruptedSaves(folder);
         Folder expected = own;
         expected[QStringLiteral("G.bmp.vorher")] = "x";
-        if (setAside)
-            expected[setAsideJournalPrefix() + QString::fromLatin1(journal)] = journalContent(
-                forgedJournal(root.path(), entries));
+        expected[setAsideJournalPrefix() + QString::fromLatin1(journal)] = journalContent(
+            forgedJournal(root.path(), entries));
         QCOMPARE(folderContent(folder), expected);
         QCOMPARE(folderContent(outside), outsideFiles);
         QVERIFY(QFileInfo(folder + QStringLiteral("/G.bmp.vorher")).isSymLink());
-        QCOMPARE(notices.size(), setAside ? 1 : 0);
-        if (setAside)
-            QVERIFY2(notices.first().contains(QStringLiteral("beiseitegelegt")), qPrintable(notices.first()));
+        QCOMPARE(notices.size(), 1);
+        QVERIFY2(notices.first().contains(QStringLiteral("beiseitegelegt")), qPrintable(notices.first()));
     }
 
     // A journal naming far more files than a save writes is not acted on
@@ -317,6 +313,7 @@ private slots:
             const QStringList notices = recoverInterruptedSaves(snapshot);
             QVERIFY2(folderContent(snapshot) == (committed ? after : before), qPrintable(steps[i]));
             QVERIFY2(notices.isEmpty() == (committed || i == 0 || i == 1), qPrintable(steps[i]));
+            QVERIFY2(notices.filter(QStringLiteral("beiseitegelegt")).isEmpty(), qPrintable(notices.join(u'\n')));
         }
         QVERIFY(committed);
     }
@@ -426,6 +423,67 @@ private slots:
         QCOMPARE(folderContent(folder.path()), old);
         QCOMPARE(notices.size(), 1);
         QVERIFY2(notices.first().contains(QStringLiteral("»Anna.bmp«")) && notices.first().contains(notice),
+                 qPrintable(notices.first()));
+        QCOMPARE(recoverInterruptedSaves(folder.path()), QStringList());
+    }
+
+    // A save interrupted, and then a file it names is no longer the one it
+    // recorded: replaced by someone else, or every proof off because the
+    // medium is mounted again under another device number (the journal is
+    // rewritten so here). Recovery leaves that file alone, and the journal
+    // is set aside and named in the notice instead of deleted, so that the
+    // half-finished save leaves a trace.
+    void strangeFilesKeepTheJournal_data()
+    {
+        QTest::addColumn<QString>("stopAfter");
+        QTest::addColumn<bool>("replacePicture");
+        QTest::addColumn<QString>("strangeFile");
+        QTest::newRow("the new picture replaced by someone else") << "ersetzt: Anna.bmp" << true << "»Anna.bmp«";
+        QTest::newRow("another device number, before the commit") << "ersetzt: Anna.bmp" << false << "»Anna.bmp«";
+        QTest::newRow("another device number, after the commit") << "abgeschlossen" << false << "»Anna.bmp«";
+    }
+    void strangeFilesKeepTheJournal()
+    {
+        QFETCH(QString, stopAfter);
+        QFETCH(bool, replacePicture);
+        QFETCH(QString, strangeFile);
+        QTemporaryDir folder;
+        saveAnna(folder.path(), "Anna alt", Qt::blue);
+        QImage picture(24, 16, QImage::Format_RGB888);
+        picture.fill(Qt::red);
+        SharedState state;
+        QVERIFY(saveInterruptedAfter(stopAfter, dataSetFiles(picture, folder.filePath(QStringLiteral("Anna.bmp")),
+                                                             state, PictureFormat::Bmp)));
+        const QStringList journals = QDir(folder.path())
+                                         .entryList({QStringLiteral(".velisto-journal-*"),
+                                                     QStringLiteral(".velisto-erledigt-*")},
+                                                    QDir::Files | QDir::Hidden);
+        QCOMPARE(journals.size(), 1);
+        const QString journal = journals.first();
+        if (replacePicture) {
+            QVERIFY(QFile::remove(folder.filePath(QStringLiteral("Anna.bmp"))));
+            writeFolder(folder.path(), {{QStringLiteral("Anna.bmp"), "fremd"}});
+        } else {
+            const QByteArray path = QFile::encodeName(folder.filePath(journal));
+            QList<JournalEntry> entries = readJournal(path).entries;
+            QCOMPARE(entries.size(), 2);
+            for (JournalEntry &entry : entries) {
+                entry.written.device += 1;
+                entry.kept.device += 1;
+            }
+            QVERIFY(QFile::remove(folder.filePath(journal)));
+            writeFolder(folder.path(), {{journal, journalContent(entries)}});
+        }
+        Folder expected = folderContent(folder.path());
+        expected[setAsideJournalPrefix() + journal] = expected.take(journal);
+        if (replacePicture) // the companion, still the old one, loses its second name
+            expected.remove(QStringLiteral("Anna.dat.vorher"));
+
+        const QStringList notices = recoverInterruptedSaves(folder.path());
+        QCOMPARE(folderContent(folder.path()), expected);
+        QCOMPARE(notices.size(), 1);
+        QVERIFY2(notices.first().contains(strangeFile)
+                     && notices.first().contains(QStringLiteral("»%1«").arg(setAsideJournalPrefix() + journal)),
                  qPrintable(notices.first()));
         QCOMPARE(recoverInterruptedSaves(folder.path()), QStringList());
     }
