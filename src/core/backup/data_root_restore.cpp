@@ -1,5 +1,6 @@
 #include "backup/data_root_restore.h"
 
+#include "backup/restore_staging.h"
 #include "base/error.h"
 #include "files/file_errors.h"
 #include "files/folder_making.h"
@@ -9,10 +10,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QScopeGuard>
-#include <QTemporaryDir>
 #include <cerrno>
-#include <cstring>
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -117,24 +115,6 @@ void moveIntoPlace(const QString &hidden, const QString &folder)
     }
 }
 
-// Whether the folder holds no entry at all, also none that Qt cannot list
-// (a name that is not UTF-8).
-bool holdsNothing(const QString &folder)
-{
-    DIR *listing = ::opendir(QFile::encodeName(folder).constData());
-    if (!listing)
-        throw Error(fileErrorMessage(folder, errno));
-    bool empty = true;
-    while (const dirent *entry = ::readdir(listing)) {
-        if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0) {
-            empty = false;
-            break;
-        }
-    }
-    ::closedir(listing);
-    return empty;
-}
-
 } // namespace
 
 void checkRestoreFolder(const QString &folder)
@@ -148,7 +128,7 @@ void checkRestoreFolder(const QString &folder)
     }
     if (!info.isDir())
         throw Error(QStringLiteral("%1 ist eine Datei, kein Ordner.").arg(QDir::toNativeSeparators(folder)));
-    if (!holdsNothing(folder))
+    if (!onlyRestoreLeftovers(folder))
         throw Error(QStringLiteral("Der Ordner %1 ist nicht leer. Eine Sicherung wird nur in einen neuen, leeren "
                                    "Ordner wiederhergestellt, nie über vorhandene Daten.")
                         .arg(QDir::toNativeSeparators(folder)));
@@ -165,18 +145,28 @@ ArchiveSummary restoreDataRoot(const QString &archivePath, const QString &folder
         throw Error(nothingRestored(error.message()));
     }
     const bool madeFolder = !QFileInfo::exists(folder);
-    if (madeFolder)
-        makeFolderWithParents(folder);
-    // A folder made here goes again when the restore fails.
+    std::optional<RestoreStaging> hidden;
+    try {
+        if (madeFolder)
+            makeFolderWithParents(folder);
+        else if (const std::optional<QByteArrayList> leftovers = onlyRestoreLeftovers(folder))
+            removeRestoreLeftovers(folder, *leftovers); // of a restore killed half-way
+        else
+            checkRestoreFolder(folder); // something came in meanwhile
+        hidden.emplace(folder);
+    } catch (const Error &error) {
+        if (madeFolder)
+            QDir().rmdir(folder);
+        throw Error(nothingRestored(error.message()));
+    }
+    // A folder made here goes again when the restore fails, after the
+    // hidden folder.
     auto removeMadeFolder = qScopeGuard([&] {
+        hidden.reset();
         if (madeFolder)
             QDir().rmdir(folder);
     });
-    QTemporaryDir hidden(folder + QStringLiteral("/.velisto-wiederherstellen-XXXXXX"));
-    if (!hidden.isValid())
-        throw Error(nothingRestored(QStringLiteral("Im Ordner %1 kann nichts angelegt werden (%2).")
-                                        .arg(QDir::toNativeSeparators(folder), hidden.errorString())));
-    const QByteArray root = QFile::encodeName(hidden.path());
+    const QByteArray root = QFile::encodeName(hidden->path());
 
     const auto advanced = [&] {
         if (progress && !progress(reading->bytesRead(), reading->size()))
@@ -232,7 +222,7 @@ ArchiveSummary restoreDataRoot(const QString &archivePath, const QString &folder
         if (qsizetype(checksums.size()) != written.size())
             throw Error(QStringLiteral("Die Sicherung ist beschädigt: sie enthält Dateien, die ihre "
                                        "Prüfsummenliste nicht nennt."));
-        moveIntoPlace(hidden.path(), folder);
+        moveIntoPlace(hidden->path(), folder);
     } catch (const Error &error) {
         throw Error(error.message() == cancelledMessage() ? error.message() : nothingRestored(error.message()));
     }

@@ -12,7 +12,9 @@
 namespace velisto {
 
 // Throws Error unless `folder` is empty or does not exist yet (its parent
-// must): a restore never writes over a data root.
+// must): a restore never writes over a data root. A folder that holds
+// nothing but the hidden folders of restores killed half-way counts as
+// empty (restore_staging.h); the restore removes them first.
 void checkRestoreFolder(const QString &folder);
 
 // Restores the archive into folder (made when missing). Throws Error with

@@ -12,7 +12,9 @@
 #include <QTest>
 #include <archive.h>
 #include <archive_entry.h>
+#include <csignal>
 #include <fcntl.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace velisto;
@@ -100,8 +102,7 @@ private slots:
                                                          steps.append({done, total});
                                                          return true;
                                                      });
-        QMap<QByteArray, QByteArray> expected = filesBelow(m_root);
-        expected.remove("AuraEval/.velisto-sperre");
+        const QMap<QByteArray, QByteArray> expected = backedUpFiles();
         QCOMPARE(backup.files, expected.size());
         QCOMPARE(backup.archiveBytes, QFileInfo(m_archive).size());
         QVERIFY(backup.dataBytes > 300000);
@@ -209,6 +210,94 @@ private slots:
         ::unlink(latin1.constData());
     }
 
+    // A restore killed half-way leaves its hidden folder in the chosen
+    // folder; the next restore there takes the folder for empty, removes
+    // that leftover and restores every file.
+    void restoresOverTheLeftoversOfAKilledRestore()
+    {
+        backUpDataRoot(m_root, m_archive, SecretBytes());
+        const pid_t child = ::fork();
+        QVERIFY(child >= 0);
+        if (child == 0) {
+            restoreDataRoot(m_archive, m_target, SecretBytes(), [](qint64 done, qint64 total) {
+                if (done >= total / 2)
+                    ::raise(SIGKILL);
+                return true;
+            });
+            ::_exit(1);
+        }
+        int status = 0;
+        QCOMPARE(::waitpid(child, &status, 0), child);
+        QVERIFY(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+        const QStringList left = entriesOf(m_target);
+        QCOMPARE(left.size(), 1);
+        QVERIFY2(left.first().startsWith(".velisto-wiederherstellen-"), qPrintable(left.first()));
+        QVERIFY(!filesBelow(m_target).isEmpty());
+
+        QCOMPARE(errorOf([&] { checkRestoreFolder(m_target); }), QString());
+        restoreDataRoot(m_archive, m_target, SecretBytes());
+        QCOMPARE(filesBelow(m_target), backedUpFiles());
+        QVERIFY(!entriesOf(m_target).contains(left.first()));
+    }
+
+    // Only what a restore can prove is its own counts as a leftover: a real
+    // folder of its hidden folder's name that no running restore holds.
+    void leftoversNotProvenTheRestoresStay_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("besideUsersFile");
+        QTest::newRow("a link to a folder, of the hidden folder's name") << ".velisto-wiederherstellen-Ab12Cd"
+                                                                         << "link" << false;
+        QTest::newRow("a file of the hidden folder's name") << ".velisto-wiederherstellen-Ab12Cd"
+                                                            << "file" << false;
+        QTest::newRow("a folder of another name that begins so") << ".velisto-wiederherstellen-meins"
+                                                                 << "folder" << false;
+        QTest::newRow("a leftover beside the user's file") << ".velisto-wiederherstellen-Ab12Cd"
+                                                           << "folder" << true;
+    }
+    void leftoversNotProvenTheRestoresStay()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, kind);
+        QFETCH(bool, besideUsersFile);
+        backUpDataRoot(m_root, m_archive, SecretBytes());
+        const QString outside = m_dir.filePath("Fremd");
+        writeFileMakingFolders(outside + "/Brief.txt", "fremd");
+        QDir().mkpath(m_target);
+        const QString path = m_target + '/' + name;
+        if (kind == "link")
+            QVERIFY(QFile::link(outside, path));
+        else if (kind == "file")
+            writeFileMakingFolders(path, "eigen");
+        else
+            writeFileMakingFolders(path + "/data/bild8.bmp", "halb");
+        if (besideUsersFile)
+            writeFileMakingFolders(m_target + "/Notiz.txt", "eigen");
+        const QStringList before = entriesOf(m_target);
+        const QMap<QByteArray, QByteArray> filesBefore = filesBelow(m_target);
+
+        QVERIFY(errorOf([&] { restoreDataRoot(m_archive, m_target, SecretBytes()); }).contains("ist nicht leer"));
+        QCOMPARE(entriesOf(m_target), before);
+        QCOMPARE(filesBelow(m_target), filesBefore);
+        QCOMPARE(filesBelow(outside), (QMap<QByteArray, QByteArray>{{"Brief.txt", "fremd"}}));
+    }
+
+    // The hidden folder of a restore that is running is no leftover: a
+    // second restore into the same folder meanwhile is refused.
+    void aRunningRestoresFolderIsNoLeftover()
+    {
+        backUpDataRoot(m_root, m_archive, SecretBytes());
+        QString meanwhile;
+        restoreDataRoot(m_archive, m_target, SecretBytes(), [&](qint64 done, qint64 total) {
+            if (meanwhile.isNull() && done >= total / 2)
+                meanwhile = errorOf([&] { checkRestoreFolder(m_target); });
+            return true;
+        });
+        QVERIFY2(meanwhile.contains("ist nicht leer"), qPrintable(meanwhile));
+        QCOMPARE(filesBelow(m_target), backedUpFiles());
+    }
+
     // Cancelled while writing or while reading the archive back before it
     // takes its name: the archive saved before stays as it was.
     void cancellingKeepsTheOldArchive_data()
@@ -266,6 +355,14 @@ private slots:
     }
 
 private:
+    // The data root's files a backup holds: all but the lock file.
+    QMap<QByteArray, QByteArray> backedUpFiles() const
+    {
+        QMap<QByteArray, QByteArray> files = filesBelow(m_root);
+        files.remove("AuraEval/.velisto-sperre");
+        return files;
+    }
+
     QTemporaryDir m_dir;
     QString m_root;
     QString m_archive;
