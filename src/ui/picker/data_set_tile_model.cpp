@@ -1,6 +1,7 @@
 #include "picker/data_set_tile_model.h"
 
 #include "data_sets/client_history.h"
+#include "files/file_errors.h"
 #include "pictures/thumbnail_loader.h"
 
 #include <QDir>
@@ -183,7 +184,7 @@ QVariant DataSetTileModel::data(const QModelIndex &index, int role) const
         else if (set.companion == DataSetSummary::Companion::Missing)
             tip += QStringLiteral("\nZu diesem Bild fehlt die Datendatei.");
         else if (set.companion == DataSetSummary::Companion::Damaged)
-            tip += QStringLiteral("\nDie Datendatei ist beschädigt: ") + set.damage;
+            tip += QStringLiteral("\nDie Datendatei ist beschädigt. ") + asSentence(set.damageInWords);
         return tip;
     }
     case Qt::DecorationRole:

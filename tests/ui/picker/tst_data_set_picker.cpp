@@ -363,22 +363,25 @@ private slots:
         QTest::addColumn<QString>("badge");
         QTest::addColumn<QString>("status");
         QTest::addColumn<QByteArray>("latin1Name"); // a set written under this file name first, unless empty
+        QTest::addColumn<QString>("tipEnd");        // the tile's tooltip's last line
         QTest::newRow("no companion") << "Ohne Daten"
                                       << "ohne Datendatei"
                                       << "Zu diesem Bild fehlt die Datendatei Ohne Daten.dat; es kann nicht geöffnet "
                                          "werden."
-                                      << QByteArray();
-        QTest::newRow("damaged companion") << "Kaputt"
-                                           << "Datendatei beschädigt"
-                                           << "Die Datendatei Kaputt.dat ist beschädigt ('rot' ist kein gültiger "
-                                              "Integerwert); der Datensatz kann nicht geöffnet werden."
-                                           << QByteArray();
-        QTest::newRow("file name not UTF-8") << "Jürgen"
-                                             << "Dateiname ungültig"
-                                             << "Der Dateiname „Jürgen.bmp“ ist kein gültiges UTF-8: bitte Bild und "
-                                                "Datendatei umbenennen, dann lässt sich der Datensatz öffnen oder "
-                                                "löschen."
-                                             << QByteArray("J\xFCrgen.bmp");
+                                      << QByteArray() << "Zu diesem Bild fehlt die Datendatei.";
+        QTest::newRow("damaged companion")
+            << "Kaputt"
+            << "Datendatei beschädigt"
+            << "Die Datendatei Kaputt.dat ist beschädigt ('rot' ist kein gültiger "
+               "Integerwert); der Datensatz kann nicht geöffnet werden."
+            << QByteArray() << "Die Datendatei ist beschädigt. Zeile 4 der Datendatei ist keine Zahl: „rot“.";
+        QTest::newRow("file name not UTF-8")
+            << "Jürgen"
+            << "Dateiname ungültig"
+            << "Der Dateiname „Jürgen.bmp“ ist kein gültiges UTF-8: bitte Bild und "
+               "Datendatei umbenennen, dann lässt sich der Datensatz öffnen oder "
+               "löschen."
+            << QByteArray("J\xFCrgen.bmp") << "Der Dateiname ist kein gültiges UTF-8; bitte umbenennen.";
     }
     void setsThatCannotBeOpenedSaySo()
     {
@@ -386,6 +389,7 @@ private slots:
         QFETCH(QString, badge);
         QFETCH(QString, status);
         QFETCH(QByteArray, latin1Name);
+        QFETCH(QString, tipEnd);
         FilesNamedInBytes files;
         if (!latin1Name.isEmpty())
             files.write(QFile::encodeName(m_folder) + '/' + latin1Name, "BM", QDateTime(QDate(2026, 1, 1), QTime()));
@@ -397,6 +401,7 @@ private slots:
         QTest::keyClick(picker.searchField, Qt::Key_Return);
         QCOMPARE(selectedName(), name);
         QCOMPARE(picker.statusLabel->text(), status);
+        QCOMPARE(picker.tiles->currentIndex().data(Qt::ToolTipRole).toString().split(u'\n').last(), tipEnd);
         QVERIFY(!picker.openButton->isEnabled());
         QVERIFY(picker.isVisible());
         QVERIFY(picker.chosenPicture().isEmpty());
