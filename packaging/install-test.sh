@@ -4,11 +4,14 @@
 # the program; a second start keeps the user's files), the installed batch
 # renderer finding its finder library, the AppStream metadata
 # (appstreamcli) and the Debian package: its dependencies as dpkg-shlibdeps
-# computes them, its contents, and lintian without errors.
-# Usage: install-test.sh BUILD_DIR LIBDIR
+# computes them, its contents, and lintian without errors. The package is
+# built and checked only when asked for: a build with the sanitizers makes
+# no package anyone installs.
+# Usage: install-test.sh BUILD_DIR LIBDIR [package]
 set -euo pipefail
 build="$1"
 libdir="$2"
+check_package="${3:-}"
 source_dir="$(cd "$(dirname "$0")/.." && pwd)"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
@@ -81,6 +84,10 @@ grep -q '<launchable type="desktop-id">velisto-fotografie.desktop</launchable>' 
   || fail "die AppStream-Datei nennt den Menüeintrag nicht"
 
 # The Debian package.
+if [ "$check_package" != package ]; then
+  echo "Installationstest bestanden (ohne Paket)"
+  exit 0
+fi
 (cd "$build" && cpack -G DEB -B "$work/package" >/dev/null) || fail "cpack ist gescheitert"
 deb=$(ls "$work"/package/velisto-fotografie_*.deb)
 dpkg-deb --field "$deb" Depends > "$work/depends"
