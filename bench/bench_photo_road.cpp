@@ -28,6 +28,7 @@
 #include "pictures/picture_workers.h"
 #include "program/program_windows.h"
 #include "queued_dialogs.h"
+#include "timer_fired.h"
 #include "windows/comparison_window.h"
 #include "windows/evaluation_window.h"
 #include "windows/main_window.h"
@@ -35,7 +36,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QEvent>
 #include <QFile>
 #include <QImageWriter>
 #include <QLineEdit>
@@ -98,20 +98,6 @@ double timed(const std::function<void()> &command)
     QCoreApplication::processEvents();
     return clock.nsecsElapsed() / 1e9;
 }
-
-// Starts its clock when the timer it watches fires.
-class TimerFired : public QObject {
-public:
-    QElapsedTimer clock;
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::Timer)
-            clock.start();
-        return false;
-    }
-};
 
 // The program, offscreen, on an empty data root with an AuraEval folder.
 class Road {

@@ -9,6 +9,8 @@
 // full-size pictures of 32-bit pixels (width * height * 4 bytes), together
 // with what the step held before it began and what stays after it. Each
 // step brings the road up to itself first, so any one of them runs alone.
+// The render step's time is what follows the waiting picture's 1 s timer
+// (the render runs meanwhile); the whole step is its whole_ms.
 #include "base/shared_state.h"
 #include "chakra_clicks.h"
 #include "data_sets/data_set_file.h"
@@ -24,6 +26,7 @@
 #include "pictures/thumbnail_loader.h"
 #include "program/program_windows.h"
 #include "queued_dialogs.h"
+#include "timer_fired.h"
 #include "windows/comparison_window.h"
 #include "windows/evaluation_window.h"
 #include "windows/main_window.h"
@@ -41,7 +44,9 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -67,8 +72,9 @@ double residentBytes(const char *field)
 void resetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
 
 // Runs one step and reports its peak, what was resident before and after
-// it, and how long it took.
-void measureStep(benchmark::State &run, const std::function<void()> &step)
+// it, and how long it took: the seconds `step` returns where it tells the
+// part the user waits for (the whole step then in whole_ms), else all of it.
+void measureStepPart(benchmark::State &run, const std::function<std::optional<double>()> &step)
 {
     for (auto _ : run) {
         QCoreApplication::processEvents();
@@ -76,16 +82,26 @@ void measureStep(benchmark::State &run, const std::function<void()> &step)
         const double before = residentBytes("VmRSS");
         QElapsedTimer clock;
         clock.start();
-        step();
+        const std::optional<double> waited = step();
         const double seconds = clock.nsecsElapsed() / 1e9;
         const double peak = residentBytes("VmHWM");
-        run.SetIterationTime(seconds);
+        run.SetIterationTime(waited.value_or(seconds));
+        if (waited)
+            run.counters["whole_ms"] = seconds * 1000;
         run.counters["peak_MB"] = peak / kMegabyte;
         run.counters["peak_pictures"] = peak / kFullSizePicture;
         run.counters["before_MB"] = before / kMegabyte;
         run.counters["after_MB"] = residentBytes("VmRSS") / kMegabyte;
         run.counters["picture_MB"] = kFullSizePicture / kMegabyte;
     }
+}
+
+void measureStep(benchmark::State &run, const std::function<void()> &step)
+{
+    measureStepPart(run, [&]() -> std::optional<double> {
+        step();
+        return std::nullopt;
+    });
 }
 
 // The photograph: a colour gradient with noise of +-24 in every channel,
@@ -261,6 +277,10 @@ public:
         return root.filePath(QStringLiteral("AuraEval/%1.bmp").arg(name));
     }
 
+    // The seconds from the waiting picture's timer to the evaluation view,
+    // once after the render step.
+    std::optional<double> takeAfterTimer() { return std::exchange(m_afterTimer, std::nullopt); }
+
     // Runs the steps before `step` that have not run yet.
     void bringUpTo(Step step)
     {
@@ -352,13 +372,23 @@ private:
 
     void position() { placeBothChakras(photo()); }
 
+    // "Aura ermitteln" with the waiting picture's own timer; the render
+    // runs meanwhile. What the user waits for is what follows the timer.
     void render()
     {
+        TimerFired fired;
+        photo().Timer1->installEventFilter(&fired);
         photo().Button3Click();
-        photo().Timer1Timer();
+        QElapsedTimer waited;
+        waited.start();
+        while (!registry().window<velisto::TForm6>().isVisible()) {
+            if (waited.elapsed() > 60000)
+                qFatal("the evaluation view did not open");
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+        }
         QCoreApplication::processEvents();
-        if (!registry().window<velisto::TForm6>().isVisible())
-            qFatal("the evaluation view did not open");
+        m_afterTimer = fired.clock.nsecsElapsed() / 1e9;
+        photo().Timer1->removeEventFilter(&fired);
     }
 
     QTemporaryDir root;
@@ -366,6 +396,7 @@ private:
     RoadDialogs dialogs;
     std::unique_ptr<velisto::ProgramWindows> windows;
     Step m_reached = Started;
+    std::optional<double> m_afterTimer;
 };
 
 // Made on first use and ended with the application (its windows must go
@@ -385,7 +416,10 @@ void BM_Road(benchmark::State &run)
     photograph();
     road().bringUpTo(step);
     road().prepare(step);
-    measureStep(run, [] { road().act(step); });
+    measureStepPart(run, [] {
+        road().act(step);
+        return road().takeAfterTimer();
+    });
 }
 // Registered in the order of the road. The part is chosen twice (Ctrl+B
 // once more before any chakra is placed). The picker runs twice: with the

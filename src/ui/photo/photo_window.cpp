@@ -1,7 +1,6 @@
 #include "photo/photo_window.h"
 
 #include "aura/aura_colours.h"
-#include "aura/aura_renderer.h"
 #include "base/colour_value.h"
 #include "base/data_root.h"
 #include "base/error.h"
@@ -117,6 +116,7 @@ void TForm5::connectCommands()
     connect(Button5, &QPushButton::clicked, this, command(&TForm5::Button5Click));
     connect(Edit1, &QLineEdit::textChanged, this, command(&TForm5::Edit1Change));
     connect(Timer1, &QTimer::timeout, this, command(&TForm5::Timer1Timer));
+    connect(&m_rendering, &AuraRendering::finished, this, command(&TForm5::auraRendered));
     connect(Image1, &PictureBox::pressed, this, command(&TForm5::Image1MouseDown));
     connect(Button6, &QPushButton::clicked, this, command(&TForm5::Button6Click));
     for (const int key : {Qt::Key_Return, Qt::Key_Enter}) {
@@ -137,6 +137,11 @@ void TForm5::showHint(const QColor &background, const QStringList &lines)
 }
 
 void TForm5::setPersonFinder(PersonFinder finder) { m_session.setPersonFinder(std::move(finder)); }
+
+void TForm5::setBeforeAuraRender(std::function<void()> beforeRender)
+{
+    m_rendering.setBeforeRender(std::move(beforeRender));
+}
 
 void TForm5::PrepareFreshOpening()
 {
@@ -174,7 +179,7 @@ bool TForm5::takesFreshOpening() const
 {
     // While the aura is computed, FreshOpen = 1 belongs to the evaluation
     // view that follows.
-    return !Timer1->isActive();
+    return !Timer1->isActive() && !m_rendering.running();
 }
 
 void TForm5::EnableButtons()
@@ -208,6 +213,7 @@ QString TForm5::askForPhotograph(QWidget *parent)
 void TForm5::loadPhotograph(const QString &chosen)
 {
     if (!chosen.isEmpty()) {
+        dropAura();
         CropWindow &crop = cropWindow();
         // A camera JPEG comes as a reduced copy first, so that the choice
         // of its part can begin while the full picture is decoded.
@@ -396,28 +402,48 @@ void TForm5::Button3Click()
     m_helpTitleBefore = m_windows.FormHilfe->caption();
     m_windows.Form1->GetHilfeText(6);
     m_windows.FormHilfe->setCaption(QStringLiteral("Hilfe zu Velisto-Foto und Auswertung"));
+    // The render runs meanwhile, on a copy of the points (a click again
+    // starts it anew); the waiting picture stays until the evaluation view
+    // takes over.
+    m_rendered.reset();
+    m_waitOver = false;
+    m_rendering.start(m_session.picture(), m_state);
     Timer1->start();
 }
 
 void TForm5::Timer1Timer()
 {
     Timer1->stop();
-    // The rendering takes well under a second even for camera photographs;
-    // the waiting picture stays until the evaluation view takes over.
-    QImage aura;
-    try {
-        aura = renderAura(m_session.picture(), m_state);
-    } catch (...) {
+    m_waitOver = true;
+    showAuraWhenReady();
+}
+
+void TForm5::auraRendered(const AuraRendering::Outcome &outcome)
+{
+    m_rendered = outcome;
+    showAuraWhenReady();
+}
+
+void TForm5::showAuraWhenReady()
+{
+    if (!m_waitOver || !m_rendered)
+        return;
+    const AuraRendering::Outcome outcome = std::move(*m_rendered);
+    m_rendered.reset();
+    m_waitOver = false;
+    if (outcome.failure) {
+        // The points stay as placed, for another try.
         renderFailed();
-        throw; // to the error box
+        std::rethrow_exception(outcome.failure); // to the error box
     }
+    m_state.AuraPoint = outcome.auraPoints;
     Image3->hide();
 
     ReleaseMain = 0;
     close();
     m_state.FreshOpen = 1;
     TForm6 &evaluation = m_windows.window<TForm6>();
-    evaluation.setAuraPicture(aura);
+    evaluation.setAuraPicture(outcome.aura);
     evaluation.showAndActivate();
     evaluation.takeOverFullScreen(isFullScreenMode(this));
 }
@@ -461,9 +487,18 @@ void TForm5::renderFailed()
     Button3->setFocus();
 }
 
-void TForm5::FormClose()
+void TForm5::dropAura()
 {
     Timer1->stop();
+    m_rendering.drop();
+    m_rendered.reset();
+    m_waitOver = false;
+    Image3->hide();
+}
+
+void TForm5::FormClose()
+{
+    dropAura();
     // Saved before the main window takes over: its activation reloads the
     // settings file. A failed save is reported and the window still closes.
     runCommand(this, m_dialogs, [this] { saveSettings(this, m_dialogs, m_state); });

@@ -2,9 +2,11 @@
 // TForm5: the photo window, from photograph to finished aura: load the
 // photograph, type the name, click chakra 6 and chakra 1, compute the aura
 // and hand it to the evaluation view.
+#include "aura/aura_rendering.h"
 #include "framework/protocol_window.h"
 #include "photo/photo_session.h"
 
+#include <functional>
 #include <optional>
 
 class QFrame;
@@ -36,7 +38,7 @@ public:
     PictureBox *Image0; // the photograph as loaded, never shown
     PictureBox *Image2; // the positioning template
     PictureBox *Image3; // the waiting picture
-    QTimer *Timer1;     // starts the computation once the waiting picture shows
+    QTimer *Timer1;     // the waiting picture's time: the evaluation view follows no earlier
 
     void EnableButtons();
     void Button1Click();
@@ -49,6 +51,8 @@ public:
     // Places the suggested points (Ctrl+Return too), chakra 6 first, as
     // clicks on their pixels would.
     void Button6Click();
+    // The waiting picture's time is over: the evaluation view follows, as
+    // soon as the aura is rendered.
     void Timer1Timer();
     void FormClose() override;
 
@@ -76,6 +80,11 @@ public:
     std::optional<AuraPointXY> suggestedChakra1() const { return m_session.suggestedChakra1(); }
     // Whether the search on the photograph loaded last is still running.
     bool searchingPerson() const { return m_session.searching(); }
+    // Whether the aura is being rendered (from "Aura ermitteln" until the
+    // render has reported).
+    bool renderingAura() const { return m_rendering.running(); }
+    // For tests only: the render's worker calls it just before it renders.
+    void setBeforeAuraRender(std::function<void()> beforeRender);
 
 protected:
     void PrepareFreshOpening() override;
@@ -106,10 +115,22 @@ private:
     void loadPhotograph(const QString &chosen);
     // The crop window, following this window's session.
     CropWindow &cropWindow();
+    // The render's outcome arrived on this thread.
+    void auraRendered(const AuraRendering::Outcome &outcome);
+    // Once the timer has fired and the aura is rendered: the evaluation
+    // view, or the render's error.
+    void showAuraWhenReady();
     // After a failed aura computation: back to the step before it.
     void renderFailed();
+    // Closing or another photograph: no aura follows.
+    void dropAura();
 
     PhotoSession m_session;
+    // "Aura ermitteln" renders on a worker while the waiting picture shows;
+    // its outcome waits here for the timer.
+    AuraRendering m_rendering;
+    std::optional<AuraRendering::Outcome> m_rendered;
+    bool m_waitOver = false; // the timer has fired since "Aura ermitteln"
     // The template's left and size follow the window mode once the
     // full-screen button was used; before that they are as designed.
     bool m_templateToggled = false;

@@ -24,8 +24,11 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSemaphore>
 #include <QTextEdit>
+#include <QThreadPool>
 #include <QTimer>
+#include <utility>
 
 using namespace velisto;
 
@@ -111,6 +114,35 @@ struct Road {
 
     ProgramFixture program;
     QString photoPath;
+};
+
+// Holds the render's worker just before it renders until released; at the
+// latest when the test ends, which then waits for the worker, so that no
+// worker is left holding on.
+class HeldWorker {
+public:
+    ~HeldWorker()
+    {
+        release();
+        QThreadPool::globalInstance()->waitForDone();
+    }
+    // On the worker.
+    void stopHere()
+    {
+        m_reached.release();
+        m_go.acquire();
+    }
+    bool reached() const { return m_reached.available() > 0; }
+    void release()
+    {
+        if (!std::exchange(m_released, true))
+            m_go.release();
+    }
+
+private:
+    QSemaphore m_reached;
+    QSemaphore m_go;
+    bool m_released = false;
 };
 
 } // namespace
@@ -694,11 +726,11 @@ private slots:
         const QString helpTitle = road.program.help().windowTitle();
         const auto points = road.program.state.AuraPoint;
         const QColor hintColour = photo.Memo1->palette().color(QPalette::Base);
+        // Chakra 5 below chakra 4: the renderer refuses the points.
+        road.program.state.AuraPoint[5].Y = points[3].Y;
         QTest::mouseClick(photo.Button3, Qt::LeftButton);
         QVERIFY(photo.Image3->isVisible());
         QVERIFY(photo.Memo1->palette().color(QPalette::Base) != hintColour);
-        // Chakra 5 below chakra 4: the renderer refuses the points.
-        road.program.state.AuraPoint[5].Y = points[3].Y;
         QTRY_COMPARE(road.program.dialogs.errors.size(), 1);
         QVERIFY(road.program.dialogs.errors.first().startsWith(QStringLiteral("Die Chakren liegen nicht")));
         QVERIFY(!photo.Image3->isVisible());
@@ -719,6 +751,98 @@ private slots:
         QTest::mouseClick(photo.Button3, Qt::LeftButton);
         QTRY_VERIFY(road.evaluation().isVisible());
         QCOMPARE(road.program.dialogs.errors.size(), 1);
+    }
+
+    // "Aura ermitteln" renders on a worker while the waiting picture shows;
+    // the test stands in for the timer. The evaluation view follows once
+    // the timer has fired and the render has ended, in either order, with
+    // the aura the rules give. A failing render ends in the error box, and
+    // the photo window keeps its photograph, name and points.
+    void auraRendersWhileTheWaitingPictureShows_data()
+    {
+        QTest::addColumn<bool>("timerFirst");
+        QTest::addColumn<bool>("failing");
+        QTest::newRow("rendered, then the timer") << false << false;
+        QTest::newRow("the timer, then rendered") << true << false;
+        QTest::newRow("failed, then the timer") << false << true;
+        QTest::newRow("the timer, then failed") << true << true;
+    }
+    void auraRendersWhileTheWaitingPictureShows()
+    {
+        QFETCH(bool, timerFirst);
+        QFETCH(bool, failing);
+        HeldWorker held;
+        Road road;
+        TForm5 &photo = road.photo();
+        photo.setBeforeAuraRender([&held] { held.stopHere(); });
+        road.upToTheName(QStringLiteral("Anna"));
+        road.positioned();
+        if (failing) // chakra 5 below chakra 4: the renderer refuses the points
+            road.program.state.AuraPoint[5].Y = road.program.state.AuraPoint[3].Y;
+        SharedState expected = road.program.state;
+        const QImage loaded = photo.Image0->picture();
+        const QImage marked = photo.Image1->picture();
+
+        QTest::mouseClick(photo.Button3, Qt::LeftButton);
+        photo.Timer1->stop(); // it has not fired yet
+        QTRY_VERIFY(held.reached());
+        QVERIFY(photo.Image3->isVisible() && photo.renderingAura());
+        auto fireTimer = [&photo] {
+            photo.Timer1->start(0);
+            QTRY_VERIFY(!photo.Timer1->isActive());
+        };
+        if (timerFirst) {
+            fireTimer();
+            held.release();
+        } else {
+            held.release();
+            QTRY_VERIFY(!photo.renderingAura());
+        }
+        // Either way the waiting picture still shows: the render or the timer is missing.
+        QVERIFY(photo.Image3->isVisible() && !road.evaluation().isVisible());
+        QCOMPARE(road.program.dialogs.errors, QStringList());
+        if (!timerFirst)
+            fireTimer();
+
+        if (failing) {
+            QTRY_COMPARE(road.program.dialogs.errors.size(), 1);
+            QVERIFY(road.program.dialogs.errors.first().startsWith(QStringLiteral("Die Chakren liegen nicht")));
+            QVERIFY(photo.isVisible() && !photo.Image3->isVisible() && !road.evaluation().isVisible());
+            COMPARE_PICTURES(photo.Image0->picture(), loaded);
+            COMPARE_PICTURES(photo.Image1->picture(), marked);
+            QCOMPARE(photo.Edit1->text(), QStringLiteral("Anna"));
+            QCOMPARE(road.program.state.AuraPoint, expected.AuraPoint);
+            QVERIFY(photo.Button3->isEnabled());
+            return;
+        }
+        QTRY_VERIFY(road.evaluation().isVisible());
+        QVERIFY(!photo.isVisible());
+        const QImage aura = renderAuraReference(loaded, expected);
+        COMPARE_PICTURES(road.evaluation().ImageBild->picture(), aura);
+        QCOMPARE(road.program.state.AuraPoint, expected.AuraPoint);
+        QCOMPARE(road.program.dialogs.errors, QStringList());
+    }
+
+    // Closing the photo window while the aura is rendered drops the render:
+    // no evaluation view and no message follow when it ends.
+    void closingDropsTheRender()
+    {
+        HeldWorker held;
+        Road road;
+        TForm5 &photo = road.photo();
+        photo.setBeforeAuraRender([&held] { held.stopHere(); });
+        road.upToTheName(QStringLiteral("Anna"));
+        road.positioned();
+        QTest::mouseClick(photo.Button3, Qt::LeftButton);
+        QTRY_VERIFY(held.reached());
+        QTest::keyClick(&photo, Qt::Key_Escape);
+        QVERIFY(!photo.isVisible() && !photo.renderingAura() && !photo.Timer1->isActive());
+        held.release();
+        QThreadPool::globalInstance()->waitForDone();
+        QCoreApplication::processEvents();
+        QVERIFY(!road.evaluation().isVisible());
+        QCOMPARE(road.program.dialogs.errors, QStringList());
+        QTRY_VERIFY(road.program.main().isEnabled());
     }
 
     // A photograph too low for any chakra placement is refused on loading
