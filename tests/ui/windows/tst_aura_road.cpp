@@ -36,6 +36,35 @@ namespace {
 
 const std::array<std::int32_t, 8> kColours{0, 0x0000FF, 0x0080FF, 0x00FFFF, 0x00FF00, 0xFF0000, 0x800080, 0xFF80FF};
 
+// Holds the render's worker just before it renders until released; at the
+// latest when the test ends, which then waits for the worker, so that no
+// worker is left holding on.
+class HeldWorker {
+public:
+    ~HeldWorker()
+    {
+        release();
+        QThreadPool::globalInstance()->waitForDone();
+    }
+    // On the worker.
+    void stopHere()
+    {
+        m_reached.release();
+        m_go.acquire();
+    }
+    bool reached() const { return m_reached.available() > 0; }
+    void release()
+    {
+        if (!std::exchange(m_released, true))
+            m_go.release();
+    }
+
+private:
+    QSemaphore m_reached;
+    QSemaphore m_go;
+    bool m_released = false;
+};
+
 // A data root with the start picture, the settings and an AuraEval folder,
 // and a small JPEG photograph 300 x 438 (taller than the display's shape).
 struct Road {
@@ -105,6 +134,15 @@ struct Road {
         QTRY_VERIFY(evaluation().isActiveWindow());
     }
 
+    // The name typed and both chakras placed, with the render's worker to
+    // be held by `held` just before it renders.
+    void positionedWithHeldRender(HeldWorker &held)
+    {
+        photo().setBeforeAuraRender([&held] { held.stopHere(); });
+        upToTheName(QStringLiteral("Anna"));
+        positioned();
+    }
+
     // Chakra 6 at display row 100 (picture row 91), chakra 1 at row 400 (365).
     void positioned()
     {
@@ -114,35 +152,6 @@ struct Road {
 
     ProgramFixture program;
     QString photoPath;
-};
-
-// Holds the render's worker just before it renders until released; at the
-// latest when the test ends, which then waits for the worker, so that no
-// worker is left holding on.
-class HeldWorker {
-public:
-    ~HeldWorker()
-    {
-        release();
-        QThreadPool::globalInstance()->waitForDone();
-    }
-    // On the worker.
-    void stopHere()
-    {
-        m_reached.release();
-        m_go.acquire();
-    }
-    bool reached() const { return m_reached.available() > 0; }
-    void release()
-    {
-        if (!std::exchange(m_released, true))
-            m_go.release();
-    }
-
-private:
-    QSemaphore m_reached;
-    QSemaphore m_go;
-    bool m_released = false;
 };
 
 } // namespace
@@ -774,9 +783,7 @@ private slots:
         HeldWorker held;
         Road road;
         TForm5 &photo = road.photo();
-        photo.setBeforeAuraRender([&held] { held.stopHere(); });
-        road.upToTheName(QStringLiteral("Anna"));
-        road.positioned();
+        road.positionedWithHeldRender(held);
         if (failing) // chakra 5 below chakra 4: the renderer refuses the points
             road.program.state.AuraPoint[5].Y = road.program.state.AuraPoint[3].Y;
         SharedState expected = road.program.state;
@@ -830,9 +837,7 @@ private slots:
         HeldWorker held;
         Road road;
         TForm5 &photo = road.photo();
-        photo.setBeforeAuraRender([&held] { held.stopHere(); });
-        road.upToTheName(QStringLiteral("Anna"));
-        road.positioned();
+        road.positionedWithHeldRender(held);
         QTest::mouseClick(photo.Button3, Qt::LeftButton);
         QTRY_VERIFY(held.reached());
         QTest::keyClick(&photo, Qt::Key_Escape);
