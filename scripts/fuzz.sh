@@ -17,7 +17,9 @@ seconds=${1:-20}
 
 build="$here/build-sanitize"
 bash "$here/scripts/setup.sh" "$build" --sanitize
-targets=(settings data_set picture windows1252 next_text_line journal)
+# Longest first (the two that reach the time limit, then the slowest to
+# reach the run limit), so that the quick ones fill the cores at the end.
+targets=(picture data_set settings journal windows1252 next_text_line)
 
 export ASAN_OPTIONS=abort_on_error=1:detect_leaks=1:intercept_tls_get_addr=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 work="$build/fuzzing"
