@@ -9,6 +9,7 @@
 // 0.1 to 5 megapixels in one call, per photograph.
 #include "base/shared_state.h"
 #include "finder/movenet_decoding.h"
+#include "finder/movenet_square.h"
 #include "finder/person_finder.h"
 #include "finder/person_search.h"
 #include "finder/pose_landmarks.h"
@@ -28,7 +29,6 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
-#include <opencv2/imgproc.hpp>
 #include <sys/resource.h>
 
 namespace {
@@ -61,19 +61,6 @@ const QString &fourThreeJpeg()
     return path;
 }
 
-// The portrait as MoveNet takes it: scaled into its square, centred on black.
-cv::Mat moveNetSquare(const QImage &rgb)
-{
-    const cv::Mat picture(rgb.height(), rgb.width(), CV_8UC3, const_cast<uchar *>(rgb.constBits()),
-                          static_cast<std::size_t>(rgb.bytesPerLine()));
-    const double scale = static_cast<double>(velisto::kMoveNetSide) / std::max(rgb.width(), rgb.height());
-    const cv::Size size(static_cast<int>(rgb.width() * scale), static_cast<int>(rgb.height() * scale));
-    cv::Mat square(velisto::kMoveNetSide, velisto::kMoveNetSide, CV_8UC3, cv::Scalar());
-    cv::resize(picture, square(cv::Rect(cv::Point((velisto::kMoveNetSide - size.width) / 2, 0), size)), size, 0, 0,
-               cv::INTER_AREA);
-    return square;
-}
-
 QImage portraitRgb()
 {
     return velisto::loadPicture(QStringLiteral(VELISTO_PORTRAIT)).convertToFormat(QImage::Format_RGB888);
@@ -95,7 +82,8 @@ BENCHMARK(BM_LoadModels)->Unit(benchmark::kMillisecond)->UseRealTime();
 void BM_MoveNet(benchmark::State &run)
 {
     velisto::PoseModels models(velisto::PoseModels::programFolder().value_or(QString()));
-    const cv::Mat square = moveNetSquare(portraitRgb());
+    const QImage rgb = portraitRgb();
+    const cv::Mat square = velisto::moveNetSquareOf(velisto::matrixOf(rgb)).square;
     for (auto _ : run)
         benchmark::DoNotOptimize(velisto::decodeMoveNet(models.moveNet(square)));
 }
@@ -107,16 +95,11 @@ void BM_BlazePosePerPerson(benchmark::State &run)
 {
     velisto::PoseModels models(velisto::PoseModels::programFolder().value_or(QString()));
     const QImage rgb = portraitRgb();
-    const cv::Mat picture(rgb.height(), rgb.width(), CV_8UC3, const_cast<uchar *>(rgb.constBits()),
-                          static_cast<std::size_t>(rgb.bytesPerLine()));
+    const cv::Mat picture = velisto::matrixOf(rgb);
     // MoveNet's most certain person, in the portrait's pixels.
-    velisto::MoveNetPerson person = velisto::decodeMoveNet(models.moveNet(moveNetSquare(rgb))).front();
-    const double scale = static_cast<double>(velisto::kMoveNetSide) / std::max(rgb.width(), rgb.height());
-    const double left = (velisto::kMoveNetSide - static_cast<int>(rgb.width() * scale)) / 2;
-    for (velisto::MoveNetPoint &keypoint : person.keypoints) {
-        keypoint.x = (keypoint.x - left) / scale;
-        keypoint.y = keypoint.y / scale;
-    }
+    const velisto::MoveNetSquare placed = velisto::moveNetSquareOf(picture);
+    velisto::MoveNetPerson person = velisto::decodeMoveNet(models.moveNet(placed.square)).front();
+    placed.toPicture(person);
     for (auto _ : run)
         benchmark::DoNotOptimize(velisto::PosedPerson(models, picture, person));
 }

@@ -1,6 +1,7 @@
 #include "finder/person_finder.h"
 
 #include "finder/movenet_decoding.h"
+#include "finder/movenet_square.h"
 #include "finder/pose_landmarks.h"
 #include "finder/pose_models.h"
 #include "finder/standing_person.h"
@@ -8,7 +9,6 @@
 #include <algorithm>
 #include <cmath>
 #include <mutex>
-#include <opencv2/imgproc.hpp>
 
 namespace velisto {
 namespace {
@@ -41,31 +41,13 @@ PoseModels *modelsLocked(LoadedModels &loaded)
     return loaded.models ? &*loaded.models : nullptr;
 }
 
-// The picture as an RGB matrix sharing its pixels.
-cv::Mat matrixOf(const QImage &rgb)
-{
-    return cv::Mat(rgb.height(), rgb.width(), CV_8UC3, const_cast<uchar *>(rgb.constBits()),
-                   static_cast<std::size_t>(rgb.bytesPerLine()));
-}
-
-// MoveNet's people in the picture's pixels: the picture scaled to fit its
-// square, centred on black.
+// MoveNet's people in the picture's pixels.
 std::vector<MoveNetPerson> peopleIn(PoseModels &models, const cv::Mat &rgb)
 {
-    const double scale = static_cast<double>(kMoveNetSide) / std::max(rgb.cols, rgb.rows);
-    const cv::Size size(std::max(1, static_cast<int>(std::lround(rgb.cols * scale))),
-                        std::max(1, static_cast<int>(std::lround(rgb.rows * scale))));
-    cv::Mat square(kMoveNetSide, kMoveNetSide, CV_8UC3, cv::Scalar());
-    const int left = (kMoveNetSide - size.width) / 2;
-    const int top = (kMoveNetSide - size.height) / 2;
-    cv::resize(rgb, square(cv::Rect(cv::Point(left, top), size)), size, 0, 0,
-               scale < 1 ? cv::INTER_AREA : cv::INTER_LINEAR);
-    std::vector<MoveNetPerson> people = decodeMoveNet(models.moveNet(square));
+    const MoveNetSquare placed = moveNetSquareOf(rgb);
+    std::vector<MoveNetPerson> people = decodeMoveNet(models.moveNet(placed.square));
     for (MoveNetPerson &person : people)
-        for (MoveNetPoint &keypoint : person.keypoints) {
-            keypoint.x = (keypoint.x - left) / scale;
-            keypoint.y = (keypoint.y - top) / scale;
-        }
+        placed.toPicture(person);
     return people;
 }
 
