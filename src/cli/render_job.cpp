@@ -14,6 +14,7 @@
 #include "finder_library.h"
 #include "handout/visit_pages.h"
 #include "photo/crop_frame.h"
+#include "photo/person_search.h"
 #include "pictures/picture_io.h"
 #include "pictures/picture_loading.h"
 #include "pictures/picture_part.h"
@@ -55,9 +56,9 @@ struct SuggestedPlacement {
 
 SuggestedPlacement suggestedPlacement(const QImage &photo, const QString &photoPath)
 {
-    // The finder looks at the same reduced copy as for --suggest, so that
-    // both give the same points.
-    const ReducedPicture preview = readPreview(photoPath, QSize(kFinderWorkingSide, kFinderWorkingSide));
+    // The finder looks at the same reduced copy as for --suggest
+    // (finderCopyOf), so that both give the same points.
+    const ReducedPicture preview = finderCopyOf(photoPath);
     const FinderAnswer answer = personFinder().findPerson(preview.picture, preview.fullSize);
     if (!answer.suggestion)
         throw Error(answer.personStanding ? QStringLiteral("Person zu klein für einen Ausschnitt")

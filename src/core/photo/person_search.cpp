@@ -1,7 +1,6 @@
 #include "photo/person_search.h"
 
 #include "base/worker_guard.h"
-#include "pictures/picture_loading.h"
 
 #include <QPromise>
 #include <QThreadPool>
@@ -56,9 +55,14 @@ void PersonSearch::reportResult()
     emit finished(future.result());
 }
 
+ReducedPicture finderCopyOf(const QString &path)
+{
+    return readPreview(path, QSize(kFinderWorkingSide, kFinderWorkingSide));
+}
+
 std::optional<PersonSuggestion> findPersonInFile(const QString &path, const PersonFinder &finder)
 {
-    const ReducedPicture preview = readPreview(path, QSize(kFinderWorkingSide, kFinderWorkingSide));
+    const ReducedPicture preview = finderCopyOf(path);
     return finder(preview.picture, preview.fullSize);
 }
 

@@ -7,6 +7,7 @@
 // search never waits for the finder: the worker finishes on its own and
 // its result goes nowhere.
 #include "photo/person_suggestion.h"
+#include "pictures/picture_loading.h"
 
 #include <QFutureWatcher>
 #include <QImage>
@@ -52,9 +53,13 @@ private:
     bool m_running = false;
 };
 
-// The suggestion for a photograph file, from the same reduced copy the photo
-// road decodes for the finder (readPreview), where no window loads it.
+// The reduced copy of a photograph file the finder looks at where no window
+// loads it: the one the photo road decodes for the finder (readPreview).
 // Throws Error as loadPicture does.
+ReducedPicture finderCopyOf(const QString &path);
+
+// The suggestion for a photograph file, from its finderCopyOf. Throws Error
+// as loadPicture does.
 std::optional<PersonSuggestion> findPersonInFile(const QString &path, const PersonFinder &finder);
 
 } // namespace velisto
