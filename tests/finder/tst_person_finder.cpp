@@ -132,7 +132,7 @@ private slots:
     {
         const QString photo = testData("photos/Portrait_6.jpg");
         REQUIRE_TEST_DATA(photo);
-        const ReducedPicture preview = readPreview(photo, QSize(kFinderWorkingSide, kFinderWorkingSide));
+        const ReducedPicture preview = finderCopyOf(photo);
         const std::optional<PersonSuggestion> expected = suggestPersonIn(preview.picture, preview.fullSize);
         QVERIFY(expected);
         PersonSearch search;
