@@ -2,28 +2,18 @@
 
 #include "base/chakra_names.h"
 #include "base/colour_value.h"
-#include "base/program_typeface.h"
 #include "base/windows1252.h"
 #include "charts/evaluation_chart.h"
 #include "handout/letterhead.h"
+#include "handout/page_measures.h"
 
 #include <QFileInfo>
-#include <QFont>
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
 
 namespace velisto {
 namespace {
-
-QFont pageFont(double pixels, bool bold = false)
-{
-    QFont font;
-    font.setFamilies(programFontFamilies());
-    font.setPixelSize(std::max(1, int(pixels)));
-    font.setBold(bold);
-    return font;
-}
 
 // Draws the text wrapped into `place` from its top, cut at its bottom, and
 // returns the height it took.
@@ -42,7 +32,7 @@ class HandoutPainter {
 public:
     HandoutPainter(QPainter &painter, int pageWidth, int pageHeight, const HandoutContent &content)
         : m_painter(painter), m_content(content), m_area(letterheadRects(pageWidth, pageHeight).content),
-          m_mm(std::max(pageWidth, pageHeight) / 297.0), m_y(m_area.top())
+          m_mm(pageMillimetre(pageWidth, pageHeight)), m_y(m_area.top())
     {
     }
 

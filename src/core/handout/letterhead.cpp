@@ -1,28 +1,12 @@
 #include "handout/letterhead.h"
 
-#include "base/program_typeface.h"
+#include "handout/page_measures.h"
 
-#include <QFont>
 #include <QPainter>
 #include <QStringList>
 #include <algorithm>
 
 namespace velisto {
-namespace {
-
-// Millimetres on an A4 page (297 mm on its longer side) in device pixels.
-double millimetre(int pageWidth, int pageHeight) { return std::max(pageWidth, pageHeight) / 297.0; }
-
-QFont letterFont(double pixels, bool bold = false)
-{
-    QFont font;
-    font.setFamilies(programFontFamilies());
-    font.setPixelSize(std::max(1, int(pixels)));
-    font.setBold(bold);
-    return font;
-}
-
-} // namespace
 
 Letterhead readLetterhead(const QString &appDir)
 {
@@ -34,7 +18,7 @@ Letterhead readLetterhead(const QString &appDir)
 
 LetterheadRects letterheadRects(int pageWidth, int pageHeight)
 {
-    const double mm = millimetre(pageWidth, pageHeight);
+    const double mm = pageMillimetre(pageWidth, pageHeight);
     auto at = [mm](double millimetres) { return int(millimetres * mm); };
     const int side = at(15);
     LetterheadRects rects;
@@ -76,7 +60,7 @@ void paintLetterhead(QPainter &painter, int pageWidth, int pageHeight, const Let
 {
     if (letterhead.isEmpty())
         return;
-    const double mm = millimetre(pageWidth, pageHeight);
+    const double mm = pageMillimetre(pageWidth, pageHeight);
     const LetterheadRects rects = letterheadRects(pageWidth, pageHeight);
     painter.save();
     if (!letterhead.logo.isNull()) {
@@ -87,12 +71,12 @@ void paintLetterhead(QPainter &painter, int pageWidth, int pageHeight, const Let
     QRect line = rects.text;
     const PracticeDetails &practice = letterhead.practice;
     if (!practice.name.isEmpty()) {
-        painter.setFont(letterFont(5 * mm, true));
+        painter.setFont(pageFont(5 * mm, true));
         line.setHeight(int(6 * mm));
         painter.drawText(line, Qt::AlignLeft | Qt::AlignTop, practice.name);
         line.translate(0, line.height());
     }
-    painter.setFont(letterFont(3.2 * mm));
+    painter.setFont(pageFont(3.2 * mm));
     line.setHeight(int(3.6 * mm));
     for (const QString &address : practice.address) {
         if (address.isEmpty())
@@ -106,7 +90,7 @@ void paintLetterhead(QPainter &painter, int pageWidth, int pageHeight, const Let
     painter.drawLine(left, rects.rule, right, rects.rule);
     painter.setPen(QPen(Qt::black, std::max(1.0, 0.2 * mm)));
     painter.drawLine(left, rects.footerRule, right, rects.footerRule);
-    painter.setFont(letterFont(3 * mm));
+    painter.setFont(pageFont(3 * mm));
     painter.drawText(rects.footer, Qt::AlignLeft | Qt::AlignVCenter, contactLine(practice));
     painter.drawText(rects.footer, Qt::AlignRight | Qt::AlignVCenter,
                      QStringLiteral("Seite %1 von %2").arg(page).arg(pageCount));
