@@ -10,6 +10,13 @@
 
 namespace velisto {
 
+// The file's whole content; empty when it cannot be read.
+inline QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 // Writes content into path, making the folders above it.
 inline void writeFileMakingFolders(const QString &path, const QByteArray &content)
 {

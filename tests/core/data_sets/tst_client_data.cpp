@@ -18,6 +18,7 @@
 #include "pictures/thumbnail_cache.h"
 #include "support/data_set_files.h"
 #include "support/error_of.h"
+#include "support/file_tree.h"
 #include "support/folder_snapshot.h"
 #include "support/zip_entries.h"
 
@@ -47,12 +48,6 @@ QString writeVisit(const QString &folder, const QString &fileName, const QString
     }
     EvalSpeichern(picture, state);
     return picture;
-}
-
-QByteArray fileBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 QStringList names(const QList<ClientEntry> &clients)

@@ -2,6 +2,7 @@
 // the name the save dialog offers.
 #include "base/error.h"
 #include "data_sets/data_set_file.h"
+#include "support/file_tree.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -27,12 +28,6 @@ SharedState filledState()
         state.ChakraText[k] = k == 3 ? QByteArray() : "Frage " + QByteArray::number(k) + " \xE4";
     }
     return state;
-}
-
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 } // namespace
@@ -141,7 +136,7 @@ private slots:
         const SharedState saved = filledState();
         EvalSpeichern(image, saved);
 
-        const QByteArray content = readAll(dir.filePath(QStringLiteral("Anna.dat")));
+        const QByteArray content = fileBytes(dir.filePath(QStringLiteral("Anna.dat")));
         const QList<QByteArray> lines = content.split('\n');
         QCOMPARE(lines.size(), 63);
         QVERIFY(content.endsWith("\r\n"));
@@ -170,7 +165,7 @@ private slots:
         const QString image = dir.filePath(QStringLiteral("x.bmp"));
         SharedState state = filledState();
         EvalSpeichern(image, state);
-        QList<QByteArray> lines = readAll(dir.filePath(QStringLiteral("x.dat"))).split('\n');
+        QList<QByteArray> lines = fileBytes(dir.filePath(QStringLiteral("x.dat"))).split('\n');
         lines[3] = "256\r";    // red of point 0
         lines[30] = "300\r";   // intensity of chakra 1
         lines[37] = "70000\r"; // X of point 0

@@ -9,6 +9,7 @@
 #include "pictures/picture_io.h"
 #include "support/bmp_header.h"
 #include "support/error_of.h"
+#include "support/file_tree.h"
 #include "support/picture_compare.h"
 #include "support/test_data.h"
 #include "test_paths.h"
@@ -28,12 +29,6 @@
 using namespace velisto;
 
 namespace {
-
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 void writeFile(const QString &path, const QByteArray &content)
 {
@@ -133,7 +128,10 @@ QString jpegClaimMessage(const QByteArray &jpeg, qsizetype fileBytes)
         .arg(QStringLiteral("%1"), QString::number(width), QString::number(height), QString::number(fileBytes));
 }
 
-QByteArray fixture(const char *name) { return readAll(QStringLiteral(VELISTO_FIXTURE_DIR "/") + QLatin1String(name)); }
+QByteArray fixture(const char *name)
+{
+    return fileBytes(QStringLiteral(VELISTO_FIXTURE_DIR "/") + QLatin1String(name));
+}
 
 } // namespace
 
@@ -195,7 +193,7 @@ private slots:
                  line == 0 ? QString() : settingsMessage(root.path(), line, cause));
         QCOMPARE(state.SettingsFile.loadFailed, line != 0);
         QCOMPARE(int(state.QuestionSetNo), setNumber);
-        QCOMPARE(readAll(settingsFilePath(root.path())), content);
+        QCOMPARE(fileBytes(settingsFilePath(root.path())), content);
     }
 
     // After a failed load, the first save keeps the damaged file's bytes in
@@ -228,7 +226,7 @@ private slots:
         const QString firstCopy = path + QStringLiteral(".beschaedigt-1");
         QCOMPARE(Speichern(state), firstCopy);
         QCOMPARE(state.SettingsFile.keptCopy, firstCopy);
-        QCOMPARE(readAll(firstCopy), damaged);
+        QCOMPARE(fileBytes(firstCopy), damaged);
         // Saved: the line before the damage as read, the damaged line as the
         // state held it, and the complete file's 66 lines.
         const QList<QByteArray> saved = readTextLines(path);
@@ -250,8 +248,8 @@ private slots:
         QVERIFY2(message.contains(QStringLiteral("Ein früherer Inhalt ist in %1 aufbewahrt.").arg(firstCopy)),
                  qPrintable(message));
         QCOMPARE(Speichern(state), path + QStringLiteral(".beschaedigt-2"));
-        QCOMPARE(readAll(path + QStringLiteral(".beschaedigt-2")), QByteArray("foto.jpg\r\nabc\r\n"));
-        QCOMPARE(readAll(firstCopy), damaged);
+        QCOMPARE(fileBytes(path + QStringLiteral(".beschaedigt-2")), QByteArray("foto.jpg\r\nabc\r\n"));
+        QCOMPARE(fileBytes(firstCopy), damaged);
     }
 
     // The companion file of an aura picture.
@@ -290,7 +288,7 @@ private slots:
         QCOMPARE(errorOf([&] { QCOMPARE(EvalLaden(picture, state), exists); }), message);
         QCOMPARE(state.PersonName, name);
         if (exists)
-            QCOMPARE(readAll(companionName(picture)), content);
+            QCOMPARE(fileBytes(companionName(picture)), content);
     }
 
     // Photographs: what loads is 24-bit RGB of the file's size; what cannot
@@ -344,7 +342,7 @@ private slots:
                                    << QString();
         QTest::newRow("1 x 1 JPEG") << "punkt.jpg" << encoded(colouredPicture(1, 1), "jpeg") << QSize(1, 1) << QString()
                                     << QString();
-        QTest::newRow("12-bit JPEG") << "zwoelf.jpg" << readAll(testData("jpeg/monkey12.jpg")) << QSize()
+        QTest::newRow("12-bit JPEG") << "zwoelf.jpg" << fileBytes(testData("jpeg/monkey12.jpg")) << QSize()
                                      << "Das JPEG-Bild %1 hat mehr als 8 Bit je Farbwert und kann nicht gelesen werden."
                                      << testData("jpeg/monkey12.jpg");
         QTest::newRow("grey JPEG") << "grau.jpg"
@@ -378,7 +376,7 @@ private slots:
         QCOMPARE(loaded.isNull() ? QSize() : loaded.size(), size);
         if (!loaded.isNull())
             QCOMPARE(loaded.format(), QImage::Format_RGB888);
-        QCOMPARE(readAll(path), content);
+        QCOMPARE(fileBytes(path), content);
     }
 
     // Only regular files are read as photographs: a device would never end
@@ -507,7 +505,7 @@ private slots:
         if (linked)
             QCOMPARE(QFileInfo(target).symLinkTarget(), special);
         if (kind == QLatin1String("link to file"))
-            QCOMPARE(readAll(special), QByteArray("draußen"));
+            QCOMPARE(fileBytes(special), QByteArray("draußen"));
     }
 
     // The user's own link to a regular file, at the name chosen: the file it
@@ -679,7 +677,7 @@ private slots:
         // Another extension still gets a BMP with its companion.
         const QString png = dir.filePath(QStringLiteral("x.png"));
         saveDataSet(colouredPicture(3, 3), png, SharedState());
-        QVERIFY(readAll(png).startsWith("BM"));
+        QVERIFY(fileBytes(png).startsWith("BM"));
         QVERIFY(QFile::exists(dir.filePath(QStringLiteral("x.dat"))));
     }
 

@@ -7,6 +7,7 @@
 #include "files/save_file.h"
 #include "files/settings_file.h"
 #include "pictures/picture_io.h"
+#include "support/file_tree.h"
 #include "support/picture_compare.h"
 
 #include <QDir>
@@ -25,12 +26,6 @@
 using namespace velisto;
 
 namespace {
-
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // Runs the save in a child process limited to files of `limit` bytes and
 // returns the message of the Error it threw, "OK" when it did not throw.
@@ -162,12 +157,12 @@ private slots:
         };
         QCOMPARE(saveWithFileSizeLimit(2000, save),
                  QStringLiteral("Die Datei %1 wird zu groß für den Datenträger").arg(target));
-        QCOMPARE(readAll(target), old);
+        QCOMPARE(fileBytes(target), old);
         QCOMPARE(QDir(root.filePath(QStringLiteral("data"))).entryList(QDir::Files),
                  QStringList{QFileInfo(target).fileName()});
         // Without the limit the same save goes through.
         QCOMPARE(saveWithFileSizeLimit(RLIM_INFINITY, save), QStringLiteral("OK"));
-        QVERIFY(readAll(target).size() > 2000);
+        QVERIFY(fileBytes(target).size() > 2000);
     }
 
     // A data set over an old one is replaced whole or not at all: when the
@@ -211,9 +206,9 @@ private slots:
                                   : QStringLiteral("%1 ist ein Ordner, keine Datei.").arg(companion);
         // The cause ends with its full stop before the next sentence, once.
         QCOMPARE(message, cause + QStringLiteral(" Es wurde nichts geändert."));
-        QCOMPARE(readAll(picture), oldPicture);
+        QCOMPARE(fileBytes(picture), oldPicture);
         if (fault != QLatin1String("folder"))
-            QCOMPARE(readAll(companion), oldCompanion);
+            QCOMPARE(fileBytes(companion), oldCompanion);
         QCOMPARE(QDir(root.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name),
                  (QStringList{QStringLiteral("Anna.bmp"), QStringLiteral("Anna.dat")}));
     }
@@ -252,7 +247,7 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(Error, Laden(state));
         QCOMPARE(saveWithFileSizeLimit(2000, [&] { Speichern(state); }),
                  QStringLiteral("Die Datei %1.beschaedigt-1 wird zu groß für den Datenträger").arg(path));
-        QCOMPARE(readAll(path), damaged);
+        QCOMPARE(fileBytes(path), damaged);
         QCOMPARE(QDir(root.filePath(QStringLiteral("data")))
                      .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
                  QStringList{QStringLiteral("bild8.bmp")});
