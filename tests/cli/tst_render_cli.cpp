@@ -19,6 +19,7 @@
 #include "files/text_file.h"
 #include "finder/person_search.h"
 #include "pictures/picture_io.h"
+#include "support/file_tree.h"
 #include "support/pdf_text.h"
 #include "support/picture_compare.h"
 #include "support/read_only_folder.h"
@@ -257,14 +258,6 @@ QByteArray qtJpeg(const QImage &picture, int quality)
 QString renderUsageStart()
 {
     return QStringLiteral("Aufruf: velisto-render FOTO -o AUSGABE.bmp --chakra6 X,Y --chakra1 X,Y\n");
-}
-
-QByteArray fileBytes(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArray();
-    return file.readAll();
 }
 
 } // namespace

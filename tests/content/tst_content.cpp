@@ -11,6 +11,7 @@
 #include "framework/program_font.h"
 #include "handout/chakra_meanings.h"
 #include "pictures/picture_io.h"
+#include "support/file_tree.h"
 #include "test_paths.h"
 
 #include <QDir>
@@ -27,18 +28,10 @@ namespace {
 const QString kRoot = QStringLiteral(VELISTO_ROOT_DIR);
 const QString kSources = QStringLiteral(VELISTO_ROOT_DIR "/../content/texts");
 
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll();
-}
-
 // The UTF-8 source's lines, without line ends.
 QStringList sourceLines(const QString &sourceName)
 {
-    QString text = QString::fromUtf8(readAll(kSources + QLatin1Char('/') + sourceName));
+    QString text = QString::fromUtf8(fileBytes(kSources + QLatin1Char('/') + sourceName));
     if (text.endsWith(QLatin1Char('\n')))
         text.chop(1);
     return text.split(QLatin1Char('\n'));
@@ -182,7 +175,7 @@ private slots:
     void textsAreWindows1252WithCrLf()
     {
         QFETCH(QString, shipped);
-        const QByteArray bytes = readAll(kRoot + QStringLiteral("/data/") + shipped);
+        const QByteArray bytes = fileBytes(kRoot + QStringLiteral("/data/") + shipped);
         QVERIFY(bytes.endsWith("\r\n"));
         for (qsizetype i = 0; i < bytes.size(); ++i) {
             const auto byte = static_cast<unsigned char>(bytes[i]);
@@ -210,7 +203,7 @@ private slots:
             expected += toWindows1252(line) + "\r\n";
         }
         const QString path = kRoot + QStringLiteral("/data/") + shipped;
-        QCOMPARE(readAll(path), expected);
+        QCOMPARE(fileBytes(path), expected);
         try {
             QCOMPARE(readTextLines(path).size(), lines.size());
         } catch (const Error &error) {
