@@ -498,15 +498,26 @@ void HistoryWindow::saveWorkbookClick()
         saveHistoryWorkbook(path, m_history);
 }
 
+QList<PagePainter> HistoryWindow::historyPages(const Letterhead &letterhead) const
+{
+    // Every page of the table, each between the letterhead's rules where
+    // there is one; the letterhead then numbers the pages.
+    QList<PagePainter> table;
+    for (int page = 0; page < historyPageCount(m_history); ++page) {
+        const PagePainter paint = [this, page, numbered = letterhead.isEmpty()](QPainter &painter, int pageWidth,
+                                                                                int pageHeight) {
+            paintHistoryPage(painter, pageWidth, pageHeight, m_history, m_state.ChakraColor, page, numbered);
+        };
+        table << belowLetterhead(paint, letterhead);
+    }
+    return withLetterhead(table, letterhead);
+}
+
 PrintDocument HistoryWindow::historyDocument() const
 {
-    QList<PagePainter> pages;
-    for (int page = 0; page < historyPageCount(m_history); ++page) {
-        pages << [this, page](QPainter &painter, int pageWidth, int pageHeight) {
-            paintHistoryPage(painter, pageWidth, pageHeight, m_history, m_state.ChakraColor, page);
-        };
-    }
-    return {.name = historyFileBaseName(m_history.personName), .orientation = QPageLayout::Landscape, .pages = pages};
+    return {.name = historyFileBaseName(m_history.personName),
+            .orientation = QPageLayout::Landscape,
+            .pages = historyPages(Letterhead())};
 }
 
 void HistoryWindow::printClick()
@@ -514,22 +525,8 @@ void HistoryWindow::printClick()
     PrintDocument document = historyDocument();
     document.offeredPdf = offeredPath(historyFileBaseName(m_history.personName) + ".pdf");
     practiceTab->prepare(QString());
-    // Every page of the table, each between the letterhead's rules where
-    // there is one; the letterhead then numbers the pages.
-    auto pages = [this](const Letterhead &letterhead) {
-        QList<PagePainter> table;
-        for (int page = 0; page < historyPageCount(m_history); ++page) {
-            const PagePainter paint = [this, page, numbered = letterhead.isEmpty()](QPainter &painter, int pageWidth,
-                                                                                    int pageHeight) {
-                paintHistoryPage(painter, pageWidth, pageHeight, m_history, m_state.ChakraColor, page, numbered);
-            };
-            table << belowLetterhead(paint, letterhead);
-        }
-        return withLetterhead(table, letterhead);
-    };
-    document.pages = pages(Letterhead());
     document.optionsTab = practiceTab;
-    document.chosenPages = [this, pages] { return pages(practiceTab->letterhead()); };
+    document.chosenPages = [this] { return historyPages(practiceTab->letterhead()); };
     m_dialogs.print(this, document);
     practiceTab->keepDetails();
 }

@@ -26,6 +26,7 @@ namespace velisto {
 
 class PracticeTab;
 class HistoryLegend;
+struct Letterhead;
 
 class HistoryWindow : public ProtocolWindow {
     Q_OBJECT
@@ -95,7 +96,10 @@ private:
     void showCurrentNote();
     // Reads the person's visits afresh and shows them.
     void readAndShow(const QString &personName);
-    // The history's page or pages, as printed.
+    // The history's page or pages, as printed under the letterhead (none:
+    // numbered by the table itself).
+    QList<PagePainter> historyPages(const Letterhead &letterhead) const;
+    // The history's page or pages, as printed without a letterhead.
     PrintDocument historyDocument() const;
     // AuraEval/fileName, as the save dialogs offer it.
     QString offeredPath(const QString &fileName);
