@@ -11,6 +11,7 @@
 #include "history/history_window.h"
 #include "picker/data_set_commands.h"
 #include "support/data_set_files.h"
+#include "support/file_tree.h"
 #include "support/program_fixture.h"
 #include "windows/evaluation_window.h"
 
@@ -20,12 +21,6 @@
 using namespace velisto;
 
 namespace {
-
-QByteArray fileBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 void writeBytes(const QString &path, const QByteArray &bytes)
 {
